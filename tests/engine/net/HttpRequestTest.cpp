@@ -36,6 +36,8 @@ protected:
 
         server = std::make_unique<httplib::SSLServer>(cert.c_str(), key.c_str());
         ASSERT_TRUE(server->is_valid());
+        // One request a connection, so that stopping never waits on an idle kept-alive one.
+        server->set_keep_alive_max_count(1);
         Route();
         port = server->bind_to_any_port("127.0.0.1");
         ASSERT_GT(port, 0);
