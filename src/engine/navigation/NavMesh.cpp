@@ -34,7 +34,21 @@ NavMesh::NavMesh() : impl_(std::make_unique<Impl>()) {
     impl_->process.owner = impl_.get();
     impl_->filter.setIncludeFlags(NavWalk | NavJump);
     impl_->filter.setExcludeFlags(0);
-    World::Get().AddPhaseHandler(FramePhase::Update, [] { NavMesh::Get().Update(Time::Delta()); });
+}
+
+void NavMesh::Impl::Hook() {
+    // The handler dies with the World (World::Reset); its guard then marks it gone, so that the next
+    // bake, agent or obstacle hooks the step into the new one.
+    struct Guard {
+        bool* hooked;
+        ~Guard() { *hooked = false; }
+    };
+    if (hooked) {
+        return;
+    }
+    hooked = true;
+    auto guard = std::make_shared<Guard>(Guard{&hooked});
+    World::Get().AddPhaseHandler(FramePhase::Update, [guard] { NavMesh::Get().Update(Time::Delta()); });
 }
 
 NavMesh::~NavMesh() = default;
@@ -67,6 +81,7 @@ void NavMesh::Clear() {
 }
 
 void NavMesh::Impl::StartCrowd() {
+    Hook();
     crowd.reset(dtAllocCrowd());
     crowd->init(MaxAgents, MaxAgentRadius, mesh.get());
     // Medium-quality avoidance: 5 directions over 2 rings, the usual balance of smoothness and cost.

@@ -139,9 +139,13 @@ void NavMesh::Impl::AfterCrowdStep(NavMeshAgent& agent, float seconds) {
 
 void NavMeshAgent::OnEnabled() {
     auto& nav = Nav();
+    nav.Hook();
     nav.agents.push_back(this);
     nav.Join(*this);
 }
+
+// Also when destroyed without being disabled first (the whole world torn down).
+NavMeshAgent::~NavMeshAgent() { OnDisabled(); }
 
 void NavMeshAgent::OnDisabled() {
     auto& nav = Nav();

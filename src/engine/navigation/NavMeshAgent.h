@@ -16,6 +16,8 @@ namespace engine {
 /// (IsOnOffMeshLink) until CompleteOffMeshLink.
 class NavMeshAgent final : public Component {
 public:
+    ~NavMeshAgent() override;
+
     bool updatePosition = true; ///< write the simulated position to the Transform each step
     bool updateRotation = true; ///< turn the Transform towards the walking direction
     float angularSpeed = 360;   ///< degrees a second for updateRotation

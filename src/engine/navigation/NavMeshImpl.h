@@ -66,7 +66,10 @@ struct NavMesh::Impl {
     std::vector<NavMeshAgent*> agents;
     std::vector<NavMeshObstacle*> obstacles;
 
+    bool hooked = false; // the step runs in the current World's Update phase
+
     bool Ready() const { return crowd != nullptr; }
+    void Hook();
     /// Makes the crowd for a new mesh and puts the enabled agents and obstacles back on it.
     void StartCrowd();
     /// The nearest polygon within `halfExtents` of `position`, with the point on it; 0 when none.

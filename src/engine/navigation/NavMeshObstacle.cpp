@@ -46,9 +46,12 @@ void NavMesh::Impl::Uncarve(NavMeshObstacle& obstacle) {
 
 void NavMeshObstacle::OnEnabled() {
     auto& nav = NavMesh::Get().impl();
+    nav.Hook();
     nav.obstacles.push_back(this);
     nav.Carve(*this);
 }
+
+NavMeshObstacle::~NavMeshObstacle() { OnDisabled(); }
 
 void NavMeshObstacle::OnDisabled() {
     auto& nav = NavMesh::Get().impl();

@@ -10,6 +10,8 @@ namespace engine {
 /// about the vertical axis with its object. The affected tiles are rebuilt over the next frames.
 class NavMeshObstacle final : public Component {
 public:
+    ~NavMeshObstacle() override;
+
     enum class Shape { Cylinder, Box };
     Shape shape = Shape::Cylinder;
     glm::vec3 center{0};     ///< local offset of the shape's centre

@@ -20,6 +20,17 @@ constexpr float TriggerTolerance = 0.005f;
 /// the body before the surfaces meet, so a later moment would see the impact speed already gone.
 constexpr float SolidTolerance = 0.02f;
 
+/// Bullet skips pairs of two sleeping objects, but a static trigger must still see a static collider
+/// that moved into it (a hit box on an animated bone with no body).
+struct Dispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        bool trigger = a->hasContactResponse() != b->hasContactResponse();
+        return a->checkCollideWith(b) && b->checkCollideWith(a) &&
+               (trigger || a->isActive() || b->isActive());
+    }
+};
+
 struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
         auto* a = ColliderOf(static_cast<btCollisionObject*>(proxy0->m_clientObject));
@@ -48,10 +59,25 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *instance;
 }
 
-PhysicsWorld::PhysicsWorld() : filter_(std::make_unique<LayerFilter>()) {
+PhysicsWorld::PhysicsWorld()
+    : dispatcher_(std::make_unique<Dispatcher>(&config_)),
+      world_(dispatcher_.get(), &broadphase_, &solver_, &config_), filter_(std::make_unique<LayerFilter>()) {
     world_.setGravity({0, -9.81f, 0});
+    world_.setForceUpdateAllAabbs(false);
     world_.getPairCache()->setOverlapFilterCallback(filter_.get());
-    World::Get().AddPhaseHandler(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(Time::FixedDelta()); });
+}
+
+void PhysicsWorld::Hook() {
+    // The handler dies with the World (World::Reset); its guard then marks it gone, so the next collider
+    // hooks the physics step into the new one.
+    struct Guard {
+        bool* hooked;
+        ~Guard() { *hooked = false; }
+    };
+    hooked_ = true;
+    auto guard = std::make_shared<Guard>(Guard{&hooked_});
+    World::Get().AddPhaseHandler(FramePhase::FixedStep,
+                                 [guard] { PhysicsWorld::Get().Step(Time::FixedDelta()); });
 }
 
 bool PhysicsWorld::Pairs(const Collider& a, const Collider& b) {
@@ -73,16 +99,27 @@ bool PhysicsWorld::Sees(const Collider& collider, std::uint32_t layerMask, bool 
            (layerMask & LayerBit(collider.gameObject().layer)) != 0 && (hitTriggers || !collider.isTrigger_);
 }
 
-btTransform PhysicsWorld::PoseOf(const Collider& collider) {
-    const Transform& transform = collider.transform();
-    glm::quat rotation = transform.Rotation();
-    glm::vec3 center = transform.Position() + rotation * (collider.center_ * transform.LossyScale());
-    return btTransform(ToBt(rotation), ToBt(center));
+btTransform PhysicsWorld::PoseOf(const Collider& collider, glm::vec3* scaleOut) {
+    // Straight from the world matrix: asking the Transform for its rotation would walk the hierarchy.
+    const glm::mat4& m = collider.transform().LocalToWorld();
+    glm::vec3 scale(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2])));
+    glm::vec3 x = glm::vec3(m[0]) / scale.x, y = glm::vec3(m[1]) / scale.y, z = glm::vec3(m[2]) / scale.z;
+    if (glm::dot(glm::cross(x, y), z) < 0) {
+        x = -x; // a mirrored object: Bullet needs a proper rotation
+    }
+    if (scaleOut != nullptr) {
+        *scaleOut = scale;
+    }
+    glm::vec3 center(m * glm::vec4(collider.center_, 1));
+    return btTransform(btMatrix3x3(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z), ToBt(center));
 }
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.body_ != nullptr) {
         return;
+    }
+    if (!hooked_) {
+        Hook();
     }
     auto body = std::make_unique<PhysicsBody>();
     body->scale = collider.transform().LossyScale();
@@ -137,19 +174,25 @@ void PhysicsWorld::Configure(Collider& collider) {
         // Continuous collision for bodies that could pass through half their thickness in a step.
         rb.setCcdMotionThreshold(body.sweepDistance);
         rb.setCcdSweptSphereRadius(0.8f * body.sweepDistance);
-        rb.forceActivationState(ACTIVE_TAG);
-        rb.activate(true);
     } else {
         rb.setMassProps(0, btVector3(0, 0, 0));
         rb.setLinearVelocity({0, 0, 0});
         rb.setAngularVelocity({0, 0, 0});
         flags |= rigidbody != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT
                                       : btCollisionObject::CF_STATIC_OBJECT;
-        rb.forceActivationState(rigidbody != nullptr ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     }
     rb.setCollisionFlags(flags);
     rb.updateInertiaTensor();
     world_.addRigidBody(&rb);
+    // Static and kinematic colliders sleep, so that Bullet spends nothing on them in a step (its bounds
+    // and velocity upkeep for some 300 hit boxes cost more than the rest of the step): SyncToTransforms
+    // moves them, and the dispatcher still pairs them with triggers and with what they walk into.
+    if (body.dynamic) {
+        rb.forceActivationState(ACTIVE_TAG);
+        rb.activate(true);
+    } else {
+        rb.forceActivationState(ISLAND_SLEEPING);
+    }
     body.inWorld = true;
 }
 
@@ -191,7 +234,7 @@ void PhysicsWorld::Step(float seconds) {
             Reinsert(*collider->body_);
         }
     }
-    SyncToTransforms();
+    SyncToTransforms(seconds);
     world_.stepSimulation(seconds, 0);
     WriteBackDynamic();
     CollectContacts();
@@ -200,7 +243,7 @@ void PhysicsWorld::Step(float seconds) {
     Deliver();
 }
 
-void PhysicsWorld::SyncToTransforms() {
+void PhysicsWorld::SyncToTransforms(float seconds) {
     for (Collider* collider : colliders_) {
         PhysicsBody& body = *collider->body_;
         btRigidBody& rb = *body.body;
@@ -216,14 +259,18 @@ void PhysicsWorld::SyncToTransforms() {
         }
         std::uint64_t version = collider->transform().Version();
         if (version == body.transformVersion) {
+            if (!body.dynamic && !rb.getLinearVelocity().isZero()) {
+                rb.setLinearVelocity({0, 0, 0}); // a kinematic body that stood still this step
+            }
             continue;
         }
         body.transformVersion = version;
-        if (collider->transform().LossyScale() != body.scale) {
+        glm::vec3 scale;
+        btTransform pose = PoseOf(*collider, &scale);
+        if (glm::any(glm::greaterThan(glm::abs(scale - body.scale), glm::vec3(1e-4f)))) {
             rebuilds_.push_back(collider);
             continue;
         }
-        btTransform pose = PoseOf(*collider);
         if (body.dynamic) {
             // The game placed a dynamic body (a pooled object parked or respawned): it jumps there.
             rb.setWorldTransform(pose);
@@ -233,6 +280,11 @@ void PhysicsWorld::SyncToTransforms() {
         }
         body.lastPose = rb.getWorldTransform();
         rb.setWorldTransform(pose);
+        world_.updateSingleAabb(&rb);
+        if (rb.isKinematicObject()) {
+            // Linear only: a turning kinematic body imparts no spin.
+            rb.setLinearVelocity((pose.getOrigin() - body.lastPose.getOrigin()) / seconds);
+        }
         body.movedFast = (pose.getOrigin() - body.lastPose.getOrigin()).length() > body.sweepDistance;
     }
     for (std::size_t i = 0; i < rebuilds_.size(); ++i) {
@@ -274,9 +326,9 @@ void PhysicsWorld::AddPair(Collider& a, Collider& b, const btVector3& point, con
 
 void PhysicsWorld::CollectContacts() {
     pairs_.clear();
-    int count = dispatcher_.getNumManifolds();
+    int count = dispatcher_->getNumManifolds();
     for (int i = 0; i < count; ++i) {
-        btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(i);
+        btPersistentManifold* manifold = dispatcher_->getManifoldByIndexInternal(i);
         const btManifoldPoint* deepest = nullptr;
         Collider* a = ColliderOf(manifold->getBody0());
         Collider* b = ColliderOf(manifold->getBody1());
