@@ -103,6 +103,7 @@ void NavMesh::Impl::EnterLink(NavMeshAgent& agent) {
 }
 
 void NavMesh::Impl::AfterCrowdStep(NavMeshAgent& agent, float seconds) {
+    agent.remainingFrame_ = -1; // the crowd moved it: measure afresh
     if (agent.index_ < 0) {
         return;
     }
