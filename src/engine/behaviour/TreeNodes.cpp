@@ -101,6 +101,9 @@ public:
 private:
     void Enter() override { done_ = 0; }
     TaskStatus Update() override {
+        if (count_ == 0) {
+            return TaskStatus::Success;
+        }
         TaskStatus status = child_->Tick();
         if (status == TaskStatus::Running) {
             return status;
