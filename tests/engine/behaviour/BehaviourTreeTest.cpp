@@ -81,6 +81,25 @@ public:
     }
 };
 
+/// Starts a routine for the tree that counts frames, and names the object running it.
+class Ticker : public Task {
+public:
+    static inline int frames = 0;
+    void OnStart() override { StartRoutine(Count()); }
+    TaskStatus OnUpdate() override {
+        journal += gameObject().name + " ";
+        return TaskStatus::Running;
+    }
+
+private:
+    Routine Count() {
+        for (;;) {
+            ++frames;
+            co_await NextFrame{};
+        }
+    }
+};
+
 class BehaviourTreeTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -91,6 +110,7 @@ protected:
         TaskRegistry::Register<Scripted>("Scripted");
         TaskRegistry::Register<Counter>("Counter");
         TaskRegistry::Register<ReadHolder>("ReadHolder");
+        TaskRegistry::Register<Ticker>("Ticker");
         listener = Log::AddListener([this](LogLevel level, std::string_view line) {
             if (level == LogLevel::Error) {
                 errors += std::string(line) + "\n";
@@ -292,6 +312,25 @@ TEST_F(BehaviourTreeTest, RunnerRestartsStopsAndTicksAtTimeScaleZero) {
     runner.SetEnabled(true);
     Step(2);
     EXPECT_EQ(journal, "q+ qR qR qS q- ") << "a paused tree goes on where it was";
+}
+
+TEST_F(BehaviourTreeTest, TaskRoutinesRunOnTheObjectAndStopWithTheTree) {
+    auto asset = Load(R"({"root": {"task": "Ticker"}})");
+    auto& object = GameObject::Create("bot");
+    auto& runner = object.AddComponent<BehaviourTreeRunner>();
+    runner.SetTree(asset);
+    Step(3);
+    EXPECT_EQ(journal, "bot bot bot ");
+    EXPECT_EQ(Ticker::frames, 3);
+    runner.Tree()->StopRoutines();
+    Step(2);
+    EXPECT_EQ(Ticker::frames, 3);
+
+    auto loose = asset->Instantiate();
+    loose->Start();
+    EXPECT_EQ(Run(*loose, 1), "F") << "a tree no object runs has no gameObject";
+    EXPECT_EQ(Log::ExceptionCount(), 1);
+    loose->StopRoutines();
 }
 
 TEST_F(BehaviourTreeTest, BadDataIsReportedByNameAndReason) {
