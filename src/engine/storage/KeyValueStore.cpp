@@ -10,6 +10,11 @@
 #include <system_error>
 
 namespace engine {
+
+KeyValueStore& KeyValueStore::Shared() {
+    static KeyValueStore store;
+    return store;
+}
 namespace {
 
 bool IsNotADatabase(int code) {

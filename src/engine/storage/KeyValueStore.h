@@ -33,6 +33,8 @@ class KeyValueStore {
 public:
     KeyValueStore() = default;
     ~KeyValueStore();
+    /// The process's save, opened by the app on the data folder's save.db.
+    static KeyValueStore& Shared();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
