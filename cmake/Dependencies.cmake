@@ -35,9 +35,11 @@ add_library(grim_meshopt INTERFACE)
 target_link_libraries(grim_meshopt INTERFACE meshoptimizer)
 add_library(grim_lzf INTERFACE)
 target_link_libraries(grim_lzf INTERFACE lzf)
+# Debian builds cpp-httplib as a library; its pkg-config file carries the feature macros it was built with,
+# which must match so that the header's classes agree with the library's.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 add_library(grim_httplib INTERFACE)
-target_link_libraries(grim_httplib INTERFACE OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
-target_compile_definitions(grim_httplib INTERFACE CPPHTTPLIB_OPENSSL_SUPPORT)
+target_link_libraries(grim_httplib INTERFACE PkgConfig::HTTPLIB OpenSSL::SSL OpenSSL::Crypto Threads::Threads)
 add_library(grim_cli11 INTERFACE)
 if(TARGET CLI11::CLI11)
     target_link_libraries(grim_cli11 INTERFACE CLI11::CLI11)
