@@ -128,7 +128,7 @@ void MeshPass::DrawItem(const FrameContext& context, const Item& item, GlProgram
     }
     bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     context.gl->SetCull(!item.material->doubleSided, mirrored);
-    SubMesh range = item.mesh->GetSubMesh(item.subMesh);
+    Mesh::SubMesh range = item.mesh->GetSubMesh(item.subMesh);
     glBindVertexArray(item.mesh->gpu.vertexArray);
     glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(std::size_t(range.firstIndex) * 4));
