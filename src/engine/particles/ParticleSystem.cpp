@@ -153,7 +153,7 @@ void ParticleSystem::EmitOne(const ParticleEmitParams* params, const glm::mat4& 
     particles_.push_back(particle);
 }
 
-void ParticleSystem::RunEmission(float seconds, const glm::mat4& toWorld) {
+void ParticleSystem::RunEmission(double seconds, const glm::mat4& toWorld) {
     if (!emitting_) {
         return;
     }
@@ -165,9 +165,9 @@ void ParticleSystem::RunEmission(float seconds, const glm::mat4& toWorld) {
         seconds = -delay_;
         delay_ = 0;
     }
-    float cycle = std::max(duration, MinDuration);
+    double cycle = std::max(duration, MinDuration);
     for (int pass = 0; pass < MaxCyclesPerStep; ++pass) {
-        float end = std::min(time_ + seconds, cycle);
+        double end = std::min(time_ + seconds, cycle);
         for (std::size_t b = 0; b < bursts.size() && b < burstsFired_.size(); ++b) {
             const ParticleBurst& burst = bursts[b];
             for (int& fired = burstsFired_[b];

@@ -92,7 +92,7 @@ public:
     bool IsAlive() const { return playing_ || !particles_.empty(); }
     int AliveCount() const { return int(particles_.size()); }
     /// Seconds into the current cycle.
-    float CycleTime() const { return time_; }
+    float CycleTime() const { return float(time_); }
 
     struct Particle {
         glm::vec3 position{0}; ///< in the simulation space
@@ -122,7 +122,7 @@ private:
     void ForTree(bool withChildren, Visit&& visit);
     void SeedIfNeeded();
     void EmitOne(const ParticleEmitParams* params, const glm::mat4& toWorld);
-    void RunEmission(float seconds, const glm::mat4& toWorld);
+    void RunEmission(double seconds, const glm::mat4& toWorld);
     void Move(float seconds, const glm::mat4& toWorld, const glm::mat4& toLocal);
     bool Collide(Particle& particle, glm::vec3 from, const glm::mat4& toWorld, const glm::mat4& toLocal);
     void SendCollisions();
@@ -132,9 +132,10 @@ private:
     bool seeded_ = false;
     bool playing_ = false;
     bool emitting_ = false;
-    float time_ = 0;    ///< seconds into the cycle, after the start delay
-    float delay_ = 0;   ///< start delay still to wait
-    float pending_ = 0; ///< fractional particles owed to the rate
+    // Doubles, so that many short frames add up to whole particles and whole cycles.
+    double time_ = 0;    ///< seconds into the cycle, after the start delay
+    double delay_ = 0;   ///< start delay still to wait
+    double pending_ = 0; ///< fractional particles owed to the rate
     std::vector<int> burstsFired_;
     std::vector<Particle> particles_;
     std::vector<ParticleDrawItem> drawItems_;
