@@ -94,12 +94,12 @@ void AddTorso(Field& f, const Rig& rig, const ZombieKind& kind) {
     f.Add(Ellipsoid(at(Hips, {0, 0.03f, -0.01f}), glm::vec3(0.15f * s.hipWidth, 0.11f, 0.11f) * k, Hips,
                     Pants));
     f.Add(Ellipsoid(at(Spine01, {0, 0.04f, 0.015f * s.belly}),
-                    glm::vec3(0.14f * std::sqrt(s.belly), 0.12f, 0.11f * s.belly) * k, Spine01,
+                    glm::vec3(0.155f * std::sqrt(s.belly), 0.125f, 0.12f * s.belly) * k, Spine01,
                     s.belly > 1.5f ? Skin : top, 0.06f));
     f.Add(Ellipsoid(at(Spine02, {0, 0.07f, 0.005f}),
-                    glm::vec3(0.16f * s.shoulders, 0.14f, 0.105f * s.chest) * k, Spine02, top, 0.06f));
+                    glm::vec3(0.18f * s.shoulders, 0.145f, 0.115f * s.chest) * k, Spine02, top, 0.06f));
     f.Add(Ellipsoid(at(Spine03, {0, 0.07f, -0.015f}),
-                    glm::vec3(0.2f * s.shoulders, 0.085f, 0.09f * s.chest) * k, Spine03, top, 0.05f));
+                    glm::vec3(0.215f * s.shoulders, 0.09f, 0.095f * s.chest) * k, Spine03, top, 0.05f));
     if (kind.skirt)
         f.Add(Capsule(at(Hips, {0, 0.02f, 0}), at(Hips, {0, -0.36f, 0.01f}), 0.15f * k, 0.2f * k, Hips, Shirt,
                       0.05f));
@@ -107,12 +107,12 @@ void AddTorso(Field& f, const Rig& rig, const ZombieKind& kind) {
         f.Add(Capsule(at(Hips, {-0.15f * s.hipWidth, 0.11f, 0.02f}),
                       at(Hips, {0.15f * s.hipWidth, 0.11f, 0.02f}), 0.035f * k * std::sqrt(s.belly),
                       0.035f * k * std::sqrt(s.belly), Hips, Belt, 0.02f));
-    f.Add(Capsule(rig.BindPosition(Neck), rig.BindPosition(Head), 0.055f * k * s.limbs, 0.05f * k * s.limbs,
+    f.Add(Capsule(rig.BindPosition(Neck), rig.BindPosition(Head), 0.065f * k * s.limbs, 0.058f * k * s.limbs,
                   Neck, Skin, 0.04f));
 }
 
 void AddHead(Field& f, const Rig& rig, const ZombieKind& kind) {
-    float k = kind.shape.scale * kind.shape.head;
+    float k = kind.shape.scale * kind.shape.head * kCartoonHead;
     glm::vec3 h = rig.BindPosition(Head);
     auto at = [&](glm::vec3 o) { return h + o * k; };
     f.Add(Ellipsoid(at({0, 0.095f, -0.005f}), glm::vec3(0.092f, 0.11f, 0.1f) * k, Head, Skin, 0.03f));
@@ -146,9 +146,10 @@ void AddArm(Field& f, const Rig& rig, const ZombieKind& kind, int side) {
     glm::vec3 dir = ArmDirection(side), fwd(0, 0, 1), across = glm::cross(dir, fwd);
     bool bareArms = kind.shirtless || (!kind.shortSleeves && !kind.sleeves);
     int upperZone = bareArms ? Skin : Shirt;
-    f.Add(Capsule(p0, p1, 0.058f * k, 0.045f * k, shoulder, upperZone, 0.035f));
-    f.Add(Capsule(p1, p2, 0.045f * k, 0.034f * k, elbow, kind.sleeves ? Shirt : Skin, 0.02f));
-    float hk = s.scale * std::max(1.0f, s.limbs * 0.9f);
+    f.Add(Capsule(p0, p1, 0.068f * k, 0.052f * k, shoulder, upperZone, 0.035f));
+    f.Add(
+        Capsule(p1, p2, 0.05f * k, 0.04f * k, elbow, kind.sleeves && !kind.shirtless ? Shirt : Skin, 0.02f));
+    float hk = 1.25f * s.scale * std::max(1.0f, s.limbs * 0.9f);
     glm::vec3 palm = p2 + dir * 0.05f * hk;
     f.Add(Capsule(p2 + dir * 0.01f * hk, palm, 0.034f * hk, 0.036f * hk, hand, Skin, 0.02f));
     for (int i = -1; i <= 1; ++i) {
@@ -164,12 +165,12 @@ void AddLeg(Field& f, const Rig& rig, const ZombieKind& kind, int side) {
     float k = kind.shape.scale * kind.shape.limbs;
     int upper = side > 0 ? UpperLegL : UpperLegR, lower = upper + 1, foot = upper + 2;
     glm::vec3 p0 = rig.BindPosition(upper), p1 = rig.BindPosition(lower), p2 = rig.BindPosition(foot);
-    f.Add(Capsule(p0, p1, 0.085f * k, 0.06f * k, upper, kind.skirt ? Skin : Pants, 0.04f));
-    f.Add(Capsule(p1, p2 + glm::vec3(0, 0.02f, 0), 0.058f * k, 0.042f * k, lower,
+    f.Add(Capsule(p0, p1, 0.097f * k, 0.07f * k, upper, kind.skirt ? Skin : Pants, 0.04f));
+    f.Add(Capsule(p1, p2 + glm::vec3(0, 0.02f, 0), 0.066f * k, 0.05f * k, lower,
                   kind.shorts || kind.skirt ? Skin : Pants, 0.03f));
     float fk = kind.shape.scale;
-    f.Add(Box(p2 + glm::vec3(0, -0.035f, 0.055f) * fk, glm::vec3(0.048f, 0.042f, 0.115f) * fk, 0.035f * fk,
-              foot, Shoes, 0.03f));
+    f.Add(Box(p2 + glm::vec3(0, -0.03f, 0.06f) * fk, glm::vec3(0.056f, 0.048f, 0.13f) * fk, 0.04f * fk, foot,
+              Shoes, 0.03f));
 }
 
 } // namespace

@@ -14,8 +14,9 @@ ZPose Stance(const Gait& g) {
     z.hips = {0, -0.035f, -0.02f};
     z.hipsRot = {6, 0, 0};
     z.spine = {g.lean * 0.5f, 0, 0};
-    z.neck = {8, 0, 0};
-    z.head = {-6, 0, 8};
+    // The spine's lean is taken back in the neck and head so the face still looks ahead.
+    z.neck = {-g.lean * 0.4f, 0, 0};
+    z.head = {-g.lean * 0.7f, 0, 8};
     for (int i = 0; i < 2; ++i) {
         z.arm[i] = {g.reach * 0.55f, 6.0f, -10.0f, 30.0f, {10, 0, 0}};
         z.leg[i].knee = 8.0f;
@@ -97,19 +98,19 @@ Keys AttackKeys(const Gait& g) {
     wind.spine = {-8, 6, 0};
     wind.head = {-18, 0, 0};
     for (int i = 0; i < 2; ++i)
-        wind.arm[i] = {150.0f, 20.0f, 0.0f, 70.0f, {-30, 0, 0}};
+        wind.arm[i] = {155.0f, 42.0f, 0.0f, 85.0f, {-30, 0, 0}};
     wind.leg[0].foot = {0, 0, 0.22f};
     // The blow: lunge over the front foot and slam both arms down.
     hit.hips += glm::vec3(0, -0.09f, 0.12f);
     hit.hipsRot = {18, 0, 0};
-    hit.spine = {g.lean * 0.5f + 14.0f, -4, 0};
-    hit.head = {10, 0, 0};
+    hit.spine = {g.lean * 0.3f + 4.0f, -4, 0};
+    hit.head = {-22, 0, 0};
     for (int i = 0; i < 2; ++i)
-        hit.arm[i] = {65.0f, 2.0f, 0.0f, 10.0f, {20, 0, 0}};
+        hit.arm[i] = {92.0f, 4.0f, 0.0f, 12.0f, {20, 0, 0}};
     hit.leg[0].foot = {0, 0, 0.22f};
     follow = hit;
     for (int i = 0; i < 2; ++i)
-        follow.arm[i] = {35.0f, 6.0f, 0.0f, 20.0f, {25, 0, 0}};
+        follow.arm[i] = {55.0f, 8.0f, 0.0f, 20.0f, {25, 0, 0}};
     follow.spine.x += 5.0f;
     ZPose rise = Mix(a, wind, 0.5f);
     rise.leg[0].foot = {0, 0.07f, 0.11f};
@@ -227,14 +228,14 @@ Keys DeathBackKeys(const Gait& g) {
     recoil.spine = {-20, 10, 0};
     recoil.head = {-35, 0, 0};
     for (int i = 0; i < 2; ++i)
-        recoil.arm[i] = {120.0f, 40.0f, 0.0f, 40.0f, {-20, 0, 0}};
+        recoil.arm[i] = {95.0f, 65.0f, 0.0f, 40.0f, {-20, 0, 0}};
     fall.hips = {0, -0.5f, -0.45f};
     fall.hipsRot = {-45, 10, 0};
     fall.spine = {-10, 0, 0};
     fall.leg[0].foot = {0, 0.05f, 0.05f};
     fall.leg[1].foot = {0, 0.1f, 0.12f};
     for (int i = 0; i < 2; ++i)
-        fall.arm[i] = {140.0f, 60.0f, 0.0f, 30.0f, {0, 0, 0}};
+        fall.arm[i] = {60.0f, 75.0f, 0.0f, 30.0f, {0, 0, 0}};
     ground.hips = {0, -0.86f, -0.75f};
     ground.hipsRot = {-88, 12, 0};
     ground.spine = {-2, 0, 0};
@@ -243,7 +244,7 @@ Keys DeathBackKeys(const Gait& g) {
     ground.leg[1].foot = {-0.08f, 0.12f, 0.0f};
     ground.leg[1].knee = 30.0f;
     for (int i = 0; i < 2; ++i)
-        ground.arm[i] = {100.0f, 75.0f, 0.0f, 25.0f, {0, 0, 0}};
+        ground.arm[i] = {-5.0f, 80.0f, 0.0f, 25.0f, {0, 0, 0}};
     rest = ground;
     rest.hips.y = -0.88f;
     rest.head = {0, 40, 0};
@@ -266,7 +267,7 @@ Keys DeathForwardKeys(const Gait& g) {
     knees.spine = {15, 0, 0};
     knees.head = {20, 0, 15};
     for (int i = 0; i < 2; ++i) {
-        knees.leg[i].foot = {0, 0.02f, -0.42f};
+        knees.leg[i].foot = {0, 0.06f, -0.42f};
         knees.leg[i].pitch = 60.0f;
     }
     for (int i = 0; i < 2; ++i)

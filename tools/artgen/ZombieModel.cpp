@@ -53,7 +53,7 @@ private:
         switch (zone) {
         case Shirt:
         case Pants:
-            return Cloth(zone == Shirt ? pal.shirt : pal.pants, p);
+            return Cloth(zone == Shirt ? pal.shirt : pal.pants, p, Hem(bone));
         case Shoes:
             return pal.shoes * (0.8f + 0.3f * ValueNoise(p * 20.0f, seed));
         case Hat:
@@ -78,7 +78,7 @@ private:
     }
 
     glm::vec3 Face(glm::vec3 p) const {
-        glm::vec3 rel = (p - head) / (kind.shape.scale * kind.shape.head);
+        glm::vec3 rel = (p - head) / (kind.shape.scale * kind.shape.head * kCartoonHead);
         glm::vec3 c = Flesh(p);
         // Dark rings round the eyes and a trickle of blood from the mouth: the face reads at 20 m.
         for (int side : {1, -1}) {
@@ -96,14 +96,20 @@ private:
         return c;
     }
 
-    glm::vec3 Cloth(glm::vec3 base, glm::vec3 p) const {
-        float tear = Fbm(p * 7.0f, seed + 31);
-        if (tear > 0.66f)
+    // Hems (shirt tails, cuffs, trouser bottoms) are where cloth rips first, so they tear more.
+    static bool Hem(int bone) {
+        return bone == Spine01 || bone == Hips || bone == ElbowL || bone == ElbowR || bone == LowerLegL ||
+               bone == LowerLegR;
+    }
+
+    glm::vec3 Cloth(glm::vec3 base, glm::vec3 p, bool hem) const {
+        float tear = Fbm(p * 5.0f, seed + 31) + (hem ? 0.1f : 0.0f);
+        if (tear > 0.68f)
             return Flesh(p) * 0.85f;
         glm::vec3 c = base * (0.85f + 0.25f * ValueNoise(p * 18.0f, seed + 7));
-        if (tear > 0.61f)
+        if (tear > 0.64f)
             c *= 0.5f; // a frayed, darker rim round each hole
-        float blood = Band(0.6f, 0.68f, Fbm(p * 4.5f + 7.0f, seed + 17));
+        float blood = Band(0.66f, 0.72f, Fbm(p * 4.5f + 7.0f, seed + 17));
         c = glm::mix(c, glm::vec3(0.4f, 0.04f, 0.03f), blood * 0.9f);
         // Grime climbs up from the ground.
         return c * (0.7f + 0.3f * Band(0.0f, 0.7f * kind.shape.scale, p.y));
@@ -112,7 +118,7 @@ private:
 
 Mesh Eyes(const Rig& rig, const ZombieKind& kind) {
     Mesh m;
-    float k = kind.shape.scale * kind.shape.head;
+    float k = kind.shape.scale * kind.shape.head * kCartoonHead;
     glm::vec3 head = rig.BindPosition(Head);
     const int rings = 5, segs = 8;
     for (int side : {1, -1}) {

@@ -31,6 +31,9 @@ enum ZombieJoint {
 /// into the chest, close enough that the shoulders deform little in the common poses.
 constexpr float kArmSpread = 38.0f;
 
+/// Heads are drawn larger than life so faces read at a distance.
+constexpr float kCartoonHead = 1.18f;
+
 Rig MakeZombieRig(const BodyShape& shape);
 /// The arm's bind direction, side +1 for the left (+X) arm.
 glm::vec3 ArmDirection(int side);
