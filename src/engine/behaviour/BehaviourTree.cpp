@@ -11,10 +11,9 @@ namespace engine {
 
 BehaviourTree::BehaviourTree(std::string name, std::uint64_t seed) : name_(std::move(name)), random_(seed) {}
 
-BehaviourTree::~BehaviourTree() {
-    // Ends what runs, so tasks see OnEnd; the runner's own end stops the routines.
-    Stop();
-}
+// No OnEnd here: a tree dies with its object, whose other components may already be gone. Stop first for
+// that.
+BehaviourTree::~BehaviourTree() = default;
 
 void BehaviourTree::Awake(BehaviourTreeRunner* runner) {
     if (awake_) {

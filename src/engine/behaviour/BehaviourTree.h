@@ -17,7 +17,8 @@ class Task;
 class TreeNode;
 
 /// One instance of a tree asset: its own tasks, variables and random generator. Usually owned and ticked
-/// by a BehaviourTreeRunner; tests and tools may tick one directly.
+/// by a BehaviourTreeRunner; tests and tools may tick one directly. Destroying a tree calls no hook:
+/// Stop it first to give its running tasks their OnEnd.
 class BehaviourTree {
 public:
     ~BehaviourTree();
