@@ -94,3 +94,33 @@ TEST_F(AnimatorTest, SkinPoseGivesJointMatricesThatFollowTheBoneObjects) {
     EXPECT_EQ(skin.JointMatrices()[1], expected());
     EXPECT_NEAR(skin.JointMatrices()[1][3].y, 2, 1e-5);
 }
+
+TEST_F(AnimatorTest, ABlendStateMixesItsMotionsByTheParameterAndTakesEventsFromTheHeavierOne) {
+    folder.Write("animators/blend.json", R"({"model": "models/rig.glb",
+        "parameters": [{"name": "MovingSpeed", "type": "float"}],
+        "states": [{"name": "Move", "blend": "MovingSpeed", "loop": false,
+                    "motions": [{"clip": "Attack", "at": 2}, {"clip": "Idle", "at": 0}]}]})");
+    struct Case {
+        float speed;
+        float angle; ///< of the hand about +X half way through, radians
+        std::vector<std::string> events;
+    };
+    const float quarter = glm::quarter_pi<float>();
+    const Case cases[] = {
+        {-1, 0, {}},
+        {0, 0, {}},
+        {1, quarter / 2, {}},
+        {1.5f, quarter * 3 / 4, {"CauseDamage0"}},
+        {2, quarter, {"CauseDamage0"}},
+        {5, quarter, {"CauseDamage0"}},
+    };
+    animator->SetController("animators/blend.json");
+    for (const auto& c : cases) {
+        animator->SetFloat("MovingSpeed", c.speed);
+        animator->Play("Move");
+        events->lines.clear();
+        Step(1, 0.5);
+        EXPECT_NEAR(AngleAboutX(Bone("Root/Hand").LocalRotation()), c.angle, 5e-3) << c.speed;
+        EXPECT_EQ(events->lines, c.events) << c.speed;
+    }
+}
