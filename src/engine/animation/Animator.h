@@ -59,7 +59,8 @@ public:
     /// Restarts at the entry state. Parameters whose name and type the new controller shares keep their
     /// values. Safe from inside an event or state handler of this animator.
     void SetController(std::shared_ptr<const AnimatorController> controller);
-    /// The controller resource `name`; null (and a logged reason) when it cannot be loaded.
+    /// The controller resource `name`; when it cannot be loaded the reason is logged and the current
+    /// controller stays.
     void SetController(std::string_view name);
     const AnimatorController* Controller() const { return controller_.get(); }
     /// The bones to drive; by default the skeleton of the controller's model.

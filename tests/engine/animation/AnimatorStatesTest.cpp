@@ -88,6 +88,7 @@ TEST_F(AnimatorTest, AMalformedControllerIsReportedByNameAndReason) {
          "no state named 'Nowhere'"},
         {"clip.json", R"({"model": "models/rig.glb", "states": [{"name": "A", "clip": "Fly"}]})",
          "'models/rig.glb#Fly' cannot be loaded"},
+        {"nomodel.json", R"({"states": [{"name": "A", "clip": "Idle"}]})", "needs a \"model\""},
         {"type.json", R"({"model": "models/rig.glb", "states": [{"name": "A", "clip": "Idle", "loop": 3}]})",
          "'loop' has the wrong type"},
     };
