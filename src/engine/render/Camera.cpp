@@ -49,8 +49,8 @@ void Camera::OnEnabled() {
 void Camera::OnDisabled() {
     detail::RenderRegistry::Remove(detail::RenderRegistry::Get().cameras, this);
 }
-void Camera::OnDestroyed() {
-    OnDisabled();
+Camera::~Camera() {
+    Camera::OnDisabled();
 }
 
 glm::ivec2 Camera::TargetSize() const {

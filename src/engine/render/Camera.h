@@ -29,6 +29,9 @@ enum class CameraClear {
 /// front of the camera, in metres. All of this works without a GL context.
 class Camera : public Component {
 public:
+    /// Also leaves the frame's lists when the world is torn down without hooks.
+    ~Camera() override;
+
     float fieldOfView = 60; ///< vertical, degrees
     float nearClip = 0.1f;  ///< metres; nearer gives depth fighting far away
     float farClip = 400;    ///< metres; further culls less and costs geometry
@@ -76,7 +79,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 };
 
 } // namespace engine

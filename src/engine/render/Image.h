@@ -37,8 +37,8 @@ public:
     bool renderTarget = false;
 
     /// The renderer's GPU name for this image and the version it holds; 0 when not uploaded.
-    std::uint32_t gpuHandle = 0;
-    std::uint64_t gpuVersion = 0;
+    mutable std::uint32_t gpuHandle = 0;
+    mutable std::uint64_t gpuVersion = 0;
 
 protected:
     /// For images whose pixels live only on the GPU.

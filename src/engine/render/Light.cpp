@@ -23,8 +23,8 @@ void Light::OnEnabled() {
 void Light::OnDisabled() {
     detail::RenderRegistry::Remove(detail::RenderRegistry::Get().lights, this);
 }
-void Light::OnDestroyed() {
-    OnDisabled();
+Light::~Light() {
+    Light::OnDisabled();
 }
 
 } // namespace engine

@@ -14,6 +14,9 @@ enum class LightType { Directional, Point };
 /// transform's +Z and tints the sky's sun disc. Point lights beyond the nearest few are dropped.
 class Light : public Component {
 public:
+    /// Also leaves the frame's lists when the world is torn down without hooks.
+    ~Light() override;
+
     /// Point lights shaded a frame; each costs every lit pixel a little on software GL.
     static constexpr int MaxPointLights = 4;
 
@@ -31,7 +34,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 };
 
 } // namespace engine

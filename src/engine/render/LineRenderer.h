@@ -15,6 +15,9 @@ class Image;
 /// A ribbon through points, turned to face the camera (tracers, ropes, the throw arc).
 class LineRenderer : public Component {
 public:
+    /// Also leaves the frame's lists when the world is torn down without hooks.
+    ~LineRenderer() override;
+
     std::vector<glm::vec3> positions;
     /// Points in world space; otherwise in this transform's space.
     bool useWorldSpace = true;
@@ -30,7 +33,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 };
 
 } // namespace engine

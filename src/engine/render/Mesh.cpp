@@ -19,7 +19,7 @@ Mesh::~Mesh() {
     }
 }
 
-SubMesh Mesh::GetSubMesh(int index) const {
+Mesh::SubMesh Mesh::GetSubMesh(int index) const {
     if (subMeshes.empty()) {
         return {0, std::uint32_t(indices.size())};
     }
@@ -120,7 +120,7 @@ void AppendVertices(Mesh& out, const Mesh& in, const glm::mat4& transform, Strea
     }
 }
 
-void AppendIndices(Mesh& out, const Mesh& in, SubMesh range, std::uint32_t base, bool mirrored) {
+void AppendIndices(Mesh& out, const Mesh& in, Mesh::SubMesh range, std::uint32_t base, bool mirrored) {
     std::size_t end =
         std::min<std::size_t>(std::size_t(range.firstIndex) + range.indexCount, in.indices.size());
     for (std::size_t i = range.firstIndex; i + 3 <= end; i += 3) {

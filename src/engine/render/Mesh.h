@@ -16,18 +16,18 @@
 
 namespace engine {
 
-/// A range of a mesh's indices drawn with one material slot.
-struct SubMesh {
-    std::uint32_t firstIndex = 0;
-    std::uint32_t indexCount = 0;
-};
-
 /// Triangles on the CPU. Built by loaders and at run time; uploaded to the GPU the first time it is
 /// drawn and again after MarkChanged. Optional streams are either empty or as long as `positions`.
 class Mesh : public Object {
 public:
     Mesh() = default;
     ~Mesh() override;
+
+    /// A range of the indices drawn with one material slot.
+    struct SubMesh {
+        std::uint32_t firstIndex = 0;
+        std::uint32_t indexCount = 0;
+    };
 
     std::vector<glm::vec3> positions;
     std::vector<glm::vec3> normals;

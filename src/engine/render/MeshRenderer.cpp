@@ -77,8 +77,8 @@ void MeshRenderer::OnEnabled() {
 void MeshRenderer::OnDisabled() {
     detail::RenderRegistry::Remove(detail::RenderRegistry::Get().meshes, this);
 }
-void MeshRenderer::OnDestroyed() {
-    OnDisabled();
+MeshRenderer::~MeshRenderer() {
+    MeshRenderer::OnDisabled();
 }
 
 } // namespace engine

@@ -16,6 +16,9 @@ class Mesh;
 /// Enabled state is visibility: a disabled renderer costs nothing a frame.
 class MeshRenderer : public Component {
 public:
+    /// Also leaves the frame's lists when the world is torn down without hooks.
+    ~MeshRenderer() override;
+
     std::shared_ptr<Mesh> mesh;
     bool castShadows = true;
     /// Drawn with the outline of selected objects (RenderSettings::outlineColor).
@@ -39,7 +42,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
     /// The box in the object's own space; skinned renderers widen it to cover their poses.
     virtual Bounds LocalBounds() const;
 

@@ -22,6 +22,9 @@ enum class SpriteFacing {
 /// one buffer and draw in runs sharing an image, after the transparent geometry.
 class SpriteRenderer : public Component {
 public:
+    /// Also leaves the frame's lists when the world is torn down without hooks.
+    ~SpriteRenderer() override;
+
     const Image* image = nullptr; ///< null draws plain colour
     glm::vec4 uvRect{0, 0, 1, 1}; ///< u, v, width, height in the image, v from the top
     glm::vec4 color{1};
@@ -39,7 +42,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 };
 
 } // namespace engine

@@ -17,8 +17,8 @@ void SpriteRenderer::OnEnabled() {
 void SpriteRenderer::OnDisabled() {
     RenderRegistry::Remove(RenderRegistry::Get().sprites, this);
 }
-void SpriteRenderer::OnDestroyed() {
-    OnDisabled();
+SpriteRenderer::~SpriteRenderer() {
+    SpriteRenderer::OnDisabled();
 }
 
 const std::vector<LineRenderer*>& LineRenderer::AllLines() {
@@ -30,8 +30,8 @@ void LineRenderer::OnEnabled() {
 void LineRenderer::OnDisabled() {
     RenderRegistry::Remove(RenderRegistry::Get().lines, this);
 }
-void LineRenderer::OnDestroyed() {
-    OnDisabled();
+LineRenderer::~LineRenderer() {
+    LineRenderer::OnDisabled();
 }
 
 const std::vector<WorldUiRenderer*>& WorldUiRenderer::AllWorldUi() {
@@ -43,8 +43,8 @@ void WorldUiRenderer::OnEnabled() {
 void WorldUiRenderer::OnDisabled() {
     RenderRegistry::Remove(RenderRegistry::Get().worldUi, this);
 }
-void WorldUiRenderer::OnDestroyed() {
-    OnDisabled();
+WorldUiRenderer::~WorldUiRenderer() {
+    WorldUiRenderer::OnDisabled();
 }
 
 } // namespace engine

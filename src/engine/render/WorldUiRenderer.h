@@ -12,6 +12,9 @@ namespace engine {
 /// plane. Glyph quads come ready-made from the text shaper with their atlas image.
 class WorldUiRenderer : public Component {
 public:
+    /// Also leaves the frame's lists when the world is torn down without hooks.
+    ~WorldUiRenderer() override;
+
     UiDrawList list;
     float metresPerPixel = 0.01f;
     /// Turns the plane to face the camera, keeping the text upright.
@@ -23,7 +26,6 @@ public:
 protected:
     void OnEnabled() override;
     void OnDisabled() override;
-    void OnDestroyed() override;
 };
 
 } // namespace engine
