@@ -66,6 +66,9 @@ public:
     /// The bones to drive; by default the skeleton of the controller's model.
     void SetSkeleton(std::shared_ptr<const Skeleton> skeleton);
     const Skeleton* GetSkeleton() const { return skeleton_.get(); }
+    /// Looks the bone objects up again on the next update: for bones added or renamed after the animator
+    /// first ran (it binds lazily, so bones made in the same build are found anyway).
+    void Rebind() { bound_ = false; }
 
     void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
     void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }
