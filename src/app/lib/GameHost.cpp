@@ -2,6 +2,7 @@
 
 #include "app/lib/DataFolder.h"
 #include "content/ContentRegistry.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/World.h"
@@ -39,6 +40,11 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
     // faults that otherwise cost several milliseconds a frame.
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
+    engine::Resources::UseDefaultRoots();
+    if (!assetsOverlay.empty()) {
+        engine::Resources::AddOverlay(assetsOverlay);
+    }
 
     auto& store = engine::KeyValueStore::Shared();
     store.Open(dataFolder_ + "/save.db");
