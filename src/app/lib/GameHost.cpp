@@ -23,7 +23,8 @@ GameHost::~GameHost() {
 
 std::optional<std::string>
 GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
-               const std::vector<std::pair<std::string, std::string>>& presetEntries) {
+               const std::vector<std::pair<std::string, std::string>>& presetEntries,
+               const std::string& assetsOverlay) {
     launch_ = launch;
     settings_ = settings;
     dataFolder_ = launch.dataDir.empty() ? DefaultDataFolder() : launch.dataDir;
