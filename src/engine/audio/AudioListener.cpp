@@ -4,7 +4,9 @@
 
 namespace engine {
 
-AudioListener::~AudioListener() { OnDisabled(); }
+AudioListener::~AudioListener() {
+    OnDisabled();
+}
 
 void AudioListener::OnEnabled() {
     AudioDevice::Get().SetListener(this);
