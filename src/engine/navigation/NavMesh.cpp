@@ -84,12 +84,13 @@ void NavMesh::Impl::StartCrowd() {
     Hook();
     crowd.reset(dtAllocCrowd());
     crowd->init(MaxAgents, MaxAgentRadius, mesh.get());
-    // Medium-quality avoidance: 5 directions over 2 rings, the usual balance of smoothness and cost.
+    // Avoidance samples 5 directions over 2 rings, refined once: the cheapest setting that still steers
+    // smoothly round a crowd. Each refinement level costs about as much again.
     dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
     avoidance.velBias = 0.5f;
     avoidance.adaptiveDivs = 5;
     avoidance.adaptiveRings = 2;
-    avoidance.adaptiveDepth = 2;
+    avoidance.adaptiveDepth = 1;
     crowd->setObstacleAvoidanceParams(0, &avoidance);
     *crowd->getEditableFilter(0) = filter;
     for (NavMeshAgent* agent : agents) {
