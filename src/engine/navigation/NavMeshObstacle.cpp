@@ -51,7 +51,9 @@ void NavMeshObstacle::OnEnabled() {
     nav.Carve(*this);
 }
 
-NavMeshObstacle::~NavMeshObstacle() { OnDisabled(); }
+NavMeshObstacle::~NavMeshObstacle() {
+    OnDisabled();
+}
 
 void NavMeshObstacle::OnDisabled() {
     auto& nav = NavMesh::Get().impl();

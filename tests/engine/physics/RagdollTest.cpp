@@ -21,9 +21,9 @@ Rigidbody& Bone(GameObject& object, float length) {
 } // namespace
 
 // Hips, a thigh and a shin: kinematic while animated, then a jointed heap that falls but holds together,
-// whether the helper switches it or the game turns the bodies dynamic one by one.
+// whether the Ragdoll switches it or the game turns the bodies dynamic one by one.
 TEST_F(PhysicsTest, RagdollFallsJointedAndGoesBackToKinematic) {
-    for (bool helper : {true, false}) {
+    for (bool viaRagdoll : {true, false}) {
         World::Reset();
         auto& ground = GameObject::Create("Ground");
         ground.transform().SetPosition({0, -0.5f, 0});
@@ -44,7 +44,7 @@ TEST_F(PhysicsTest, RagdollFallsJointedAndGoesBackToKinematic) {
         Simulate(20);
         EXPECT_NEAR(shin.transform().Position().y, 1.75f, 1e-4f); // kinematic: stays on its bone
 
-        if (helper) {
+        if (viaRagdoll) {
             ragdoll.SetRagdollActive(true);
         } else {
             for (auto& body : ragdoll.Bodies()) {
