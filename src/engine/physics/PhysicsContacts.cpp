@@ -136,32 +136,25 @@ void PhysicsWorld::Deliver() {
         }
         Collider& a = *event.a;
         Collider& b = *event.b;
+        // Destruction waits for the frame's end, so both stay valid while each side hears of the other.
         switch (event.kind) {
         case EventKind::TriggerEnter:
             a.gameObject().SendTriggerEnter(b);
-            if (event.a && event.b) {
-                b.gameObject().SendTriggerEnter(a);
-            }
+            b.gameObject().SendTriggerEnter(a);
             break;
         case EventKind::TriggerStay:
             a.gameObject().SendTriggerStay(b);
-            if (event.a && event.b) {
-                b.gameObject().SendTriggerStay(a);
-            }
+            b.gameObject().SendTriggerStay(a);
             break;
         case EventKind::TriggerExit:
             a.gameObject().SendTriggerExit(b);
-            if (event.a && event.b) {
-                b.gameObject().SendTriggerExit(a);
-            }
+            b.gameObject().SendTriggerExit(a);
             break;
         case EventKind::CollisionEnter: {
             glm::vec3 va = VelocityOf(a, *a.body_->body);
             glm::vec3 vb = VelocityOf(b, *b.body_->body);
             a.gameObject().SendCollisionEnter(Collision{event.b, event.point, event.normalOnB, va - vb});
-            if (event.a && event.b) {
-                b.gameObject().SendCollisionEnter(Collision{event.a, event.point, -event.normalOnB, vb - va});
-            }
+            b.gameObject().SendCollisionEnter(Collision{event.a, event.point, -event.normalOnB, vb - va});
             break;
         }
         }
