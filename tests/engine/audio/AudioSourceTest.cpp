@@ -7,7 +7,9 @@
 using namespace engine;
 
 TEST_F(AudioTest, PlayingFollowsTheClockAndTheClipLengthOverPitch) {
-    ASSERT_FALSE(AudioDevice::Get().IsOpen()) << "no device: every call still works";
+    // With speakers or without (a build machine has none), the state is the clock's.
+    AudioDevice::Get().Open();
+    AudioDevice::Get().SetMasterVolume(0);
     auto clip = Tone(1.0);
     struct Case {
         float pitch;
@@ -25,6 +27,8 @@ TEST_F(AudioTest, PlayingFollowsTheClockAndTheClipLengthOverPitch) {
         EXPECT_FALSE(source.IsPlaying()) << "pitch " << c.pitch;
         EXPECT_EQ(source.Time(), 0);
     }
+    World::Reset();
+    AudioDevice::Get().Close();
 }
 
 TEST_F(AudioTest, OneShotsLayerCountAsPlayingAndEndAfterTheirLength) {
