@@ -198,16 +198,19 @@ void AudioDevice::SetMasterVolume(float volume) {
 }
 
 void AudioDevice::Attach() {
-    Detach();
-    phaseHandler_ = World::Get().AddPhaseHandler(
-        FramePhase::LateUpdate, [this] { Update(); }, UpdateOrder);
+    std::uint64_t attachment = ++attachment_;
+    World::Get().AddPhaseHandler(
+        FramePhase::LateUpdate,
+        [this, attachment] {
+            if (attachment == attachment_) {
+                Update();
+            }
+        },
+        UpdateOrder);
 }
 
 void AudioDevice::Detach() {
-    if (phaseHandler_) {
-        World::Get().RemovePhaseHandler(*phaseHandler_);
-        phaseHandler_.reset();
-    }
+    ++attachment_;
 }
 
 void AudioDevice::Update() {
