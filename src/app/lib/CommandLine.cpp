@@ -36,14 +36,16 @@ void AddScriptFlags(CLI::App& app, ScriptOptions& script) {
     app.add_option("--seed", script.seed, "Seed of every random source");
     app.add_option("--fps", script.fps, "Frames per simulated second")->check(CLI::Range(5, 1000));
     app.add_option("--locale", script.locale, "Device locale, such as ja_JP");
-    app.add_option("--assets", script.assetsOverlay, "Folder laid over assets/")->check(CLI::ExistingDirectory);
+    app.add_option("--assets", script.assetsOverlay, "Folder laid over assets/")
+        ->check(CLI::ExistingDirectory);
     app.add_option("--set", script.sets, "KEY=TEXT: a save entry written before the boot");
     app.add_option("script", script.script, "Script file, or - for standard input")->required();
 }
 
 } // namespace
 
-ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, LaunchOptions& launch, ScriptOptions* script) {
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, LaunchOptions& launch,
+                                   ScriptOptions* script) {
     CLI::App app(script != nullptr ? "Grimhollow journey runner" : "Grimhollow");
     app.set_version_flag("--version", std::string("Grimhollow ") + GameVersion);
     std::string size;
@@ -61,7 +63,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv, LaunchOpti
         return {false, 2, std::string("grimhollow: ") + error.what()};
     }
     if (!size.empty() && !ParseSize(size, launch)) {
-        return {false, 2, "grimhollow: --size wants WIDTHxHEIGHT between 320x240 and 16384x16384, not " + size};
+        return {false, 2,
+                "grimhollow: --size wants WIDTHxHEIGHT between 320x240 and 16384x16384, not " + size};
     }
     if (script != nullptr) {
         for (const std::string& set : script->sets) {

@@ -8,7 +8,7 @@ namespace grimhollow {
 
 /// What an author would set on the scene, given as flags to the game and the test programs.
 struct LaunchOptions {
-    std::string dataDir;  ///< empty: $XDG_DATA_HOME/grimhollow
+    std::string dataDir; ///< empty: $XDG_DATA_HOME/grimhollow
     std::string settingsFile;
     int width = 1280;
     int height = 720;

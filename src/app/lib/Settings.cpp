@@ -44,9 +44,12 @@ std::optional<std::string> LoadSettings(const std::string& path, GameSettings& s
         return "settings file " + path + " is not a JSON object";
     }
     const std::map<std::string, std::string*> texts = {
-        {"remoteConfig", &settings.remoteConfig},       {"contentServer", &settings.contentServer},
-        {"storePage", &settings.storePage},             {"adsAppKey", &settings.adsAppKey},
-        {"attributionDevKey", &settings.attributionDevKey}, {"analyticsAppId", &settings.analyticsAppId},
+        {"remoteConfig", &settings.remoteConfig},
+        {"contentServer", &settings.contentServer},
+        {"storePage", &settings.storePage},
+        {"adsAppKey", &settings.adsAppKey},
+        {"attributionDevKey", &settings.attributionDevKey},
+        {"analyticsAppId", &settings.analyticsAppId},
         {"applicationSecret", &settings.applicationSecret},
     };
     for (auto& [key, value] : root.items()) {
