@@ -207,7 +207,7 @@ void ParticleSystem::Move(float seconds, const glm::mat4& toWorld, const glm::ma
         gravity = Direction(toLocal, gravity);
     }
     float keep = std::max(0.0f, 1 - drag * seconds);
-    bool collide = collision.enabled && ParticleCollisionQuery::Current() != nullptr;
+    bool collide = collision.enabled;
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& particle = particles_[i];
         particle.age += seconds;
@@ -235,9 +235,9 @@ bool ParticleSystem::Collide(Particle& particle, glm::vec3 from, const glm::mat4
     glm::vec3 end = local ? Point(toWorld, particle.position) : particle.position;
     float length = glm::length(end - start);
     ParticleHit hit;
-    if (length <= 0 ||
-        !ParticleCollisionQuery::Current()->Raycast(start, (end - start) / length, length + collision.radius,
-                                                    collision.layerMask, hit)) {
+    auto& query = ParticleCollisionQuery::Current();
+    if (length <= 0 || !query.Raycast(start, (end - start) / length, length + collision.radius,
+                                      collision.layerMask, collision.hitTriggers, hit)) {
         particle.touching = nullptr;
         return false;
     }

@@ -28,6 +28,7 @@ enum class ParticleStop { StopEmitting, StopEmittingAndClear };
 struct ParticleCollision {
     bool enabled = false;
     std::uint32_t layerMask = ~0u;
+    bool hitTriggers = false;          ///< also stop at trigger volumes
     float radius = 0.05f;              ///< metres: the particle stops this far from the surface
     float bounce = 0;                  ///< 0 slides along the surface, 1 bounces back at full speed
     float lifetimeLoss = 1;            ///< fraction of its lifetime a hit takes; 1 kills the particle
