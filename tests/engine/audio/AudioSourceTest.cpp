@@ -121,3 +121,25 @@ TEST_F(AudioTest, DestroyedClipEndsWhatPlaysIt) {
     source.Play(); // the clip reference is empty now
     EXPECT_FALSE(source.IsPlaying());
 }
+
+TEST_F(AudioTest, UnplayableSoundIsReportedAndPlaysAsSilence) {
+    int errors = 0;
+    int listener =
+        Log::AddListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    auto surround = std::make_shared<SoundData>();
+    surround->rate = 8000;
+    surround->channels = 6;
+    surround->samples.assign(6 * 8000, 0.1f);
+    AudioClip wide(surround, "surround");
+    AudioClip missing(nullptr, "missing");
+    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(wide.Length(), 0);
+    EXPECT_EQ(missing.Data(), nullptr);
+    Log::RemoveListener(listener);
+
+    auto& source = GameObject::Create("Speaker").AddComponent<AudioSource>();
+    source.clip = &wide;
+    source.Play();
+    source.PlayOneShot(&missing);
+    EXPECT_FALSE(source.IsPlaying());
+}
