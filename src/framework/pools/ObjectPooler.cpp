@@ -20,8 +20,8 @@ void ObjectPooler::OnStart() {
     built_ = true;
 }
 
-engine::GameObject* ObjectPooler::SpawnFromPool(const std::string& tag, glm::vec3 position, glm::quat rotation,
-                                                bool isRotate) {
+engine::GameObject* ObjectPooler::SpawnFromPool(const std::string& tag, glm::vec3 position,
+                                                glm::quat rotation, bool isRotate) {
     for (auto& [name, ring] : poolDictionary_) {
         if (name == tag) {
             return ring.Spawn(position, rotation, isRotate);
@@ -74,7 +74,9 @@ engine::GameObject* UIPooler::SpawnFromPool(const std::string& tag, glm::vec3 po
     return built_ && tag == pool.tag ? ring_.Spawn(position, rotation, true) : nullptr;
 }
 
-void UIPooler::DisableAllObjects() { ring_.DisableAll(); }
+void UIPooler::DisableAllObjects() {
+    ring_.DisableAll();
+}
 
 void UIPooler::Despawn(const std::string& poolName, const engine::GameObject& object) {
     if (poolName == pool.tag) {

@@ -21,7 +21,8 @@ public:
     std::vector<Pool> pools; ///< set by the scene
 
     /// The front object of the tag's ring, activated, moved and told; null when the tag has no pool.
-    engine::GameObject* SpawnFromPool(const std::string& tag, glm::vec3 position, glm::quat rotation, bool isRotate);
+    engine::GameObject* SpawnFromPool(const std::string& tag, glm::vec3 position, glm::quat rotation,
+                                      bool isRotate);
     template <class T>
     T* SpawnFromPool(const std::string& tag, glm::vec3 position, glm::quat rotation, bool isRotate) {
         engine::GameObject* object = SpawnFromPool(tag, position, rotation, isRotate);
