@@ -91,7 +91,8 @@ void ScrollView::OnBeginDrag(const PointerData& data) {
     }
     dragging_ = true;
     dragPointer_ = data.pointerId;
-    pointerStart_ = data.position;
+    // From where the finger went down, so the content stays under it once the drag threshold is passed.
+    pointerStart_ = data.pressPosition;
     contentStart_ = content->anchoredPosition;
     velocity_ = spring_ = {0, 0};
 }
