@@ -85,6 +85,24 @@ void ScrollView::OnEnabled() {
     }
 }
 
+void ScrollView::OnStart() {
+    Ref<ScrollView> self(this);
+    if (horizontalScrollbar) {
+        horizontalScrollbar->onValueChanged.Connect([self](float value) {
+            if (self) {
+                self->SetNormalizedPosition({value, self->NormalizedPosition().y});
+            }
+        });
+    }
+    if (verticalScrollbar) {
+        verticalScrollbar->onValueChanged.Connect([self](float value) {
+            if (self) {
+                self->SetNormalizedPosition({self->NormalizedPosition().x, value});
+            }
+        });
+    }
+}
+
 void ScrollView::OnBeginDrag(const PointerData& data) {
     if (!content || !IsActiveAndEnabled() || dragging_) {
         return;

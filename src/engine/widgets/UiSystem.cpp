@@ -63,8 +63,12 @@ void UiSystem::Unregister(Canvas& canvas) {
 
 void UiSystem::Refresh() {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c || !c->IsActiveAndEnabled(); });
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortOrder < b->sortOrder; });
+    // Insertion sort: stable, allocation-free, and the list is short and almost always already in order.
+    for (std::size_t i = 1; i < canvases_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortOrder > canvases_[j]->sortOrder; --j) {
+            std::swap(canvases_[j - 1], canvases_[j]);
+        }
+    }
     items_.clear();
     nodes_.clear();
     hash_ = MixHash(14695981039346656037ull, &windowWidth_, sizeof(int) * 2);

@@ -94,9 +94,9 @@ TEST_F(UiTest, AScrollViewDragsCoastsAndSpringsBackWithoutClickingItsButtons) {
     scroll.content = Ref<RectTransform>(content);
     int clicks = 0;
     MakeButton("Row", 200, 1100, clicks, &content.transform());
-    auto& bar = Box("Bar", 390, 150, 20, 300, &view.transform());
-    auto& scrollbar = bar.gameObject().AddComponent<Scrollbar>();
-    scrollbar.handleRect = Ref<RectTransform>(Box("Handle", 0, 0, 0, 0, &bar.transform()));
+    auto& bar = Panel("Bar", 390, 150, 20, 300, &view.transform()).gameObject();
+    auto& scrollbar = bar.AddComponent<Scrollbar>();
+    scrollbar.handleRect = Ref<RectTransform>(*Panel("Handle", 0, 0, 0, 0, &bar.transform()).gameObject().GetComponent<RectTransform>());
     scroll.verticalScrollbar = Ref<Scrollbar>(scrollbar);
     Step();
     EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 1e-4f);
@@ -131,6 +131,10 @@ TEST_F(UiTest, AScrollViewDragsCoastsAndSpringsBackWithoutClickingItsButtons) {
     Step(60);
     EXPECT_NEAR(content.anchoredPosition.y, 900, 0.5f);
     EXPECT_NEAR(scroll.NormalizedPosition().y, 0, 1e-4f);
+    // Dragging the scrollbar's handle to the middle of its track scrolls halfway.
+    UiRect handle = scrollbar.handleRect->WindowRect();
+    Drag(3, handle.CenterX(), handle.CenterY(), handle.CenterX(), 360);
+    EXPECT_NEAR(scroll.NormalizedPosition().y, 0.5f, 0.01f);
     // A tap (no drag) on the button clicks it.
     scroll.SetNormalizedPosition({0, 1});
     UiRect row = content.transform().Find("Row")->gameObject().GetComponent<RectTransform>()->WindowRect();

@@ -127,3 +127,20 @@ TEST_F(UiTest, TheConsoleRunsRegisteredCommandsAndShowsTheLog) {
     }
     EXPECT_TRUE(shown);
 }
+
+TEST_F(UiTest, CanvasesDrawAndTakeTouchesInSortOrder) {
+    Canvas& popup = Canvas::Create("Popup", 10);
+    Canvas& hud = Canvas::Create("Hud", 5);
+    int below = 0, above = 0;
+    MakeButton("Below", 640, 360, below, &hud.transform());
+    MakeButton("Above", 640, 360, above, &popup.transform());
+    Tap(640, 360);
+    EXPECT_EQ(above, 1);
+    popup.sortOrder = 0;
+    Tap(640, 360);
+    EXPECT_EQ(below, 1);
+    popup.gameObject().SetActive(false);
+    hud.sortOrder = -1;
+    Tap(640, 360);
+    EXPECT_EQ(below, 2);
+}

@@ -4,6 +4,8 @@
 #include "engine/text/SpriteSheet.h"
 #include "engine/widgets/Mask.h"
 
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -14,14 +16,14 @@ void PaintSheet(Image& image, SpriteSheet& sheet) {
     for (int y = 0; y < 32; ++y) {
         for (int x = 0; x < 64; ++x) {
             std::uint8_t* p = &image.Pixels()[(std::size_t(y) * 64 + std::size_t(x)) * 4];
-            float dx = float(x % 32) - 15.5f, dy = float(y) - 15.5f;
-            bool inside =
-                x < 32 ? dx * dx + dy * dy < 196
-                       : std::abs(dx) + std::abs(dy + 4) < 12 || (dy < -2 && std::abs(std::abs(dx) - 6) < 6);
-            std::uint8_t rgba[4] = {
-                x < 32 ? std::uint8_t(245) : std::uint8_t(220), x < 32 ? std::uint8_t(190) : std::uint8_t(40),
-                x < 32 ? std::uint8_t(40) : std::uint8_t(60), inside ? std::uint8_t(255) : std::uint8_t(0)};
-            std::copy(rgba, rgba + 4, p);
+            // Centred coordinates, y up; the heart is the classic sextic curve.
+            float u = (float(x % 32) - 15.5f) / 13, v = (15.5f - float(y)) / 13 + 0.1f;
+            float heart = std::pow(u * u + v * v - 1, 3.0f) - u * u * v * v * v;
+            bool coin = x < 32;
+            bool inside = coin ? u * u + v * v < 1.1f : heart < 0;
+            const std::uint8_t gold[4] = {245, 190, 40, 255}, red[4] = {220, 40, 60, 255};
+            std::copy(coin ? gold : red, (coin ? gold : red) + 4, p);
+            p[3] = inside ? 255 : 0;
         }
     }
     sheet.image = Ref<Image>(image);
