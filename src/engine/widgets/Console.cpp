@@ -133,7 +133,9 @@ void Console::ListenToLog() {
     });
 }
 
-Console::~Console() { Log::RemoveListener(listener_); }
+Console::~Console() {
+    Log::RemoveListener(listener_);
+}
 
 void Console::SetOpen(bool open) {
     gameObject().SetActive(open);
