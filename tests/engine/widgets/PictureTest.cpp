@@ -74,6 +74,17 @@ TEST_F(UiTest, APanelInEveryScriptDrawsInkWhereItsLinesAre) {
         label.SetText(lines[i].text);
         labels.push_back(&label);
     }
+    // A wrapped paragraph shrunk to fit its box, mixing scripts the way translated tips do.
+    auto& tipBox = Panel("Tip", 925, 330, 290, 330, &panel.transform());
+    tipBox.color = {0.2f, 0.22f, 0.28f, 1};
+    auto& tip = Box("TipText", 145, 165, 270, 310, &tipBox.transform()).gameObject().AddComponent<UiText>();
+    tip.autoSize = true;
+    tip.minSize = 12;
+    tip.maxSize = 40;
+    tip.alignH = TextAlignH::Left;
+    tip.alignV = TextAlignV::Top;
+    tip.SetText("ヒント：ゾンビの頭を狙うと、ダメージが二倍になります。ทุกคลื่นจะยากขึ้นเรื่อยๆ "
+                "Headshots deal double damage.");
     auto& bar = Panel("Health", 300, 40, 400, 24, &panel.transform());
     bar.type = UiImage::Type::Filled;
     bar.fillAmount = 0.7f;
@@ -111,4 +122,6 @@ TEST_F(UiTest, APanelInEveryScriptDrawsInkWhereItsLinesAre) {
         }
     }
     EXPECT_TRUE(gold);
+    EXPECT_LT(tip.ShownSize(), 40);
+    EXPECT_GE(tip.ShownSize(), 12);
 }
