@@ -125,6 +125,7 @@ void Renderer::Impl::DrawShadowMap(FrameContext& base, const Camera& camera) {
     light.viewProjection = lightViewProjection;
     light.frustum = Frustum(lightViewProjection);
     light.stamp = ++stamp;
+    light.cullingMask = camera.cullingMask;
     targets.BindShadow();
     glViewport(0, 0, targets.ShadowResolution(), targets.ShadowResolution());
     gl.SetDepth(true, true);

@@ -56,6 +56,7 @@ bool GlProgram::Build(const char* name, const std::string& defines, const char* 
     viewProjection = at("uViewProjection"), model = at("uModel"), cameraPosition = at("uCameraPosition");
     fog = at("uFog"), fogColor = at("uFogColor"), shadowMatrix = at("uShadowMatrix"),
     outline = at("uOutline");
+    outlineCenter = at("uOutlineCenter");
     joints = at("uJoints"), texture = at("uTexture"), color = at("uColor"), emission = at("uEmission");
     cutoff = at("uCutoff"), unlit = at("uUnlit"), sunDirection = at("uSunDirection"),
     sunColor = at("uSunColor");

@@ -126,6 +126,7 @@ void MeshPass::DrawItem(const FrameContext& context, const Item& item, GlProgram
     if (item.joints != nullptr) {
         UploadJoints(program, *item.joints);
     }
+    glUniform3fv(program.outlineCenter, 1, glm::value_ptr(item.renderer->WorldBounds().Center()));
     bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     context.gl->SetCull(!item.material->doubleSided, mirrored);
     Mesh::SubMesh range = item.mesh->GetSubMesh(item.subMesh);
@@ -199,7 +200,8 @@ void MeshPass::DrawOutlines(const FrameContext& context) {
 void MeshPass::DrawShadowCasters(const FrameContext& context, const Frustum& frustum) {
     casters_.clear();
     for (const MeshRenderer* renderer : MeshRenderer::AllRenderers()) {
-        if (renderer->castShadows && renderer->mesh && frustum.Intersects(renderer->WorldBounds()) &&
+        bool seen = (context.cullingMask & (1u << (renderer->gameObject().layer & 31))) != 0;
+        if (seen && renderer->castShadows && renderer->mesh && frustum.Intersects(renderer->WorldBounds()) &&
             context.gpu->PrepareMesh(*renderer->mesh)) {
             for (int s = 0; s < renderer->mesh->SubMeshCount(); ++s) {
                 const Material* material = renderer->MaterialFor(s);

@@ -27,7 +27,7 @@ public:
     void DrawOpaque(const FrameContext& context);
     void DrawTransparent(const FrameContext& context);
     void DrawOutlines(const FrameContext& context);
-    /// Depth only, every caster in `frustum` (the sun's view box).
+    /// Depth only: every caster in `frustum` (the sun's view box) on a layer the context's camera sees.
     void DrawShadowCasters(const FrameContext& context, const Frustum& frustum);
     int Culled() const { return culled_; }
 

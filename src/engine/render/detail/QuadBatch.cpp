@@ -95,7 +95,10 @@ void QuadBatch::Build(const FrameContext& context) {
     AddSprites(context);
     AddLines(context);
     AddWorldUi(context);
-    AddDebugLines();
+    // Debug lines belong to the world's default layer, so overlay cameras leave them out.
+    if ((context.cullingMask & 1u) != 0) {
+        AddDebugLines();
+    }
 }
 
 void QuadBatch::AddSprites(const FrameContext& context) {

@@ -12,10 +12,9 @@ layout(location = 5) in vec4 aWeights;
 
 uniform mat4 uViewProjection;
 uniform mat4 uModel;
-uniform vec3 uCameraPosition;
-uniform vec4 uFog; // mode (0 off, 1 linear, 2 exponential), start, end, density
 uniform mat4 uShadowMatrix;
-uniform vec2 uOutline; // pixels of extrusion along the silhouette, converted to clip units
+uniform vec2 uOutline;       // the outline's width in clip units
+uniform vec3 uOutlineCenter; // world centre of the outlined object: the outline grows away from it
 
 #ifdef SKINNED
 // Three rows a joint: the fourth row of an affine matrix is always 0 0 0 1.
@@ -30,7 +29,6 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
 out vec3 vWorld;
-out float vFog;
 #ifdef SHADOWS
 out vec4 vShadow;
 #endif
@@ -47,17 +45,16 @@ void main() {
     vec4 world = uModel * local;
     gl_Position = uViewProjection * world;
 #ifdef OUTLINE
-    vec4 clipNormal = uViewProjection * vec4(mat3(uModel) * normal, 0.0);
-    gl_Position.xy += normalize(clipNormal.xy + vec2(1e-6)) * uOutline * gl_Position.w;
+    // Away from the centre on screen rather than along normals: flat-shaded models have split
+    // normals, which would tear the outline open at every edge.
+    vec4 center = uViewProjection * vec4(uOutlineCenter, 1.0);
+    vec2 away = gl_Position.xy / gl_Position.w - center.xy / center.w;
+    gl_Position.xy += normalize(away + vec2(1e-6)) * uOutline * gl_Position.w;
 #endif
     vWorld = world.xyz;
     vNormal = mat3(uModel) * normal;
     vUv = aUv;
     vColor = aColor;
-    float distance = length(world.xyz - uCameraPosition);
-    vFog = uFog.x < 0.5 ? 1.0
-         : uFog.x < 1.5 ? clamp((uFog.z - distance) / max(uFog.z - uFog.y, 1e-3), 0.0, 1.0)
-                        : exp(-uFog.w * distance);
 #ifdef SHADOWS
     vShadow = uShadowMatrix * world;
 #endif
@@ -70,7 +67,6 @@ in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
 in vec3 vWorld;
-in float vFog;
 #ifdef SHADOWS
 in vec4 vShadow;
 uniform highp sampler2DShadow uShadowMap;
@@ -89,8 +85,19 @@ uniform vec4 uPointPositions[4]; // xyz, w = 1 / range
 uniform vec3 uPointColors[4];
 uniform int uPointCount;
 uniform vec3 uFogColor;
+uniform vec3 uCameraPosition;
+uniform vec4 uFog; // mode (0 off, 1 linear, 2 exponential), start, end, density
 
 out vec4 fragColor;
+
+// A fragment's share of its own colour; the rest is fog. Per fragment, so that large ground
+// triangles fog correctly between their far-apart corners.
+float FogFactor() {
+    float distance = length(vWorld - uCameraPosition);
+    return uFog.x < 0.5 ? 1.0
+         : uFog.x < 1.5 ? clamp((uFog.z - distance) / max(uFog.z - uFog.y, 1e-3), 0.0, 1.0)
+                        : exp(-uFog.w * distance);
+}
 
 void main() {
 #if defined(OUTLINE)
@@ -119,7 +126,7 @@ void main() {
         light += uPointColors[i] * falloff * falloff * max(dot(n, toLight / max(distance, 1e-4)), 0.0);
     }
     vec3 rgb = mix(base.rgb * light, base.rgb, uUnlit) + uEmission;
-    fragColor = vec4(mix(uFogColor, rgb, vFog), base.a);
+    fragColor = vec4(mix(uFogColor, rgb, FogFactor()), base.a);
 #endif
 }
 )";
