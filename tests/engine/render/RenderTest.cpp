@@ -302,8 +302,8 @@ TEST_F(RenderTest, CullsByFrustumAndLayerAndCountsTheFrame) {
     Draw();
     const auto& stats = renderer->LastFrame();
     EXPECT_EQ(stats.culledRenderers, 6);
-    EXPECT_EQ(stats.triangles, 3 * 12 + 1) << "three boxes and the post pass";
-    EXPECT_EQ(stats.drawCalls, 3 + 1);
+    EXPECT_EQ(stats.triangles, 3 * 12) << "three boxes; the ungraded picture is copied, not drawn";
+    EXPECT_EQ(stats.drawCalls, 3);
 }
 
 TEST_F(RenderTest, TheSkyShowsTheSunDiscWhereTheSunIs) {

@@ -174,17 +174,30 @@ void main() {
 const char* const Shaders::FullScreenVertex = R"(
 out vec2 vUv;
 void main() {
-    // One triangle that covers the screen; z just inside the far plane so the sky draws behind all.
+    // One triangle that covers the screen.
     vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
     vUv = corner;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.99999, 1.0);
 }
 )";
 
+const char* const Shaders::SkyVertex = R"(
+uniform mat4 uInverseViewProjection;
+out vec3 vRay;
+void main() {
+    vec2 ndc = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    gl_Position = vec4(ndc, 0.99999, 1.0);
+    // Near and far points are affine in screen position, so their difference interpolates exactly and
+    // the fragments need no matrix work.
+    vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
+    vec4 nearPoint = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
+    vRay = farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w;
+}
+)";
+
 const char* const Shaders::SkyFragment = R"(
 precision highp float;
-in vec2 vUv;
-uniform mat4 uInverseViewProjection;
+in vec3 vRay;
 uniform vec3 uSkyZenith;
 uniform vec3 uSkyHorizon;
 uniform vec3 uSkyGround;
@@ -193,15 +206,20 @@ uniform vec3 uSunDiscColor;
 uniform float uSunDiscCos; // cosine of the disc's angular radius; 2 hides it
 out vec4 fragColor;
 void main() {
-    vec2 ndc = vUv * 2.0 - 1.0;
-    vec4 farPoint = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
-    vec4 nearPoint = uInverseViewProjection * vec4(ndc, -1.0, 1.0);
-    vec3 ray = normalize(farPoint.xyz / farPoint.w - nearPoint.xyz / nearPoint.w);
+    vec3 ray = normalize(vRay);
     float up = ray.y;
-    vec3 sky = up > 0.0 ? mix(uSkyHorizon, uSkyZenith, pow(up, 0.6)) : mix(uSkyHorizon, uSkyGround, min(-up * 6.0, 1.0));
+    vec3 sky = up > 0.0 ? mix(uSkyHorizon, uSkyZenith, sqrt(up)) : mix(uSkyHorizon, uSkyGround, min(-up * 6.0, 1.0));
     float toSun = dot(ray, uSunDirection);
     float disc = smoothstep(uSunDiscCos - 0.00015, uSunDiscCos + 0.00015, toSun);
-    float glow = pow(max(toSun, 0.0), 64.0) * 0.35 * step(uSunDiscCos, 1.5);
+    // A halo: the cosine to the 64th power, by squaring.
+    float glow = max(toSun, 0.0);
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;
+    glow *= glow;
+    glow *= 0.35 * step(uSunDiscCos, 1.5);
     fragColor = vec4(sky + uSunDiscColor * (disc + glow), 1.0);
 }
 )";
