@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Image.h"
@@ -402,6 +403,7 @@ void Renderer::DrawFrame(int width, int height) {
         r.quads.DrawInterface(base, *r.ui, width, height);
     }
     DebugLines::Clear();
+    Billboards::Clear();
     r.stats.drawCalls = r.gl.drawCalls;
     r.stats.triangles = r.gl.triangles;
 }

@@ -2,6 +2,7 @@
 #include "TestMeshes.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Image.h"
@@ -304,6 +305,76 @@ TEST_F(RenderTest, CullsByFrustumAndLayerAndCountsTheFrame) {
     EXPECT_EQ(stats.culledRenderers, 6);
     EXPECT_EQ(stats.triangles, 3 * 12) << "three boxes; the ungraded picture is copied, not drawn";
     EXPECT_EQ(stats.drawCalls, 3);
+}
+
+TEST_F(RenderTest, PostEffectsGradeAndBlurTheWholePicture) {
+    AddSun({40, 20, 0});
+    AddCamera("Camera", {0, 1.7f, -4}, {10, 0, 0});
+    AddMesh("Ground", testmesh::Ground(300, {0.45f, 0.5f, 0.3f, 1}), {0, 0, 0}, Plain(glm::vec4(1)));
+    for (int i = 0; i < 8; ++i) {
+        AddMesh("Post", testmesh::Box({0.4f, 3, 0.4f}, {0.9f, 0.9f, 0.9f, 1}), {float(i) - 4, 1.5f, 3},
+                Plain(glm::vec4(1)));
+    }
+    auto mean = [&] {
+        glm::dvec3 sum{0};
+        for (int y = 0; y < Height; y += 4) {
+            for (int x = 0; x < Width; x += 4) {
+                sum += glm::dvec3(Pixel({x, y}));
+            }
+        }
+        return glm::vec3(sum / double((Width / 4) * (Height / 4)));
+    };
+    // How much neighbouring pixels differ along a row through the posts: blur lowers it.
+    auto detail = [&] {
+        float sum = 0;
+        for (int x = 1; x < Width; ++x) {
+            sum += glm::length(Pixel({x, 330}) - Pixel({x - 1, 330}));
+        }
+        return sum;
+    };
+    Draw();
+    const glm::vec3 plain = mean();
+    const float plainDetail = detail();
+    auto& settings = RenderSettings::Get();
+    struct Case {
+        const char* what;
+        void (*set)(RenderSettings&);
+        bool (*holds)(glm::vec3 graded, glm::vec3 plain, float detail, float plainDetail);
+    };
+    const Case cases[] = {
+        {"warm white balance", [](RenderSettings& s) { s.whiteBalanceTemperature = 100; },
+         [](glm::vec3 g, glm::vec3 p, float, float) { return g.r / g.b > p.r / p.b * 1.1f; }},
+        {"magenta tint", [](RenderSettings& s) { s.whiteBalanceTint = 100; },
+         [](glm::vec3 g, glm::vec3 p, float, float) { return g.g / g.r < p.g / p.r * 0.95f; }},
+        {"menu backdrop", [](RenderSettings& s) { s.backdropWeight = 1; },
+         [](glm::vec3 g, glm::vec3 p, float d, float pd) { return g.g < p.g * 0.75f && d < pd * 0.6f; }},
+        {"post effects off", [](RenderSettings& s) { s.backdropWeight = 1, s.quality.post = false; },
+         [](glm::vec3 g, glm::vec3 p, float d, float pd) { return glm::length(g - p) < 0.002f && d == pd; }},
+        {"half render scale", [](RenderSettings& s) { s.quality.renderScale = 0.5f; },
+         [](glm::vec3 g, glm::vec3 p, float, float) { return glm::length(g - p) < 0.02f; }},
+    };
+    for (const auto& c : cases) {
+        settings = RenderSettings{};
+        c.set(settings);
+        Draw();
+        EXPECT_EQ(frame.Width(), Width) << c.what;
+        glm::vec3 graded = mean();
+        EXPECT_TRUE(c.holds(graded, plain, detail(), plainDetail))
+            << c.what << ": mean " << graded.r << " " << graded.g << " " << graded.b << " against " << plain.r
+            << " " << plain.g << " " << plain.b << ", detail " << detail() << " against " << plainDetail;
+    }
+}
+
+TEST_F(RenderTest, BillboardsLastOneFrame) {
+    AddCamera("Camera", {0, 1, -5}, {0, 0, 0}).clear = CameraClear::Color;
+    World::Get().Step(1.0 / 60);
+    Billboards::Add(
+        {.blend = BlendMode::Alpha, .position = {0, 1, 0}, .size = {2, 2}, .color = {1, 0, 0, 1}});
+    Draw();
+    EXPECT_GT(Pixel({640, 360}).r, 0.9f);
+    Billboards::Add({.position = {0, 1, 0}, .size = {2, 2}});
+    World::Get().Step(2.0 / 60);
+    EXPECT_TRUE(Billboards::Quads().empty()) << "a new frame starts empty, drawn or not";
 }
 
 TEST_F(RenderTest, TheSkyShowsTheSunDiscWhereTheSunIs) {
