@@ -190,6 +190,8 @@ void Renderer::Impl::DrawSky(const FrameContext& context) {
     glUniform3fv(program.sunDiscColor, 1, glm::value_ptr(disc));
     float discCos = settings.sunDiscSize > 0 ? std::cos(glm::radians(settings.sunDiscSize * 0.5f)) : 2.0f;
     glUniform1f(program.sunDiscCos, discCos);
+    glUniform3fv(program.fogColor, 1, glm::value_ptr(context.fogColor));
+    glUniform1f(program.fogOn, context.fog.x > 0 ? 1.0f : 0.0f);
     glBindVertexArray(emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++gl.drawCalls;

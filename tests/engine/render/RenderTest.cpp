@@ -179,7 +179,6 @@ TEST_F(RenderTest, DrawsALitFoggySceneWithSkinSpritesLinesAndInterface) {
     auto& selected = AddMesh("Selected", testmesh::Box({1, 1, 1}, {0.85f, 0.12f, 0.1f, 1}), {-1.5f, 0.5f, 2},
                              Plain(glm::vec4(1)));
     selected.outlined = true;
-    DebugLines::AddBox({-2.1f, -0.1f, 1.4f}, {-0.9f, 1.1f, 2.6f}, {1, 1, 0, 1});
 
     auto& lamp = GameObject::Create("Lamp");
     lamp.transform().SetPosition({0.2f, 1.0f, 1.2f});
@@ -200,6 +199,7 @@ TEST_F(RenderTest, DrawsALitFoggySceneWithSkinSpritesLinesAndInterface) {
     bar.mesh = testmesh::SkinnedBar(2, 8, {0.1f, 0.65f, 0.6f, 1});
     bar.SetSharedMaterial(Plain(glm::vec4(1)));
     bar.joints = &pose;
+    DebugLines::AddBox(bar.WorldBounds().min, bar.WorldBounds().max, {1, 1, 0, 0.6f});
 
     auto spot = Spot(64);
     auto addSprite = [&](const char* name, glm::vec3 position, glm::vec2 size,
@@ -243,11 +243,11 @@ TEST_F(RenderTest, DrawsALitFoggySceneWithSkinSpritesLinesAndInterface) {
     overlay.clear = CameraClear::DepthOnly;
     overlay.cullingMask = 1u << 8;
     overlay.fieldOfView = 50;
-    auto& weapon = AddMesh("Weapon", testmesh::Box({0.12f, 0.14f, 0.9f}, {0.22f, 0.22f, 0.25f, 1}), {0, 0, 0},
+    auto& weapon = AddMesh("Weapon", testmesh::Box({0.08f, 0.1f, 0.6f}, {0.42f, 0.4f, 0.38f, 1}), {0, 0, 0},
                            Plain(glm::vec4(1)));
     weapon.gameObject().layer = 8;
     weapon.transform().SetParent(&overlay.transform(), false);
-    weapon.transform().SetLocalPosition({0.32f, -0.28f, 0.9f});
+    weapon.transform().SetLocalPosition({0.25f, -0.22f, 0.75f});
 
     UiDrawList ui;
     auto glyph = Spot(32);
@@ -285,7 +285,7 @@ TEST_F(RenderTest, DrawsALitFoggySceneWithSkinSpritesLinesAndInterface) {
     glm::vec3 clipped = Pixel({330, 65});
     EXPECT_LT(clipped.g, 0.5f) << "the clipped part of the batch is not drawn";
     glm::vec3 gun = Pixel(glm::vec2(overlay.WorldToScreenPoint(weapon.transform().Position())));
-    EXPECT_LT(glm::length(gun - glm::vec3(0.22f, 0.22f, 0.25f)), 0.3f) << "the weapon over the world";
+    EXPECT_LT(std::abs(gun.g - gun.b), 0.06f) << "the grey weapon over the green ground";
 }
 
 TEST_F(RenderTest, CullsByFrustumAndLayerAndCountsTheFrame) {

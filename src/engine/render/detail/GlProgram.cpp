@@ -63,7 +63,7 @@ bool GlProgram::Build(const char* name, const std::string& defines, const char* 
     ambientSky = at("uAmbientSky"), ambientGround = at("uAmbientGround"),
     pointPositions = at("uPointPositions");
     pointColors = at("uPointColors"), pointCount = at("uPointCount"), shadowMap = at("uShadowMap");
-    alphaMask = at("uAlphaMask"), additive = at("uAdditive"),
+    fogOn = at("uFogOn"), alphaMask = at("uAlphaMask"), additive = at("uAdditive"),
     inverseViewProjection = at("uInverseViewProjection");
     skyZenith = at("uSkyZenith"), skyHorizon = at("uSkyHorizon"), skyGround = at("uSkyGround");
     sunDiscColor = at("uSunDiscColor"), sunDiscCos = at("uSunDiscCos");

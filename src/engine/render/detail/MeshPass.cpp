@@ -38,6 +38,11 @@ const Material& CasterMaterial() {
     return holder.material;
 }
 
+const glm::mat4& Identity() {
+    static const glm::mat4 identity{1};
+    return identity;
+}
+
 const std::vector<glm::mat4>* JointsOf(const MeshRenderer& renderer) {
     auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
     if (skinned == nullptr || !renderer.mesh->HasSkin()) {
@@ -109,10 +114,13 @@ void MeshPass::Add(const FrameContext& context, const MeshRenderer& renderer) {
     }
 }
 
-void MeshPass::UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints) {
-    std::size_t count = std::min<std::size_t>(joints.size(), SkinnedMeshRenderer::MaxJoints);
+void MeshPass::UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints,
+                            std::uint32_t used) {
+    // Joints the mesh uses but the animator did not send stay at rest instead of reading stale rows.
+    std::size_t count =
+        std::max<std::size_t>(used, std::min<std::size_t>(joints.size(), SkinnedMeshRenderer::MaxJoints));
     for (std::size_t j = 0; j < count; ++j) {
-        const glm::mat4& m = joints[j];
+        const glm::mat4& m = j < joints.size() ? joints[j] : Identity();
         for (int row = 0; row < 3; ++row) {
             jointRows_[j * 3 + row] = glm::vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
         }
@@ -124,9 +132,11 @@ void MeshPass::DrawItem(const FrameContext& context, const Item& item, GlProgram
     const glm::mat4& model = item.renderer->transform().LocalToWorld();
     glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
     if (item.joints != nullptr) {
-        UploadJoints(program, *item.joints);
+        UploadJoints(program, *item.joints, item.mesh->gpu.jointCount);
     }
-    glUniform3fv(program.outlineCenter, 1, glm::value_ptr(item.renderer->WorldBounds().Center()));
+    if (program.outlineCenter >= 0) {
+        glUniform3fv(program.outlineCenter, 1, glm::value_ptr(item.renderer->WorldBounds().Center()));
+    }
     bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     context.gl->SetCull(!item.material->doubleSided, mirrored);
     Mesh::SubMesh range = item.mesh->GetSubMesh(item.subMesh);

@@ -204,11 +204,16 @@ uniform vec3 uSkyGround;
 uniform vec3 uSunDirection;
 uniform vec3 uSunDiscColor;
 uniform float uSunDiscCos; // cosine of the disc's angular radius; 2 hides it
+uniform vec3 uFogColor;
+uniform float uFogOn;
 out vec4 fragColor;
 void main() {
     vec3 ray = normalize(vRay);
     float up = ray.y;
     vec3 sky = up > 0.0 ? mix(uSkyHorizon, uSkyZenith, sqrt(up)) : mix(uSkyHorizon, uSkyGround, min(-up * 6.0, 1.0));
+    // The fog melts into the sky just above the horizon, so distant scenery has no hard skyline edge.
+    float haze = 1.0 - min(abs(up) * 8.0, 1.0);
+    sky = mix(sky, uFogColor, haze * haze * uFogOn);
     float toSun = dot(ray, uSunDirection);
     float disc = smoothstep(uSunDiscCos - 0.00015, uSunDiscCos + 0.00015, toSun);
     // A halo: the cosine to the 64th power, by squaring.
