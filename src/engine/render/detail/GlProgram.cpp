@@ -57,7 +57,8 @@ bool GlProgram::Build(const char* name, const std::string& defines, const char* 
     fog = at("uFog"), fogColor = at("uFogColor"), shadowMatrix = at("uShadowMatrix"),
     outline = at("uOutline");
     outlineCenter = at("uOutlineCenter");
-    joints = at("uJoints"), texture = at("uTexture"), color = at("uColor"), emission = at("uEmission");
+    joints = at("uJoints"), texture = at("uTexture"), textured = at("uTextured"), color = at("uColor"),
+    emission = at("uEmission");
     cutoff = at("uCutoff"), unlit = at("uUnlit"), sunDirection = at("uSunDirection"),
     sunColor = at("uSunColor");
     ambientSky = at("uAmbientSky"), ambientGround = at("uAmbientGround"),

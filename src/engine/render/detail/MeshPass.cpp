@@ -161,7 +161,9 @@ void MeshPass::Draw(const FrameContext& context, const std::vector<Item>& items,
             current = item.material;
             context.gl->SetBlend(current->blend);
             context.gl->SetDepth(true, current->depthWrite && !current->IsTransparent());
-            context.gl->BindTexture(context.gpu->Texture(current->MainTexture()));
+            std::uint32_t texture = context.gpu->Texture(current->MainTexture());
+            context.gl->BindTexture(texture);
+            glUniform1f(program->textured, texture != context.gpu->WhiteTexture() ? 1.0f : 0.0f);
             glUniform4fv(program->color, 1, glm::value_ptr(current->Color()));
             glUniform3fv(program->emission, 1, glm::value_ptr(current->Emission()));
             glUniform1f(program->cutoff, current->AlphaCutoff());

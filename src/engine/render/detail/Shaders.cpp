@@ -17,12 +17,9 @@ uniform vec2 uOutline;       // the outline's width in clip units
 uniform vec3 uOutlineCenter; // world centre of the outlined object: the outline grows away from it
 
 #ifdef SKINNED
-// Three rows a joint: the fourth row of an affine matrix is always 0 0 0 1.
+// Three rows a joint: the fourth row of an affine matrix is always 0 0 0 1. The rows of the four
+// influences are blended first, which costs far less than building and summing four matrices.
 uniform vec4 uJoints[192];
-mat4 Joint(float index) {
-    int i = int(index) * 3;
-    return transpose(mat4(uJoints[i], uJoints[i + 1], uJoints[i + 2], vec4(0, 0, 0, 1)));
-}
 #endif
 
 out vec3 vNormal;
@@ -37,10 +34,14 @@ void main() {
     vec4 local = vec4(aPosition, 1.0);
     vec3 normal = aNormal;
 #ifdef SKINNED
-    mat4 skin = Joint(aJoints.x) * aWeights.x + Joint(aJoints.y) * aWeights.y + Joint(aJoints.z) * aWeights.z +
-                Joint(aJoints.w) * aWeights.w;
-    local = skin * local;
-    normal = mat3(skin) * normal;
+    ivec4 j = ivec4(aJoints) * 3;
+    vec4 r0 = uJoints[j.x] * aWeights.x + uJoints[j.y] * aWeights.y + uJoints[j.z] * aWeights.z + uJoints[j.w] * aWeights.w;
+    vec4 r1 = uJoints[j.x + 1] * aWeights.x + uJoints[j.y + 1] * aWeights.y + uJoints[j.z + 1] * aWeights.z +
+              uJoints[j.w + 1] * aWeights.w;
+    vec4 r2 = uJoints[j.x + 2] * aWeights.x + uJoints[j.y + 2] * aWeights.y + uJoints[j.z + 2] * aWeights.z +
+              uJoints[j.w + 2] * aWeights.w;
+    local = vec4(dot(r0, local), dot(r1, local), dot(r2, local), 1.0);
+    normal = vec3(dot(r0.xyz, normal), dot(r1.xyz, normal), dot(r2.xyz, normal));
 #endif
     vec4 world = uModel * local;
     gl_Position = uViewProjection * world;
@@ -73,6 +74,7 @@ uniform highp sampler2DShadow uShadowMap;
 #endif
 
 uniform sampler2D uTexture;
+uniform float uTextured;
 uniform vec4 uColor;
 uniform vec3 uEmission;
 uniform float uCutoff;
@@ -105,7 +107,11 @@ void main() {
 #elif defined(DEPTH_ONLY)
     fragColor = vec4(1.0);
 #else
-    vec4 base = texture(uTexture, vUv) * vColor * uColor;
+    vec4 base = vColor * uColor;
+    // Most scenery is vertex-coloured; skipping the lookup saves a texture fetch a pixel.
+    if (uTextured > 0.5) {
+        base *= texture(uTexture, vUv);
+    }
     if (base.a < uCutoff) {
         discard;
     }
