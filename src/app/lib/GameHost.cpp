@@ -2,7 +2,9 @@
 
 #include "app/lib/DataFolder.h"
 #include "content/ContentRegistry.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/net/HttpRequest.h"
 #include "engine/scene/World.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/KeyValueStore.h"
@@ -21,7 +23,8 @@ GameHost::~GameHost() {
 
 std::optional<std::string>
 GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
-               const std::vector<std::pair<std::string, std::string>>& presetEntries) {
+               const std::vector<std::pair<std::string, std::string>>& presetEntries,
+               const std::string& assetsOverlay) {
     launch_ = launch;
     settings_ = settings;
     dataFolder_ = launch.dataDir.empty() ? DefaultDataFolder() : launch.dataDir;
@@ -38,6 +41,11 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
     // faults that otherwise cost several milliseconds a frame.
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
+    engine::Resources::UseDefaultRoots();
+    if (!assetsOverlay.empty()) {
+        engine::Resources::AddOverlay(assetsOverlay);
+    }
 
     auto& store = engine::KeyValueStore::Shared();
     store.Open(dataFolder_ + "/save.db");

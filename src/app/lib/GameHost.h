@@ -25,10 +25,12 @@ public:
 
     /// Opens the data folder, takes its lock, starts the log and opens the save. `presetEntries` are
     /// written into the save before anything reads it (the runner's --set). Returns one clear line on
-    /// failure, before anything has been drawn.
+    /// failure, before anything has been drawn. `assetsOverlay` is a folder laid over assets/ (the
+    /// runner's --assets).
     std::optional<std::string>
     Open(const LaunchOptions& launch, const GameSettings& settings,
-         const std::vector<std::pair<std::string, std::string>>& presetEntries = {});
+         const std::vector<std::pair<std::string, std::string>>& presetEntries = {},
+         const std::string& assetsOverlay = {});
     /// Registers the content and loads the first scene.
     void Boot();
     /// One frame at the clock's `realNow` (monotonic seconds).

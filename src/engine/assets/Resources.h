@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <typeindex>
 #include <vector>
 
@@ -60,7 +61,7 @@ public:
         if (auto file = Resolve(name)) {
             loaded = load(*file);
         }
-        Store(typeid(T), name, variant, loaded);
+        Store(typeid(T), name, variant, std::const_pointer_cast<std::remove_const_t<T>>(loaded));
         return loaded;
     }
 

@@ -40,6 +40,7 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Rigidbody;
+    friend class Ragdoll;
 
     /// Fills `build` with the shape, scaled by the object's world scale.
     virtual void BuildShape(ShapeBuild& build, glm::vec3 scale) const = 0;

@@ -14,8 +14,11 @@ namespace engine {
 
 namespace {
 
-/// Contact points closer than this (metres) count as touching; Bullet keeps points up to 2 cm apart.
-constexpr float TouchTolerance = 0.005f;
+/// Contact points closer than this (metres) count as touching a trigger.
+constexpr float TriggerTolerance = 0.005f;
+/// Solids touch once Bullet's solver takes up the contact, which it does from this gap on: it slows
+/// the body before the surfaces meet, so a later moment would see the impact speed already gone.
+constexpr float SolidTolerance = 0.02f;
 
 struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
@@ -86,9 +89,7 @@ void PhysicsWorld::Add(Collider& collider) {
     collider.BuildShape(body->build, body->scale);
     btCollisionShape* shape = body->build.shape.get();
     if (shape == nullptr) {
-        Log::Warning("physics: {} on '{}' has no shape and stays out of the world", collider.TypeName(),
-                     collider.gameObject().name);
-        return;
+        return; // a mesh collider waiting for its mesh
     }
     btVector3 min, max;
     shape->getAabb(btTransform::getIdentity(), min, max);
@@ -168,6 +169,8 @@ void PhysicsWorld::Remove(Collider& collider) {
 void PhysicsWorld::Rebuild(Collider& collider) {
     if (collider.body_ != nullptr) {
         Remove(collider);
+        Add(collider);
+    } else if (collider.IsActiveAndEnabled()) {
         Add(collider);
     }
 }
@@ -275,16 +278,18 @@ void PhysicsWorld::CollectContacts() {
     for (int i = 0; i < count; ++i) {
         btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(i);
         const btManifoldPoint* deepest = nullptr;
+        Collider* a = ColliderOf(manifold->getBody0());
+        Collider* b = ColliderOf(manifold->getBody1());
+        float tolerance = a->isTrigger_ || b->isTrigger_ ? TriggerTolerance : SolidTolerance;
         for (int j = 0; j < manifold->getNumContacts(); ++j) {
             const btManifoldPoint& point = manifold->getContactPoint(j);
-            if (point.getDistance() <= TouchTolerance &&
+            if (point.getDistance() <= tolerance &&
                 (deepest == nullptr || point.getDistance() < deepest->getDistance())) {
                 deepest = &point;
             }
         }
         if (deepest != nullptr) {
-            AddPair(*ColliderOf(manifold->getBody0()), *ColliderOf(manifold->getBody1()),
-                    deepest->getPositionWorldOnB(), deepest->m_normalWorldOnB);
+            AddPair(*a, *b, deepest->getPositionWorldOnB(), deepest->m_normalWorldOnB);
         }
     }
 }
@@ -358,17 +363,13 @@ void PhysicsWorld::Diff() {
     std::swap(pairs_, previous_);
 }
 
-namespace {
-
-glm::vec3 VelocityOf(const Collider& collider, const btRigidBody& body) {
+glm::vec3 PhysicsWorld::VelocityOf(const Collider& collider, const btRigidBody& body) {
     Rigidbody* rigidbody = collider.AttachedRigidbody();
     if (rigidbody != nullptr && !rigidbody->IsKinematic()) {
-        return rigidbody->Velocity();
+        return rigidbody->velocityBeforeStep_;
     }
     return ToGlm(body.getLinearVelocity());
 }
-
-} // namespace
 
 void PhysicsWorld::Deliver() {
     // Hooks may enable, disable or destroy colliders; the events hold weak references and each is

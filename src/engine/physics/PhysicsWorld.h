@@ -114,6 +114,8 @@ private:
     void Diff();
     void Deliver();
     void Reinsert(PhysicsBody& body);
+    /// A dynamic body's velocity before the step that found the contact; a kinematic one's last move.
+    static glm::vec3 VelocityOf(const Collider& collider, const btRigidBody& body);
     void DropJointsOf(const Collider& collider);
 
     btDefaultCollisionConfiguration config_;

@@ -88,10 +88,7 @@ void Input::InjectText(std::string_view text) {
 }
 
 void Input::InjectMouseMove(float x, float y) {
-    InputEvent event = PointerEvent(InputEventType::MouseMove, -1, x, y);
-    event.dx = x - mouseX_;
-    event.dy = y - mouseY_;
-    Push(std::move(event));
+    Push(PointerEvent(InputEventType::MouseMove, -1, x, y));
 }
 
 void Input::InjectWheel(float steps) {
@@ -175,6 +172,11 @@ bool Input::Apply(InputEvent& event) {
     case InputEventType::KeyUp:
         return ApplyKey(event);
     case InputEventType::MouseMove:
+        if (event.dx == 0 && event.dy == 0) {
+            // Injected moves carry positions only; the window's carry their own (relative mode).
+            event.dx = event.x - mouseX_;
+            event.dy = event.y - mouseY_;
+        }
         mouseX_ = event.x;
         mouseY_ = event.y;
         mouseDeltaX_ += event.dx;

@@ -56,10 +56,14 @@ bool KeyValueStore::Open(std::string path) {
 }
 
 void KeyValueStore::Close() {
-    if (db_ != nullptr) {
-        Flush();
+    if (!path_.empty() && !Flush() && PendingCount() > 0) {
+        Log::Error("save: {} changes could not be written to '{}' and are lost", PendingCount(), path_);
     }
     CloseFile();
+    // Closed means closed: a later commit must not open the file again.
+    path_.clear();
+    pending_.clear();
+    clearAll_ = false;
 }
 
 bool KeyValueStore::OpenFile() {

@@ -41,7 +41,7 @@ public:
     /// Loads every entry of the file at `path`, creating it when missing. Returns false when the file
     /// cannot be opened now; the store then works from memory and tries again at each commit.
     bool Open(std::string path);
-    /// Commits what is pending and closes the file.
+    /// Commits what is pending and closes the file; what cannot be written then is logged as lost.
     void Close();
     /// The file is open and the last commit reached it.
     bool IsHealthy() const { return db_ != nullptr && !failing_; }

@@ -1,0 +1,246 @@
+#include "Preview.hpp"
+#include "Png.hpp"
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/gtx/quaternion.hpp>
+#include <tiny_gltf.h>
+
+namespace artgen {
+namespace {
+
+struct Tri {
+    glm::vec3 p[3];
+    glm::vec3 color;
+};
+
+template <typename T>
+std::vector<T> Read(const tinygltf::Model& m, int index) {
+    std::vector<T> out;
+    if (index < 0)
+        return out;
+    const auto& acc = m.accessors[index];
+    const auto& view = m.bufferViews[acc.bufferView];
+    const uint8_t* base = m.buffers[view.buffer].data.data() + view.byteOffset + acc.byteOffset;
+    int comps = tinygltf::GetNumComponentsInType(acc.type);
+    size_t stride = acc.ByteStride(view);
+    for (size_t i = 0; i < acc.count; ++i)
+        for (int c = 0; c < comps; ++c) {
+            const uint8_t* p = base + i * stride;
+            switch (acc.componentType) {
+            case TINYGLTF_COMPONENT_TYPE_FLOAT:
+                out.push_back(T(reinterpret_cast<const float*>(p)[c]));
+                break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+                out.push_back(T(reinterpret_cast<const uint16_t*>(p)[c]));
+                break;
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+                out.push_back(T(reinterpret_cast<const uint32_t*>(p)[c]));
+                break;
+            default:
+                out.push_back(T(p[c]));
+            }
+        }
+    return out;
+}
+
+struct NodeTrs {
+    glm::vec3 t{0.0f}, s{1.0f};
+    glm::quat r{1, 0, 0, 0};
+};
+
+void Animate(const tinygltf::Model& m, const std::string& clip, float time, std::vector<NodeTrs>& trs) {
+    for (const auto& anim : m.animations) {
+        if (anim.name != clip)
+            continue;
+        for (const auto& ch : anim.channels) {
+            const auto& sampler = anim.samplers[ch.sampler];
+            std::vector<float> in = Read<float>(m, sampler.input), out = Read<float>(m, sampler.output);
+            size_t k = 0;
+            while (k + 1 < in.size() && in[k + 1] < time)
+                ++k;
+            size_t k1 = std::min(k + 1, in.size() - 1);
+            float u = k1 == k ? 0.0f : std::clamp((time - in[k]) / (in[k1] - in[k]), 0.0f, 1.0f);
+            if (ch.target_path == "rotation") {
+                glm::quat a(out[k * 4 + 3], out[k * 4], out[k * 4 + 1], out[k * 4 + 2]);
+                glm::quat b(out[k1 * 4 + 3], out[k1 * 4], out[k1 * 4 + 1], out[k1 * 4 + 2]);
+                trs[ch.target_node].r = glm::slerp(a, b, u);
+            } else if (ch.target_path == "translation") {
+                glm::vec3 a(out[k * 3], out[k * 3 + 1], out[k * 3 + 2]),
+                    b(out[k1 * 3], out[k1 * 3 + 1], out[k1 * 3 + 2]);
+                trs[ch.target_node].t = glm::mix(a, b, u);
+            }
+        }
+    }
+}
+
+std::vector<Tri> Pose(const tinygltf::Model& m, const std::string& clip, float time) {
+    std::vector<NodeTrs> trs(m.nodes.size());
+    for (size_t i = 0; i < m.nodes.size(); ++i) {
+        const auto& n = m.nodes[i];
+        if (n.translation.size() == 3)
+            trs[i].t = glm::vec3(n.translation[0], n.translation[1], n.translation[2]);
+        if (n.rotation.size() == 4)
+            trs[i].r = glm::quat(float(n.rotation[3]), float(n.rotation[0]), float(n.rotation[1]),
+                                 float(n.rotation[2]));
+    }
+    Animate(m, clip, time, trs);
+    std::vector<glm::mat4> global(m.nodes.size(), glm::mat4(1.0f));
+    std::function<void(int, const glm::mat4&)> walk = [&](int i, const glm::mat4& parent) {
+        global[i] = parent * glm::translate(glm::mat4(1.0f), trs[i].t) * glm::toMat4(trs[i].r) *
+                    glm::scale(glm::mat4(1.0f), trs[i].s);
+        for (int c : m.nodes[i].children)
+            walk(c, global[i]);
+    };
+    for (int root : m.scenes[std::max(m.defaultScene, 0)].nodes)
+        walk(root, glm::mat4(1.0f));
+    std::vector<Tri> tris;
+    for (size_t ni = 0; ni < m.nodes.size(); ++ni) {
+        const auto& node = m.nodes[ni];
+        // Alternative skins share one surface; drawing them all would only z-fight.
+        if (node.mesh < 0 || (node.name.rfind("Skin_", 0) == 0 && node.name != "Skin_0"))
+            continue;
+        std::vector<glm::mat4> joints;
+        if (node.skin >= 0) {
+            const auto& skin = m.skins[node.skin];
+            std::vector<float> ibm = Read<float>(m, skin.inverseBindMatrices);
+            for (size_t j = 0; j < skin.joints.size(); ++j)
+                joints.push_back(global[skin.joints[j]] * glm::make_mat4(&ibm[j * 16]));
+        }
+        for (const auto& prim : m.meshes[node.mesh].primitives) {
+            auto attr = [&](const char* name) {
+                auto it = prim.attributes.find(name);
+                return it == prim.attributes.end() ? -1 : it->second;
+            };
+            std::vector<float> pos = Read<float>(m, attr("POSITION")), col = Read<float>(m, attr("COLOR_0")),
+                               wgt = Read<float>(m, attr("WEIGHTS_0")),
+                               jnt = Read<float>(m, attr("JOINTS_0"));
+            std::vector<uint32_t> idx = Read<uint32_t>(m, prim.indices);
+            const auto& mat = m.materials[prim.material].pbrMetallicRoughness.baseColorFactor;
+            size_t count = pos.size() / 3;
+            std::vector<glm::vec3> p(count), c(count);
+            for (size_t v = 0; v < count; ++v) {
+                glm::vec4 local(pos[v * 3], pos[v * 3 + 1], pos[v * 3 + 2], 1.0f);
+                glm::mat4 skinM(0.0f);
+                if (!joints.empty() && !wgt.empty())
+                    for (int k = 0; k < 4; ++k)
+                        skinM += joints[size_t(jnt[v * 4 + k])] * wgt[v * 4 + k];
+                else
+                    skinM = global[ni];
+                p[v] = glm::vec3(skinM * local);
+                c[v] = col.empty() ? glm::vec3(1.0f) : glm::vec3(col[v * 4], col[v * 4 + 1], col[v * 4 + 2]);
+                c[v] *= glm::vec3(float(mat[0]), float(mat[1]), float(mat[2]));
+            }
+            for (size_t t = 0; t + 2 < idx.size(); t += 3)
+                tris.push_back({{p[idx[t]], p[idx[t + 1]], p[idx[t + 2]]},
+                                (c[idx[t]] + c[idx[t + 1]] + c[idx[t + 2]]) / 3.0f});
+        }
+    }
+    return tris;
+}
+
+void AddGround(std::vector<Tri>& tris, glm::vec3 centre, float r) {
+    for (int i = -3; i < 3; ++i)
+        for (int j = -3; j < 3; ++j) {
+            float s = r / 3.0f;
+            glm::vec3 a = centre + glm::vec3(i * s, 0, j * s), b = a + glm::vec3(s, 0, 0),
+                      c = a + glm::vec3(s, 0, s), d = a + glm::vec3(0, 0, s);
+            glm::vec3 col = ((i + j) & 1) ? glm::vec3(0.16f) : glm::vec3(0.2f);
+            tris.push_back({{a, c, b}, col});
+            tris.push_back({{a, d, c}, col});
+        }
+}
+
+void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h, const std::vector<Tri>& tris,
+            float yaw, glm::vec3 lo, glm::vec3 hi) {
+    glm::mat4 view = glm::rotate(glm::mat4(1.0f), glm::radians(12.0f), glm::vec3(1, 0, 0)) *
+                     glm::rotate(glm::mat4(1.0f), glm::radians(-yaw), glm::vec3(0, 1, 0)) *
+                     glm::translate(glm::mat4(1.0f), -(lo + hi) * 0.5f);
+    float extent = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}) * 0.56f;
+    float scale = std::min(w, h) * 0.5f / extent;
+    const glm::vec3 light = glm::normalize(glm::vec3(0.4f, 0.8f, 0.6f));
+    for (const Tri& t : tris) {
+        glm::vec3 s[3];
+        for (int i = 0; i < 3; ++i) {
+            glm::vec3 v = glm::vec3(view * glm::vec4(t.p[i], 1.0f));
+            s[i] = glm::vec3(ox + w * 0.5f + v.x * scale, oy + h * 0.5f - v.y * scale, v.z);
+        }
+        glm::vec3 n = glm::normalize(glm::cross(t.p[1] - t.p[0], t.p[2] - t.p[0]));
+        float shade = 0.35f + 0.65f * std::max(0.0f, glm::dot(n, light));
+        glm::vec3 c = glm::pow(glm::clamp(t.color * shade, 0.0f, 1.0f), glm::vec3(1.0f / 2.2f)) * 255.0f;
+        float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[2].x - s[0].x) * (s[1].y - s[0].y);
+        if (std::fabs(area) < 1e-9f)
+            continue;
+        int x0 = std::max(ox, int(std::floor(std::min({s[0].x, s[1].x, s[2].x}))));
+        int x1 = std::min(ox + w - 1, int(std::ceil(std::max({s[0].x, s[1].x, s[2].x}))));
+        int y0 = std::max(oy, int(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
+        int y1 = std::min(oy + h - 1, int(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
+        for (int y = y0; y <= y1; ++y)
+            for (int x = x0; x <= x1; ++x) {
+                float px = x + 0.5f, py = y + 0.5f;
+                float b0 = ((s[1].x - px) * (s[2].y - py) - (s[2].x - px) * (s[1].y - py)) / area;
+                float b1 = ((s[2].x - px) * (s[0].y - py) - (s[0].x - px) * (s[2].y - py)) / area;
+                float b2 = 1.0f - b0 - b1;
+                if (b0 < 0 || b1 < 0 || b2 < 0)
+                    continue;
+                float z = b0 * s[0].z + b1 * s[1].z + b2 * s[2].z;
+                size_t i = size_t(y) * size_t(img.width) + size_t(x);
+                if (z <= depth[i])
+                    continue;
+                depth[i] = z;
+                img.rgba[i * 4] = uint8_t(c.r);
+                img.rgba[i * 4 + 1] = uint8_t(c.g);
+                img.rgba[i * 4 + 2] = uint8_t(c.b);
+            }
+    }
+}
+
+} // namespace
+
+bool RenderPreview(const std::string& out, const std::string& path, const std::string& clip,
+                   const std::vector<float>& times) {
+    tinygltf::TinyGLTF loader;
+    tinygltf::Model m;
+    std::string err, warn;
+    if (!loader.LoadBinaryFromFile(&m, &err, &warn, path)) {
+        std::fprintf(stderr, "%s: %s\n", path.c_str(), err.c_str());
+        return false;
+    }
+    const int cell = 360;
+    const float yaws[3] = {0.0f, 40.0f, 90.0f};
+    Image img{cell * 3, cell * int(times.size()), {}};
+    img.rgba.assign(size_t(img.width) * img.height * 4, 255);
+    for (size_t i = 0; i < img.rgba.size(); i += 4) {
+        float y = float(i / 4 / size_t(img.width) % cell) / cell;
+        img.rgba[i] = uint8_t(70 + 40 * y);
+        img.rgba[i + 1] = uint8_t(80 + 40 * y);
+        img.rgba[i + 2] = uint8_t(95 + 40 * y);
+    }
+    std::vector<float> depth(size_t(img.width) * img.height, -1e30f);
+    glm::vec3 lo(1e9f), hi(-1e9f);
+    std::vector<std::vector<Tri>> frames;
+    for (float t : times) {
+        frames.push_back(Pose(m, clip, t));
+        for (const Tri& tri : frames.back())
+            for (const auto& p : tri.p) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+    }
+    lo.y = std::min(lo.y, 0.0f);
+    for (size_t row = 0; row < frames.size(); ++row) {
+        AddGround(frames[row], glm::vec3((lo.x + hi.x) * 0.5f, 0.0f, (lo.z + hi.z) * 0.5f),
+                  std::max(hi.x - lo.x, hi.z - lo.z) * 0.7f + 0.3f);
+        for (int v = 0; v < 3; ++v)
+            Raster(img, depth, v * cell, int(row) * cell, cell, cell, frames[row], yaws[v], lo, hi);
+    }
+    std::vector<uint8_t> png = EncodePng(img);
+    std::ofstream(out, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+    return true;
+}
+
+} // namespace artgen

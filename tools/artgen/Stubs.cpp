@@ -1,0 +1,6 @@
+#include "Outputs.hpp"
+namespace artgen {
+OutputGroup ArmsGroup() {
+    return {"arms", {}};
+}
+} // namespace artgen
