@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Image.h"
@@ -53,6 +54,7 @@ struct Renderer::Impl {
 
     bool BuildPrograms();
     void SortCameras();
+    bool FirstScreenCameraCoversAll() const;
     FrameContext BaseContext();
     void DrawShadowMap(FrameContext& base, const Camera& camera);
     void DrawCamera(const FrameContext& base, Camera& camera, glm::ivec2 targetSize, bool flipped);
@@ -81,7 +83,7 @@ bool Renderer::Impl::BuildPrograms() {
         {Outline, "outline", "#define OUTLINE\n", Shaders::MeshVertex, Shaders::MeshFragment},
         {OutlineSkinned, "outline skinned", "#define OUTLINE\n#define SKINNED\n", Shaders::MeshVertex,
          Shaders::MeshFragment},
-        {Sky, "sky", "", Shaders::FullScreenVertex, Shaders::SkyFragment},
+        {Sky, "sky", "", Shaders::SkyVertex, Shaders::SkyFragment},
         {Quad, "quad", "", Shaders::QuadVertex, Shaders::QuadFragment},
         {Post, "post", "", Shaders::FullScreenVertex, Shaders::PostFragment},
     };
@@ -105,6 +107,16 @@ void Renderer::Impl::SortCameras() {
     });
 }
 
+bool Renderer::Impl::FirstScreenCameraCoversAll() const {
+    for (const Camera* camera : cameras) {
+        if (camera->targetTexture == nullptr) {
+            bool paints = camera->clear == CameraClear::Sky || camera->clear == CameraClear::Color;
+            return paints && camera->rect == glm::vec4(0, 0, 1, 1);
+        }
+    }
+    return false;
+}
+
 FrameContext Renderer::Impl::BaseContext() {
     FrameContext context;
     context.gl = &gl;
@@ -125,6 +137,7 @@ void Renderer::Impl::DrawShadowMap(FrameContext& base, const Camera& camera) {
     light.viewProjection = lightViewProjection;
     light.frustum = Frustum(lightViewProjection);
     light.stamp = ++stamp;
+    light.cullingMask = camera.cullingMask;
     targets.BindShadow();
     glViewport(0, 0, targets.ShadowResolution(), targets.ShadowResolution());
     gl.SetDepth(true, true);
@@ -177,6 +190,8 @@ void Renderer::Impl::DrawSky(const FrameContext& context) {
     glUniform3fv(program.sunDiscColor, 1, glm::value_ptr(disc));
     float discCos = settings.sunDiscSize > 0 ? std::cos(glm::radians(settings.sunDiscSize * 0.5f)) : 2.0f;
     glUniform1f(program.sunDiscCos, discCos);
+    glUniform3fv(program.fogColor, 1, glm::value_ptr(context.fogColor));
+    glUniform1f(program.fogOn, context.fog.x > 0 ? 1.0f : 0.0f);
     glBindVertexArray(emptyArray);
     glDrawArrays(GL_TRIANGLES, 0, 3);
     ++gl.drawCalls;
@@ -234,6 +249,21 @@ void Renderer::Impl::DrawPost(int width, int height) {
     const auto& settings = RenderSettings::Get();
     bool post = settings.quality.post;
     float backdrop = post ? std::clamp(settings.backdropWeight, 0.0f, 1.5f) : 0.0f;
+    glm::vec3 balance{1};
+    if (post) {
+        float t = settings.whiteBalanceTemperature / 100.0f, tint = settings.whiteBalanceTint / 100.0f;
+        balance = {1 + 0.12f * t + 0.04f * tint, 1 - 0.1f * tint, 1 - 0.12f * t + 0.04f * tint};
+        // Keeps brightness: only the colour moves.
+        balance /= glm::dot(balance, glm::vec3(0.299f, 0.587f, 0.114f));
+    }
+    if (backdrop <= 0 && glm::all(glm::lessThan(glm::abs(balance - 1.0f), glm::vec3(1e-3f)))) {
+        // Nothing to grade: a copy is several times cheaper than a full-screen shader on software GL.
+        targets.BindSceneForReading();
+        glBlitFramebuffer(0, 0, targets.Width(), targets.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
+                          targets.Width() == width && targets.Height() == height ? GL_NEAREST : GL_LINEAR);
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(output));
+        return;
+    }
     gl.BindTexture(targets.SceneTexture());
     if ((backdrop > 0) != sceneMipmaps) {
         sceneMipmaps = backdrop > 0;
@@ -242,13 +272,6 @@ void Renderer::Impl::DrawPost(int width, int height) {
     }
     if (sceneMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    glm::vec3 balance{1};
-    if (post) {
-        float t = settings.whiteBalanceTemperature / 100.0f, tint = settings.whiteBalanceTint / 100.0f;
-        balance = {1 + 0.12f * t + 0.04f * tint, 1 - 0.1f * tint, 1 - 0.12f * t + 0.04f * tint};
-        // Keeps brightness: only the colour moves.
-        balance /= glm::dot(balance, glm::vec3(0.299f, 0.587f, 0.114f));
     }
     GlProgram& program = programs[Post];
     gl.UseProgram(program);
@@ -352,12 +375,14 @@ void Renderer::DrawFrame(int width, int height) {
     if (quality.shadows && Lighting::SunCastsShadows() && main != nullptr && main->targetTexture == nullptr) {
         r.DrawShadowMap(base, *main);
     }
-    // What no camera covers stays black.
-    r.targets.BindScene();
-    glViewport(0, 0, sceneSize.x, sceneSize.y);
-    glClearColor(0, 0, 0, 1);
-    r.gl.SetDepth(true, true);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!r.FirstScreenCameraCoversAll()) {
+        // What no camera covers stays black.
+        r.targets.BindScene();
+        glViewport(0, 0, sceneSize.x, sceneSize.y);
+        glClearColor(0, 0, 0, 1);
+        r.gl.SetDepth(true, true);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     for (Camera* camera : r.cameras) {
         RenderTexture* target = camera->targetTexture;
         if (target != nullptr) {
@@ -375,10 +400,12 @@ void Renderer::DrawFrame(int width, int height) {
     r.targets.Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(r.output));
     r.DrawPost(width, height);
+    glViewport(0, 0, width, height);
     if (r.ui != nullptr) {
         r.quads.DrawInterface(base, *r.ui, width, height);
     }
     DebugLines::Clear();
+    Billboards::Clear();
     r.stats.drawCalls = r.gl.drawCalls;
     r.stats.triangles = r.gl.triangles;
 }

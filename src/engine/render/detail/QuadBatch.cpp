@@ -1,5 +1,6 @@
 #include "engine/render/detail/QuadBatch.h"
 
+#include "engine/render/Billboards.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +17,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::detail {
 
@@ -93,9 +95,13 @@ void QuadBatch::Build(const FrameContext& context) {
     indices_.clear();
     runs_.clear();
     AddSprites(context);
+    AddBillboards(context);
     AddLines(context);
     AddWorldUi(context);
-    AddDebugLines();
+    // Debug lines belong to the world's default layer, so overlay cameras leave them out.
+    if ((context.cullingMask & 1u) != 0) {
+        AddDebugLines();
+    }
 }
 
 void QuadBatch::AddSprites(const FrameContext& context) {
@@ -135,6 +141,28 @@ void QuadBatch::AddSprites(const FrameContext& context) {
                  {origin + up, {uv.x, uv.y}, rgba},
                  {origin + up + right, {uv.x + uv.z, uv.y}, rgba},
                  {origin + right, {uv.x + uv.z, uv.y + uv.w}, rgba}});
+    }
+}
+
+void QuadBatch::AddBillboards(const FrameContext& context) {
+    for (const auto& quad : Billboards::Quads()) {
+        float radius = std::max(quad.size.x, quad.size.y);
+        bool seen = (context.cullingMask & (1u << (quad.layer & 31))) != 0;
+        if (!seen ||
+            !context.frustum.Intersects(Bounds::FromCenterExtents(quad.position, glm::vec3(radius)))) {
+            continue;
+        }
+        float c = std::cos(quad.rotation), s = std::sin(quad.rotation);
+        glm::vec3 right = (context.right * c + context.up * s) * (quad.size.x * 0.5f);
+        glm::vec3 up = (context.up * c - context.right * s) * (quad.size.y * 0.5f);
+        glm::vec4 uv = quad.uvRect;
+        std::uint32_t rgba = Pack(quad.color);
+        glm::vec3 p = quad.position;
+        BeginRun(quad.image, quad.blend, true, false, true, false);
+        AddQuad({{p - right - up, {uv.x, uv.y + uv.w}, rgba},
+                 {p - right + up, {uv.x, uv.y}, rgba},
+                 {p + right + up, {uv.x + uv.z, uv.y}, rgba},
+                 {p + right - up, {uv.x + uv.z, uv.y + uv.w}, rgba}});
     }
 }
 

@@ -52,6 +52,7 @@ private:
     void BeginRun(const Image* image, BlendMode blend, bool depthTest, bool alphaMask, bool fog, bool lines);
     void AddQuad(const Vertex (&corners)[4]);
     void AddSprites(const FrameContext& context);
+    void AddBillboards(const FrameContext& context);
     void AddLines(const FrameContext& context);
     void AddWorldUi(const FrameContext& context);
     void AddDebugLines();
