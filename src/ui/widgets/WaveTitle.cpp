@@ -1,0 +1,42 @@
+#include "ui/widgets/WaveTitle.h"
+
+#include "data/Localization.h"
+#include "data/tables/BattleWaveConfig.h"
+
+namespace Grimhollow {
+
+namespace {
+void ReplaceAll(std::string& text, std::string_view part, const std::string& with) {
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + with.size())) {
+        text.replace(at, part.size(), with);
+    }
+}
+} // namespace
+
+std::string WaveTitle::Text(const std::string& key, std::string_view fallback) {
+    const auto& texts = Localization::Instance()->DictLocalizationData;
+    auto found = texts.find(key);
+    return found != texts.end() ? found->second : std::string(fallback);
+}
+
+std::string WaveTitle::Normal(int day) {
+    const auto& table = Tolvane::BattleWaveConfig::Instance();
+    if (!table || day < 0 || std::size_t(day) >= table->dataArray.size()) {
+        return {};
+    }
+    std::string name = table->dataArray[std::size_t(day)].WaveName;
+    struct Rule {
+        std::string_view part;
+        const char* key;
+    };
+    for (Rule rule : {Rule{"Pay Day", "main.lobby.payday"}, Rule{"BOSS!", "main.lobby.boss"},
+                      Rule{"Day", "common.day"}}) {
+        if (name.find(rule.part) != std::string::npos) {
+            ReplaceAll(name, rule.part, Text(rule.key, rule.part));
+            return name;
+        }
+    }
+    return {};
+}
+
+} // namespace Grimhollow
