@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/ui/UiPrefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -7,8 +8,13 @@ namespace content {
 
 void RegisterContent() {
     auto& world = engine::World::Get();
-    // The first scene holds the start-up object; the rest of the game is loaded from it.
-    world.RegisterScene(0, "Boot", [] { engine::GameObject::Create("SystemInstall"); });
+    ui::RegisterUiPrefabs();
+    // The first scene holds the start-up object; the rest of the game is loaded from it. The interface
+    // comes after it, so the texts are loaded before any screen is made.
+    world.RegisterScene(0, "Boot", [] {
+        engine::GameObject::Create("SystemInstall");
+        ui::BuildInterface();
+    });
 }
 
 } // namespace content

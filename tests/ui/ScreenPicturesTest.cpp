@@ -1,0 +1,70 @@
+#include "UiWorld.h"
+
+#include "battle/Scoring.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "ui/hud/HudMenu.h"
+#include "ui/manager/BattleUiManager.h"
+#include "ui/manager/GameLoading.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+using namespace Grimhollow;
+
+namespace {
+
+struct Size {
+    int width, height;
+};
+
+} // namespace
+
+// Every screen of the first battle drawn at 16:9, 4:3 and 21:9, into build/<preset>/ui-shots, to be
+// looked at. Skipped where no offscreen GL context can be had.
+TEST_F(UiWorld, EveryScreenDrawsAtEveryShape) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = engine::Window::Open({1280, 720, false, false, "shots"});
+    if (!window) {
+        GTEST_SKIP() << "no offscreen GL context";
+    }
+    engine::Renderer renderer;
+    ASSERT_TRUE(renderer.Initialize());
+    std::filesystem::path folder = std::filesystem::path(GRIM_BINARY_DIR) / "ui-shots";
+    std::filesystem::create_directories(folder);
+    auto& ui = *BattleUiManager::Instance();
+    Scoring::GoldInWave().SetValue(1250);
+    Scoring::ZombiesInWave().SetValue(24);
+    Scoring::ZombieKilledInWave().SetValue(7);
+    UserData::Gold().SetValue(48210);
+    UserData::FirstAid().SetValue(3);
+    struct Screen {
+        const char* name;
+        std::function<void()> open;
+    };
+    const Screen screens[] = {
+        {"loading", [] {}},
+        {"hud",
+         [&] {
+             ui.GameLoadingScreen()->gameObject().SetActive(false);
+             HudMenu::Instance()->ShowWaveDay();
+         }},
+        {"result-win", [&] { ui.ShowGameOverDialog(true); }},
+        {"result-lose", [&] { ui.ShowGameOverDialog(false); }},
+    };
+    const Size sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    for (const auto& screen : screens) {
+        screen.open();
+        Seconds(1.2);
+        for (auto size : sizes) {
+            engine::UiSystem::Get().SetWindowSize(size.width, size.height);
+            renderer.SetInterface(&engine::UiSystem::Get().DrawList());
+            renderer.DrawFrame(size.width, size.height);
+            auto file = folder / (std::string(screen.name) + "-" + std::to_string(size.width) + "x" +
+                                  std::to_string(size.height) + ".png");
+            EXPECT_TRUE(renderer.SaveFrame(file.string())) << file;
+        }
+        engine::UiSystem::Get().SetWindowSize(1280, 720);
+    }
+}
