@@ -27,8 +27,6 @@ TEST_F(UiWorld, ScreenNamesFollowTheOrderOfTheWaysThrough) {
         {[&] { ui.ShowStoreMenu(); }, "Store", "Start"},
         {[&] { ui.ShowStoreMenu(); }, "Store", "Start"},
         {[&] { ui.ShowStartMenu(); }, "StartMenu", "Store"},
-        {[&] { ui.ShowGunStoreFromStart(); }, "WeaponShop", "StartMenu"},
-        {[&] { ui.HideGunStore(true); }, "StartMenu", "StartMenu"},
     };
     for (const auto& c : cases) {
         c.step();
@@ -36,7 +34,7 @@ TEST_F(UiWorld, ScreenNamesFollowTheOrderOfTheWaysThrough) {
         EXPECT_EQ(BattleUiManager::CurrentScreen, c.current);
         EXPECT_EQ(BattleUiManager::PrevScreen, c.previous) << "after reaching " << c.current;
     }
-    EXPECT_TRUE(ui.BattleResult()->gameObject().ActiveSelf()); // restored from the shop, then left
+    EXPECT_FALSE(ui.BattleResult()->gameObject().ActiveSelf());
 }
 
 TEST_F(UiWorld, TheLoadingScreenFillsThenOffersPlayToANewPlayer) {

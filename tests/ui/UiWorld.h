@@ -1,11 +1,13 @@
 #pragma once
 
+#include "battle/BattleFlow.h"
 #include "content/ui/UiPrefabs.h"
 #include "data/UserData.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/UiInput.h"
 #include "engine/widgets/UiSystem.h"
@@ -30,6 +32,7 @@ protected:
         {
             engine::World::BuildScope scope;
             content::ui::BuildInterface();
+            engine::GameObject::Create("BattleFlow").AddComponent<Grimhollow::BattleFlow>();
         }
         exceptions_ = engine::Log::ExceptionCount();
         Step();

@@ -321,10 +321,9 @@ void WorldAccess::Join(Component& component) {
 void WorldAccess::Leave(Component& component) {
     WorldImpl& state = State();
     std::replace(state.joining.begin(), state.joining.end(), &component, static_cast<Component*>(nullptr));
-    auto at = std::lower_bound(state.running.begin(), state.running.end(), &component, RunsBefore);
-    if (at == state.running.end() || *at != &component) {
-        at = std::find(state.running.begin(), state.running.end(), &component); // already nulled neighbours
-    }
+    // A plain search: while a hook runs, entries that left earlier in the walk are nulled, and an ordered
+    // search would compare through them.
+    auto at = std::find(state.running.begin(), state.running.end(), &component);
     if (at == state.running.end()) {
         return;
     }
