@@ -1,6 +1,7 @@
 #include "UiWorld.h"
 
 #include "battle/Scoring.h"
+#include "data/tables/BattleWaveConfig.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "ui/hud/HudMenu.h"
@@ -25,7 +26,8 @@ struct Size {
 // looked at. Skipped where no offscreen GL context can be had.
 TEST_F(UiWorld, EveryScreenDrawsAtEveryShape) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto window = engine::Window::Open({1280, 720, false, false, "shots"});
+    // One window large enough for every shape; each picture is drawn into its corner.
+    auto window = engine::Window::Open({2560, 1080, false, false, "shots"});
     if (!window) {
         GTEST_SKIP() << "no offscreen GL context";
     }
@@ -39,24 +41,35 @@ TEST_F(UiWorld, EveryScreenDrawsAtEveryShape) {
     Scoring::ZombieKilledInWave().SetValue(7);
     UserData::Gold().SetValue(48210);
     UserData::FirstAid().SetValue(3);
+    auto waves = std::make_shared<Tolvane::BattleWaveConfig>();
+    waves->dataArray.resize(6);
+    waves->dataArray[5].WaveName = "Day 6";
+    waves->Singleton();
     struct Screen {
         const char* name;
         std::function<void()> open;
+        double settle; ///< seconds until the entrance and its pop-ins are over
     };
     const Screen screens[] = {
-        {"loading", [] {}},
+        {"loading", [] {}, 1.0},
         {"hud",
          [&] {
              ui.GameLoadingScreen()->gameObject().SetActive(false);
              HudMenu::Instance()->ShowWaveDay();
-         }},
-        {"result-win", [&] { ui.ShowGameOverDialog(true); }},
-        {"result-lose", [&] { ui.ShowGameOverDialog(false); }},
+         },
+         1.0},
+        {"result-win",
+         [&] {
+             HudMenu::Instance()->gameObject().SetActive(false);
+             ui.ShowGameOverDialog(true);
+         },
+         3.2},
+        {"result-lose", [&] { ui.ShowGameOverDialog(false); }, 1.0},
     };
     const Size sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
     for (const auto& screen : screens) {
         screen.open();
-        Seconds(1.2);
+        Seconds(screen.settle);
         for (auto size : sizes) {
             engine::UiSystem::Get().SetWindowSize(size.width, size.height);
             renderer.SetInterface(&engine::UiSystem::Get().DrawList());

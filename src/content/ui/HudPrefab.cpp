@@ -37,6 +37,9 @@ void BuildActions(HudMenu& hud, engine::Transform& root) {
     auto& shoot =
         Button("Hud.Shoot", root, {{1, 0}, {-40, 40}, {190, 190}, {1, 0}}, UiTheme::Accent, "shoot", "");
     shoot.playSound = false;
+    // The one round button: the thumb finds it without looking.
+    shoot.image->sprite = UiTheme::Icon("circle", 256);
+    shoot.image->type = engine::UiImage::Type::Simple;
     hud.shootButton = engine::Ref<engine::Button>(shoot);
     auto& mask =
         Icon("FiringMask", shoot.transform(), {{0.5f, 0.5f}, {0, 0}, {190, 190}}, "", {0, 0, 0, 0.35f});
@@ -58,8 +61,10 @@ void BuildActions(HudMenu& hud, engine::Transform& root) {
     hud.pauseButton = engine::Ref<AnimatedUIButton>(pause);
     auto& aid = Button("Hud.FirstAid", root, {{1, 0}, {-250, 176}, {110, 110}, {1, 0}}, UiTheme::Secondary,
                        "firstaid", "");
-    auto& kits = Label("Count", aid.transform(), {{1, 0}, {-6, 6}, {50, 34}, {1, 0}}, "0", UiTheme::Small,
-                       UiTheme::Text, true);
+    auto& badge = Panel("Badge", aid.transform(), {{1, 1}, {10, 10}, {46, 40}, {1, 1}}, UiTheme::Danger);
+    badge.raycastTarget = false;
+    auto& kits = Label("Count", badge.transform(), {{0.5f, 0.5f}, {0, 0}, {40, 34}}, "0", UiTheme::Body,
+                       UiTheme::Text);
     auto& firstAid = aid.gameObject().AddComponent<UIBtnFirstAid>();
     firstAid._btnFirstAid = engine::Ref<AnimatedUIButton>(aid);
     firstAid._txtHealCount = engine::Ref<engine::UiText>(kits);
@@ -78,6 +83,7 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
     auto& left =
         Panel("Remaining", frame.transform(), {{0, 0.5f}, {6, 0}, {368, 28}, {0, 0.5f}}, UiTheme::Health);
     for (auto* fill : {&lost, &left}) {
+        fill->sprite = UiTheme::Icon("solid", 16);
         fill->type = engine::UiImage::Type::Filled;
         fill->raycastTarget = false;
     }

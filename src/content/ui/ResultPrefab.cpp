@@ -52,7 +52,7 @@ LuckyWheel& BuildBar(engine::Transform& parent) {
                        UiTheme::Gold);
     wheel.arrow =
         engine::Ref<engine::RectTransform>(arrow.gameObject().GetComponent<engine::RectTransform>());
-    wheel.multiplierTextHighlightColor = UiTheme::Gold;
+    wheel.multiplierTextHighlightColor = UiTheme::Text;
     wheel.defaultTextColor = UiTheme::TextDim;
     return wheel;
 }
@@ -61,10 +61,11 @@ void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
     auto& win = Rect("Win", border, {{0.5f, 0.5f}, {0, -30}, {900, 440}});
     menu.win = engine::Ref<engine::GameObject>(win.gameObject());
     auto& reward = Rect("Reward", win.transform(), {{0.5f, 0.5f}, {0, 120}, {420, 80}});
-    Icon("Coin", reward.transform(), {{0.5f, 0.5f}, {-150, 0}, {64, 64}}, "coin");
+    Icon("Coin", reward.transform(), {{0.5f, 0.5f}, {-110, 0}, {64, 64}}, "coin");
     menu.txtWinReward =
-        engine::Ref<engine::UiText>(Label("Amount", reward.transform(), {{0.5f, 0.5f}, {40, 0}, {320, 76}},
+        engine::Ref<engine::UiText>(Label("Amount", reward.transform(), {{0.5f, 0.5f}, {80, 0}, {300, 76}},
                                           "0", UiTheme::Title, UiTheme::Gold, true));
+    menu.txtWinReward->alignH = engine::TextAlignH::Left;
     menu.luckyWheel = engine::Ref<LuckyWheel>(BuildBar(win.transform()));
     auto& alternate = Label("Bonus", win.transform(), {{0.5f, 0.5f}, {0, 10}, {640, 60}}, "DAY CLEARED",
                             UiTheme::Heading, UiTheme::Win, true);

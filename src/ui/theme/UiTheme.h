@@ -12,7 +12,7 @@ namespace Grimhollow {
 /// colours from here, so a change of palette is one edit.
 struct UiTheme {
     // Dark panels over the 3D view, one hot accent for the main action of a screen.
-    static constexpr glm::vec4 Panel{0.07f, 0.08f, 0.10f, 0.92f};
+    static constexpr glm::vec4 Panel{0.07f, 0.08f, 0.10f, 1};
     static constexpr glm::vec4 PanelEdge{0.22f, 0.24f, 0.28f, 1};
     static constexpr glm::vec4 Inset{0.13f, 0.14f, 0.17f, 1};
     static constexpr glm::vec4 Backdrop{0.02f, 0.02f, 0.03f, 0.72f};
