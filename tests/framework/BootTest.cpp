@@ -66,7 +66,8 @@ class BootTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        engine::Log::AddListener([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        listener = engine::Log::AddListener(
+            [this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets"});
         AppSettings::contentServer = "cdn.example.test/";
         AppSettings::applicationSecret = "ABCD1234";
@@ -77,7 +78,9 @@ protected:
             engine::GameObject::Create("SystemInstall (copy)").AddComponent<SystemInstall>();
         });
     }
+    void TearDown() override { engine::Log::RemoveListener(listener); }
     std::vector<std::string> log;
+    int listener = 0;
 };
 
 TEST_F(BootTest, TheFirstSceneBootsTheFrameworkOnceAcrossReloads) {

@@ -44,7 +44,8 @@ class BundleSystemTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Log::SetEchoToStderr(false);
-        engine::Log::AddListener([this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
+        listener = engine::Log::AddListener(
+            [this](engine::LogLevel, std::string_view line) { log.emplace_back(line); });
         std::string pattern = (fs::temp_directory_path() / "grim-bundles-XXXXXX").string();
         dir = mkdtemp(pattern.data());
         server = std::make_unique<LoopbackServer>(dir);
@@ -59,6 +60,7 @@ protected:
         Start();
     }
     void TearDown() override {
+        engine::Log::RemoveListener(listener);
         engine::Routines::Clear();
         system.reset();
         server.reset();
@@ -111,6 +113,7 @@ protected:
     std::unique_ptr<LoopbackServer> server;
     std::unique_ptr<BundleSystem> system;
     std::vector<std::string> log;
+    int listener = 0;
     std::string weapons = Pack("guns.json", "[1, 2]");
 };
 
