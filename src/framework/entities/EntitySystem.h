@@ -32,7 +32,16 @@ public:
         return *this;
     }
 
-    const std::vector<engine::Ref<IEntity>>& Pending() const { return entities_; }
+    /// The installed component system of class T, or null.
+    template <class T>
+    T* Get() const {
+        for (auto& system : installed_) {
+            if (auto* typed = dynamic_cast<T*>(system.get())) {
+                return typed;
+            }
+        }
+        return nullptr;
+    }
 
 private:
     void SetupSystem(ComponentSystem& system);
