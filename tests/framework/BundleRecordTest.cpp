@@ -1,7 +1,11 @@
+#include "engine/assets/FileBytes.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/bundles/AssetBundle.h"
+#include "framework/bundles/BundlePacker.h"
 #include "framework/bundles/BundleSystem.h"
 #include "framework/bundles/DownloadBundle.h"
+
+#include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
 
@@ -86,4 +90,24 @@ TEST(BundleRecord, ALoadedRecordTellsItsProgressAndCompletesAtOnce) {
     record.Subscribe({[&](const float& p) { heard.push_back(p); }, {}, [&] { completed = true; }});
     EXPECT_EQ(heard, (std::vector<float>{0.75f}));
     EXPECT_TRUE(completed);
+}
+
+TEST(BundleRecord, PackedFoldersReadBackWithAManifestOfTheirHashes) {
+    TempFolder folder;
+    folder.Write("src/weapons/guns.json", "[1]");
+    folder.Write("src/weapons/skins/red.json", "{}");
+    folder.Write("src/maps/day.json", "{}");
+    ASSERT_EQ(PackBundleFolders(folder.path / "src", folder.path / "out"), std::nullopt);
+    auto weapons = AssetBundle::LoadFromFile(folder.path / "out/weapons.kvb");
+    ASSERT_TRUE(weapons);
+    EXPECT_EQ(*weapons->Find("skins/red.json"), "{}");
+    auto manifest = AssetBundle::LoadFromFile(folder.path / "out/AssetBundles.kvb");
+    ASSERT_TRUE(manifest);
+    auto entries = manifest->ManifestEntries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].first, "maps.kvb");
+    auto bytes = engine::ReadFileBytes(folder.path / "out/weapons.kvb");
+    EXPECT_EQ(entries[1].second, Hash128::Of(std::span<const std::uint8_t>(*bytes)).ToString());
+    folder.Write("src/AssetBundles/x.json", "{}"); // would overwrite the manifest
+    EXPECT_NE(PackBundleFolders(folder.path / "src", folder.path / "out"), std::nullopt);
 }
