@@ -2,6 +2,7 @@
 
 #include "app/lib/DataFolder.h"
 #include "content/ContentRegistry.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/World.h"
@@ -41,6 +42,8 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
+    // The shipped assets and the build's generated ones; a front may lay an overlay on them after this.
+    engine::Resources::UseDefaultRoots();
     auto& store = engine::KeyValueStore::Shared();
     store.Open(dataFolder_ + "/save.db");
     for (auto& [key, value] : presetEntries) {
