@@ -153,4 +153,5 @@ TEST(MaterialOptimize, TheBaseMaterialsSlotsTakeTheFirstOverrideOfTheDevicesClas
     RunFramesUntil([] { return false; }, 2);
     EXPECT_EQ(renderer.sharedMaterials(),
               (std::vector<std::shared_ptr<engine::Material>>{forLow, other, forLow}));
+    engine::World::Reset(); // renderers must go before the renderer's registry does at exit
 }
