@@ -44,6 +44,7 @@ struct Renderer::Impl {
     GlState gl;
     std::vector<Camera*> cameras;
     const UiDrawList* ui = nullptr;
+    std::uint64_t uiVersion = 0;
     FrameStats stats;
     std::uint64_t stamp = 0;
     bool ready = false;
@@ -342,8 +343,9 @@ bool Renderer::IsReady() const {
     return impl_->ready;
 }
 
-void Renderer::SetInterface(const UiDrawList* list) {
+void Renderer::SetInterface(const UiDrawList* list, std::uint64_t version) {
     impl_->ui = list;
+    impl_->uiVersion = version;
 }
 
 const FrameStats& Renderer::LastFrame() const {
@@ -402,7 +404,7 @@ void Renderer::DrawFrame(int width, int height) {
     r.DrawPost(width, height);
     glViewport(0, 0, width, height);
     if (r.ui != nullptr) {
-        r.quads.DrawInterface(base, *r.ui, width, height);
+        r.quads.DrawInterface(base, *r.ui, r.uiVersion, width, height);
     }
     DebugLines::Clear();
     Billboards::Clear();
