@@ -2,6 +2,7 @@
 #include "app/lib/CommandLine.h"
 #include "app/lib/GameHost.h"
 #include "app/lib/Settings.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
         return Fail("cannot open a window with OpenGL ES 3.0 (see game.log)");
     }
     window->SetRelativeMouse(launch.mouseLook);
+    engine::AudioDevice::Get().Open(); // without a device the game is silent, never stopped
     host.Boot();
     RunFrames(host, *window, !launch.bot);
     host.Quit();

@@ -3,6 +3,7 @@
 #include "app/lib/DataFolder.h"
 #include "content/ContentRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
 #include "engine/scene/World.h"
