@@ -1,11 +1,13 @@
 #include "app/lib/GameHost.h"
 
 #include "app/lib/DataFolder.h"
+#include "app/lib/InputBridge.h"
 #include "content/ContentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/KeyValueStore.h"
@@ -14,7 +16,8 @@
 
 namespace grimhollow {
 
-GameHost::GameHost() : lock_(std::make_unique<engine::InstanceLock>()) {}
+GameHost::GameHost()
+    : lock_(std::make_unique<engine::InstanceLock>()), inputBridge_(std::make_unique<InputBridge>()) {}
 
 GameHost::~GameHost() {
     if (!quit_ && !dataFolder_.empty()) {
@@ -59,7 +62,11 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
     return std::nullopt;
 }
 
-void GameHost::Boot() {
+void GameHost::Boot(std::function<void()> pump) {
+    auto& input = engine::Input::Get();
+    input.InjectResize(launch_.width, launch_.height);
+    input.Attach(std::move(pump));
+    inputBridge_->Connect();
     content::RegisterContent();
     engine::World::Get().LoadScene(0, engine::LoadMode::Single);
 }
