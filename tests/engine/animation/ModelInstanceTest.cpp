@@ -40,7 +40,7 @@ TEST(ModelInstance, BuildsBonesAndASkinnedRendererSharingOneMesh) {
     }
     bool hasHead = false;
     first->Visit(true, [&](const GameObject& object) {
-        hasHead = hasHead || object.name == "head";
+        hasHead = hasHead || object.name == "Head";
         return true;
     });
     EXPECT_TRUE(hasHead);
