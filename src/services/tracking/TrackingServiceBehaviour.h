@@ -35,7 +35,7 @@ protected:
     /// The switch as a boolean text in any case; absent or anything else counts as off.
     bool CheckIfUseService(const TrackingConfig& config) const;
 
-    ContextProperty<TrackingConfig> trackingConfig;
+    mutable ContextProperty<TrackingConfig> trackingConfig;
 
 private:
     engine::Routine WaitAndTrack(TrackingRecord trackingRecord);
