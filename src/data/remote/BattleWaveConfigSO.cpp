@@ -22,6 +22,7 @@ void BattleWaveConfigSO::ImportJSON() {
     int errors = 0;
     if (data) {
         data->dataArray = ParseRows(json, errors);
+        data->BuildIndexers();
     }
 }
 
