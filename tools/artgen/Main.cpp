@@ -1,6 +1,7 @@
 // artgen: writes the game's models, textures and sounds, the same bytes on every run.
 //   artgen --out DIR [GROUP...]                         every group when none is named
-//   artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]...
+//   artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]... [--eye]
+//     --eye draws the first view from the player's eye, for first-person models
 #include "Outputs.hpp"
 #include "Preview.hpp"
 #include <algorithm>
@@ -16,8 +17,9 @@ namespace {
 using namespace artgen;
 
 int Usage() {
-    std::fprintf(stderr, "usage: artgen --out DIR [GROUP...]\n"
-                         "       artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]...\n");
+    std::fprintf(stderr,
+                 "usage: artgen --out DIR [GROUP...]\n"
+                 "       artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]... [--eye]\n");
     return 2;
 }
 
@@ -76,9 +78,15 @@ int RunPreview(int argc, char** argv) {
         return Usage();
     std::string clip;
     std::vector<float> times;
-    for (int i = 4; i + 1 < argc; i += 2) {
+    bool firstPerson = false;
+    for (int i = 4; i < argc; i += 2) {
         std::string flag = argv[i];
-        if (flag == "--clip")
+        if (flag == "--eye") {
+            firstPerson = true;
+            --i;
+        } else if (i + 1 >= argc)
+            return Usage();
+        else if (flag == "--clip")
             clip = argv[i + 1];
         else if (flag == "--time")
             times.push_back(std::strtof(argv[i + 1], nullptr));
@@ -87,7 +95,7 @@ int RunPreview(int argc, char** argv) {
     }
     if (times.empty())
         times.push_back(0.0f);
-    return RenderPreview(argv[2], argv[3], clip, times) ? 0 : 1;
+    return RenderPreview(argv[2], argv[3], clip, times, firstPerson) ? 0 : 1;
 }
 
 } // namespace
