@@ -115,7 +115,7 @@ void Simplify(Mesh& mesh, size_t triangles, unsigned options) {
     std::vector<uint32_t> out(mesh.indices.size());
     size_t count =
         meshopt_simplify(out.data(), mesh.indices.data(), mesh.indices.size(), &mesh.vertices[0].position.x,
-                         mesh.vertices.size(), sizeof(Vertex), triangles * 3, 0.05f, options, nullptr);
+                         mesh.vertices.size(), sizeof(Vertex), triangles * 3, 0.012f, options, nullptr);
     out.resize(count);
     meshopt_optimizeVertexCache(out.data(), out.data(), out.size(), mesh.vertices.size());
     std::vector<Vertex> vertices(mesh.vertices.size());

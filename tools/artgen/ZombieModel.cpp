@@ -30,7 +30,7 @@ float Band(float lo, float hi, float x) {
 /// face, grime and baked occlusion.
 class Painter {
 public:
-    static constexpr int kTorn = 16, kBloody = 32, kZoneMask = 15;
+    static constexpr int kTorn = 16, kBloody = 32, kFrayed = 64, kZoneMask = 15;
 
     Painter(const Field& f, const Rig& r, const ZombieKind& k)
         : field(f), kind(k), seed(k.seed), head(r.BindPosition(Head)) {}
@@ -42,8 +42,11 @@ public:
             if (carve.carve && field.BlobDistance(carve, p) < 0.009f * kind.shape.scale)
                 zone = carve.zone;
         if (zone == Shirt || zone == Pants) {
-            if (Fbm(p * 5.0f, seed + 31) + (Hem(blob.bone) ? 0.1f : 0.0f) > 0.655f)
+            float tear = Fbm(p * 5.0f, seed + 31) + (Hem(blob.bone) ? 0.06f : 0.0f);
+            if (tear > 0.68f)
                 return zone | kTorn;
+            if (tear > 0.66f)
+                return zone | kFrayed;
             return zone | (Fbm(p * 4.5f + 7.0f, seed + 17) > 0.665f ? kBloody : 0);
         }
         if (zone == Skin && (blob.bone == Head || blob.bone == Neck) && IsHair(p))
@@ -57,7 +60,9 @@ public:
         int zone = region & kZoneMask;
         glm::vec3 c;
         if (region & kTorn)
-            c = Flesh(pal, p) * 0.7f;
+            c = Flesh(pal, p) * 0.85f;
+        else if (region & kFrayed)
+            c = Base(pal, zone, p) * 0.4f; // the dark, ragged rim that makes a hole read as torn
         else if (region & kBloody)
             c = zone == Skin ? glm::vec3(0.55f, 0.07f, 0.05f) : glm::vec3(0.42f, 0.05f, 0.04f);
         else
@@ -77,8 +82,7 @@ private:
 
     // Hems (shirt tails, cuffs, trouser bottoms) are where cloth rips first, so they tear more.
     static bool Hem(int bone) {
-        return bone == Spine01 || bone == Hips || bone == ElbowL || bone == ElbowR || bone == LowerLegL ||
-               bone == LowerLegR;
+        return bone == Spine01 || bone == ElbowL || bone == ElbowR || bone == LowerLegL || bone == LowerLegR;
     }
 
     glm::vec3 Rel(glm::vec3 p) const {
@@ -179,7 +183,7 @@ Model BuildZombie(const ZombieKind& kind) {
                                                                 .roughness = 0.3f}};
     Field field = ZombieField(rig, kind);
     Painter painter(field, rig, kind);
-    Mesh body = Polygonise(field, 0.014f * kind.shape.scale, kBodyTriangles,
+    Mesh body = Polygonise(field, 0.016f * kind.shape.scale, kBodyTriangles,
                            [&](glm::vec3 p) { return painter.Region(p); });
     BindToBlobs(body, field);
     for (size_t s = 0; s < kind.skins.size(); ++s) {
