@@ -181,7 +181,9 @@ glm::vec3 BendPole(glm::vec3 s, glm::vec3 e, glm::vec3 w) {
 
 Pose Realise(const Rig& rig, const Hold& h) {
     Pose pose = rig.BindPose();
-    glm::quat q = Euler(h.turn.x, h.turn.y, h.turn.z);
+    // Every hold is turned a little towards the centre of the view, so the player sees the pistol's
+    // flank rather than the back of its slide.
+    glm::quat q = Euler(h.turn.x, h.turn.y, h.turn.z) * Euler(0.0f, 11.0f, -4.0f);
     auto moved = [&](glm::vec3 x) { return kGrip + h.offset + q * (x - kGrip); };
     pose.translation[Slide] = glm::vec3(0, 0, -h.slide);
     pose.translation[Magazine] = kGripDown * h.magazine;
