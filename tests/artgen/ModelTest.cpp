@@ -61,9 +61,11 @@ TEST(ZombieModels, EveryBodyLoadsWithTheBonesClipsAndEventsTheGameExpects) {
                     rotated.insert(ch.target_node);
             for (const char* bone : kGameBones)
                 EXPECT_TRUE(rotated.count(nodes[bone])) << need.clip << " leaves " << bone << " unkeyed";
-            const auto& events = anim->extras.Get("events");
-            EXPECT_EQ(events.IsArray() ? events.ArrayLen() : 0u, need.event ? 1u : 0u) << need.clip;
-            if (need.event) {
+            bool hasEvents = anim->extras.IsObject() && anim->extras.Has("events");
+            EXPECT_EQ(hasEvents ? anim->extras.Get("events").ArrayLen() : 0u, need.event ? 1u : 0u)
+                << need.clip;
+            if (need.event && hasEvents) {
+                const auto& events = anim->extras.Get("events");
                 float length = Read<float>(m, anim->samplers[0].input).back();
                 float time = float(events.Get(0).Get("time").GetNumberAsDouble());
                 EXPECT_EQ(events.Get(0).Get("name").Get<std::string>(), need.event);
@@ -156,6 +158,50 @@ TEST(Props, ShadowTextureDecodesAsASoftDisc) {
     EXPECT_GT(alpha(img.width / 2, img.height / 2), 240);
     EXPECT_EQ(alpha(0, 0), 0);
     EXPECT_LT(alpha(img.width / 2, img.height / 8), alpha(img.width / 2, img.height / 3));
+}
+
+} // namespace
+
+namespace {
+
+// The arms' clips tell the weapon when a motion is over: hand-up and hand-down at their very end, the
+// reload's refill near its end, after the magazine went in.
+TEST(FirstPersonArms, ClipsRaiseTheHandEventsWhereTheWeaponExpectsThem) {
+    struct Need {
+        const char* clip;
+        const char* event;
+        float from, to; ///< Share of the clip's length within which the event must fall.
+    };
+    const Need needs[] = {{"Armature_HandUp", "EndHandUp", 0.95f, 1.0f},
+                          {"Armature_HandDown_01", "EndHandDown", 0.95f, 1.0f},
+                          {"Armature_Reload", "OnMagintEvent", 0.3f, 0.8f},
+                          {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}};
+    OutputGroup arms = ArmsGroup();
+    auto glb = std::find_if(arms.outputs.begin(), arms.outputs.end(),
+                            [](auto& o) { return o.file == "fp_arms_pistol.glb"; });
+    ASSERT_NE(glb, arms.outputs.end());
+    tinygltf::Model m = Load(glb->make());
+    for (const char* clip : {"Armature_Idle", "Armature_Fire"})
+        EXPECT_TRUE(
+            std::any_of(m.animations.begin(), m.animations.end(), [&](auto& a) { return a.name == clip; }));
+    for (const Need& need : needs) {
+        SCOPED_TRACE(std::string(need.clip) + " " + need.event);
+        auto anim = std::find_if(m.animations.begin(), m.animations.end(),
+                                 [&](auto& a) { return a.name == need.clip; });
+        ASSERT_NE(anim, m.animations.end());
+        float length = Read<float>(m, anim->samplers[0].input).back();
+        ASSERT_TRUE(anim->extras.IsObject() && anim->extras.Has("events"));
+        const auto& events = anim->extras.Get("events");
+        bool found = false;
+        for (size_t i = 0; i < events.ArrayLen(); ++i)
+            if (events.Get(int(i)).Get("name").Get<std::string>() == need.event) {
+                found = true;
+                float share = float(events.Get(int(i)).Get("time").GetNumberAsDouble()) / length;
+                EXPECT_GE(share, need.from);
+                EXPECT_LE(share, need.to);
+            }
+        EXPECT_TRUE(found);
+    }
 }
 
 } // namespace
