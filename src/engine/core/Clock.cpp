@@ -16,8 +16,12 @@ std::unique_ptr<Clock>& Slot() {
 
 } // namespace
 
-Clock& Clock::Current() { return *Slot(); }
-void Clock::Install(std::unique_ptr<Clock> clock) { Slot() = std::move(clock); }
+Clock& Clock::Current() {
+    return *Slot();
+}
+void Clock::Install(std::unique_ptr<Clock> clock) {
+    Slot() = std::move(clock);
+}
 
 double SystemClock::MonotonicSeconds() const {
     using namespace std::chrono;

@@ -53,7 +53,9 @@ void Log::Exception(std::string_view where, std::string_view what) {
     Write(LogLevel::Error, fmt::format("exception: {}: {}", where, what));
 }
 
-int Log::ExceptionCount() { return State().exceptions; }
+int Log::ExceptionCount() {
+    return State().exceptions;
+}
 
 bool Log::OpenFile(const std::string& path) {
     CloseFile();
@@ -68,7 +70,9 @@ void Log::CloseFile() {
     }
 }
 
-void Log::SetEchoToStderr(bool echo) { State().echo = echo; }
+void Log::SetEchoToStderr(bool echo) {
+    State().echo = echo;
+}
 
 int Log::AddListener(std::function<void(LogLevel, std::string_view)> listener) {
     int id = State().nextListener++;
@@ -76,6 +80,8 @@ int Log::AddListener(std::function<void(LogLevel, std::string_view)> listener) {
     return id;
 }
 
-void Log::RemoveListener(int id) { State().listeners.erase(id); }
+void Log::RemoveListener(int id) {
+    State().listeners.erase(id);
+}
 
 } // namespace engine

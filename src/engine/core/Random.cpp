@@ -10,7 +10,9 @@ std::uint64_t SplitMix(std::uint64_t& x) {
     return z ^ (z >> 31);
 }
 
-std::uint32_t Rotl(std::uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+std::uint32_t Rotl(std::uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 } // namespace
 
@@ -35,17 +37,22 @@ std::uint32_t Random::NextUInt() {
     return result;
 }
 
-float Random::Value() { return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f); }
+float Random::Value() {
+    return static_cast<float>(NextUInt() >> 8) * (1.0f / 16777216.0f);
+}
 
 int Random::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) {
         return minInclusive;
     }
     auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
-    return static_cast<int>(minInclusive + static_cast<std::int64_t>((std::uint64_t(NextUInt()) * span) >> 32));
+    return static_cast<int>(minInclusive +
+                            static_cast<std::int64_t>((std::uint64_t(NextUInt()) * span) >> 32));
 }
 
-float Random::Range(float min, float max) { return min + (max - min) * Value(); }
+float Random::Range(float min, float max) {
+    return min + (max - min) * Value();
+}
 
 Random& Random::Shared() {
     static Random shared(12345);

@@ -26,10 +26,7 @@ public:
     Ref(T& target) { Reset(&target); }
     Ref(const Ref& other) { Reset(other.ptr_, other.life_); }
     template <class U>
-        requires std::convertible_to<U*, T*>
-    Ref(const Ref<U>& other) {
-        Reset(other.Get());
-    }
+    requires std::convertible_to<U*, T*> Ref(const Ref<U>& other) { Reset(other.Get()); }
     Ref(Ref&& other) noexcept : ptr_(other.ptr_), life_(other.life_) {
         other.ptr_ = nullptr;
         other.life_ = nullptr;
@@ -75,7 +72,9 @@ private:
         }
         return *ptr_;
     }
-    void Reset(T* target) { Reset(target, target != nullptr ? static_cast<const Object*>(target)->Life() : nullptr); }
+    void Reset(T* target) {
+        Reset(target, target != nullptr ? static_cast<const Object*>(target)->Life() : nullptr);
+    }
     void Reset(T* target, LifeToken* life) {
         if (life != nullptr) {
             life->Acquire();

@@ -18,6 +18,16 @@ void Time::BeginFrame(double realNow, float maxDelta) {
     ++frame_;
 }
 
+void Time::EnterFixedStep() {
+    inFixed_ = true;
+    delta_ = fixedDelta_;
+}
+
+void Time::LeaveFixedStep() {
+    inFixed_ = false;
+    delta_ = frameDelta_;
+}
+
 void Time::Reset() {
     delta_ = frameDelta_ = unscaledDelta_ = 0;
     now_ = realNow_ = 0;

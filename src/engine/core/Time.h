@@ -26,8 +26,9 @@ public:
 
     /// Called by the world loop only.
     static void BeginFrame(double realNow, float maxDelta);
-    static void EnterFixedStep() { inFixed_ = true; }
-    static void LeaveFixedStep() { inFixed_ = false; }
+    /// Inside a physics step Delta() is the fixed step.
+    static void EnterFixedStep();
+    static void LeaveFixedStep();
     static bool InFixedStep() { return inFixed_; }
     static void Reset();
 

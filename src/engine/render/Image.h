@@ -13,6 +13,8 @@ class Image : public Object {
 public:
     Image() = default;
     Image(int width, int height) : width_(width), height_(height), pixels_(std::size_t(width) * height * 4) {}
+    /// Queues the GPU copy for deletion by the renderer.
+    ~Image() override;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -31,10 +33,19 @@ public:
     bool linearFilter = true;
     bool repeat = false;
     bool mipmaps = false;
+    /// Drawn into by a camera (RenderTexture): the renderer never uploads its pixels.
+    bool renderTarget = false;
 
     /// The renderer's GPU name for this image and the version it holds; 0 when not uploaded.
-    std::uint32_t gpuHandle = 0;
-    std::uint64_t gpuVersion = 0;
+    mutable std::uint32_t gpuHandle = 0;
+    mutable std::uint64_t gpuVersion = 0;
+
+protected:
+    /// For images whose pixels live only on the GPU.
+    void SetDimensions(int width, int height) {
+        width_ = width;
+        height_ = height;
+    }
 
 private:
     int width_ = 0;

@@ -79,6 +79,7 @@ protected:
 private:
     friend class GameObject;
     friend class World;
+    friend struct WorldAccess;
 
     struct EventHandler {
         std::string name;
@@ -90,9 +91,9 @@ private:
     std::uint64_t sequence_ = 0;
     int order_ = 0;
     bool enabled_ = true;
-    bool created_ = false;   // OnCreated has run
+    bool created_ = false; // OnCreated has run
     bool enabledHookRan_ = false;
-    bool started_ = false;   // OnStart has run
+    bool started_ = false; // OnStart has run
     bool destroying_ = false;
     std::vector<EventHandler> events_;
 };

@@ -58,7 +58,8 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found != nullptr && !component->destroying_) {
+            if (auto* found = dynamic_cast<T*>(component.get());
+                found != nullptr && !component->destroying_) {
                 return found;
             }
         }
@@ -67,7 +68,8 @@ public:
     template <class T>
     void GetComponents(std::vector<T*>& out) const {
         for (auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get()); found != nullptr && !component->destroying_) {
+            if (auto* found = dynamic_cast<T*>(component.get());
+                found != nullptr && !component->destroying_) {
                 out.push_back(found);
             }
         }
@@ -138,6 +140,7 @@ public:
 private:
     friend class Transform;
     friend class World;
+    friend struct WorldAccess;
     friend class Scene;
 
     GameObject(std::string name, Scene& scene);

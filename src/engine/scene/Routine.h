@@ -42,11 +42,14 @@ public:
         WaitKind wait = WaitKind::None;
         double wakeAt = 0;
         std::int64_t waitFrame = 0;
+        bool waitedInEndOfFrame = false;
         std::function<bool()> condition;
         std::unique_ptr<Routine> child;
         bool done = false;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_never initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept {
             done = true;

@@ -21,6 +21,8 @@ public:
 private:
     friend class GameObject;
     friend class World;
+    friend struct WorldAccess;
+    friend class Transform;
 
     int index_;
     std::string name_;

@@ -16,15 +16,15 @@ namespace engine {
 /// The phases of one frame, in order. Engine systems (physics, animation, tweens, audio, drawing) hook
 /// into them with World::AddPhaseHandler; game components use their own hooks.
 enum class FramePhase {
-    Input,        ///< platform events, before anything else sees the frame
-    SceneLoads,   ///< asynchronous scene loads and prefab instantiations complete
-    BeforeFixed,  ///< before each physics step's OnFixedUpdate
-    FixedStep,    ///< after OnFixedUpdate: the physics simulation step and its contacts
-    Update,       ///< after OnUpdate and the routines: reactive per-frame streams, tweens
-    Animation,    ///< animators, after game logic set their parameters
-    LateUpdate,   ///< after OnLateUpdate: cameras follow, audio listener
-    Render,       ///< drawing
-    EndOfFrame,   ///< after end-of-frame routines and destruction: the save commits here
+    Input,       ///< platform events, before anything else sees the frame
+    SceneLoads,  ///< asynchronous scene loads and prefab instantiations complete
+    BeforeFixed, ///< before each physics step's OnFixedUpdate
+    FixedStep,   ///< after OnFixedUpdate: the physics simulation step and its contacts
+    Update,      ///< after OnUpdate and the routines: reactive per-frame streams, tweens
+    Animation,   ///< animators, after game logic set their parameters
+    LateUpdate,  ///< after OnLateUpdate: cameras follow, audio listener
+    Render,      ///< drawing
+    EndOfFrame,  ///< after end-of-frame routines and destruction: the save commits here
 };
 
 enum class LoadMode { Single, Additive };
@@ -128,8 +128,8 @@ private:
     World();
     friend class GameObject;
     friend class Component;
-    struct Impl;
-    std::unique_ptr<Impl> impl_;
+    friend struct WorldAccess;
+    std::unique_ptr<struct WorldImpl> impl_;
     Scene* activeScene_ = nullptr;
 };
 

@@ -1,0 +1,93 @@
+#include "app/lib/GameHost.h"
+
+#include "app/lib/DataFolder.h"
+#include "content/ContentRegistry.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/net/HttpRequest.h"
+#include "engine/scene/World.h"
+#include "engine/storage/InstanceLock.h"
+#include "engine/storage/KeyValueStore.h"
+
+#include <malloc.h>
+
+namespace grimhollow {
+
+GameHost::GameHost() : lock_(std::make_unique<engine::InstanceLock>()) {}
+
+GameHost::~GameHost() {
+    if (!quit_ && !dataFolder_.empty()) {
+        Quit();
+    }
+}
+
+std::optional<std::string>
+GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
+               const std::vector<std::pair<std::string, std::string>>& presetEntries,
+               const std::string& assetsOverlay) {
+    launch_ = launch;
+    settings_ = settings;
+    dataFolder_ = launch.dataDir.empty() ? DefaultDataFolder() : launch.dataDir;
+    if (auto error = PrepareDataFolder(dataFolder_)) {
+        return error;
+    }
+    if (!lock_->Acquire(dataFolder_)) {
+        return lock_->Error();
+    }
+    if (!engine::Log::OpenFile(dataFolder_ + "/game.log")) {
+        return "cannot write the log in " + dataFolder_;
+    }
+    // Software GL churns through large buffers every frame; keeping freed memory mapped avoids page
+    // faults that otherwise cost several milliseconds a frame.
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+
+    engine::Resources::UseDefaultRoots();
+    if (!assetsOverlay.empty()) {
+        engine::Resources::AddOverlay(assetsOverlay);
+    }
+
+    auto& store = engine::KeyValueStore::Shared();
+    store.Open(dataFolder_ + "/save.db");
+    for (auto& [key, value] : presetEntries) {
+        store.Set(key, value);
+    }
+    store.CommitFrame();
+    commitHandler_ = engine::World::Get().AddPhaseHandler(
+        engine::FramePhase::EndOfFrame, [] { engine::KeyValueStore::Shared().CommitFrame(); });
+    return std::nullopt;
+}
+
+void GameHost::Boot() {
+    content::RegisterContent();
+    engine::World::Get().LoadScene(0, engine::LoadMode::Single);
+}
+
+void GameHost::Step(double realNow) {
+    engine::World::Get().Step(realNow);
+}
+
+void GameHost::SetBackground(bool background) {
+    if (background_ == background) {
+        return;
+    }
+    background_ = background;
+    engine::World::Get().SendApplicationPause(background);
+    if (background) {
+        engine::KeyValueStore::Shared().Flush();
+    }
+}
+
+void GameHost::Quit() {
+    if (quit_) {
+        return;
+    }
+    quit_ = true;
+    engine::World::Get().SendQuit();
+    engine::KeyValueStore::Shared().Flush();
+    engine::KeyValueStore::Shared().Close();
+    engine::Log::CloseFile();
+    lock_->Release();
+}
+
+} // namespace grimhollow

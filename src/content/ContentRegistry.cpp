@@ -1,0 +1,14 @@
+#include "content/ContentRegistry.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+namespace content {
+
+void RegisterContent() {
+    auto& world = engine::World::Get();
+    // The first scene holds the start-up object; the rest of the game is loaded from it.
+    world.RegisterScene(0, "Boot", [] { engine::GameObject::Create("SystemInstall"); });
+}
+
+} // namespace content

@@ -1,0 +1,418 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
+#include "engine/render/Image.h"
+#include "engine/render/PngWriter.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/detail/FrameContext.h"
+#include "engine/render/detail/FrameTargets.h"
+#include "engine/render/detail/GpuResources.h"
+#include "engine/render/detail/Lighting.h"
+#include "engine/render/detail/MeshPass.h"
+#include "engine/render/detail/QuadBatch.h"
+#include "engine/render/detail/Shaders.h"
+#include "engine/scene/Transform.h"
+
+#include <GLES3/gl3.h>
+#include <glm/gtc/type_ptr.hpp>
+#include <malloc.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace engine {
+
+using namespace detail;
+
+namespace {
+Renderer* current = nullptr;
+} // namespace
+
+struct Renderer::Impl {
+    std::array<GlProgram, ProgramCount> programs;
+    GpuResources gpu;
+    FrameTargets targets;
+    MeshPass meshes;
+    QuadBatch quads;
+    GlState gl;
+    std::vector<Camera*> cameras;
+    const UiDrawList* ui = nullptr;
+    FrameStats stats;
+    std::uint64_t stamp = 0;
+    bool ready = false;
+    bool sceneMipmaps = false;
+    GLint output = 0;
+    int outputWidth = 0, outputHeight = 0;
+    GLuint emptyArray = 0;
+
+    bool BuildPrograms();
+    void SortCameras();
+    FrameContext BaseContext();
+    void DrawShadowMap(FrameContext& base, const Camera& camera);
+    void DrawCamera(const FrameContext& base, Camera& camera, glm::ivec2 targetSize, bool flipped);
+    void Clear(const Camera& camera);
+    void DrawSky(const FrameContext& context);
+    void DrawPost(int width, int height);
+};
+
+bool Renderer::Impl::BuildPrograms() {
+    struct Variant {
+        ProgramId id;
+        const char* name;
+        const char* defines;
+        const char* vertex;
+        const char* fragment;
+    };
+    const Variant variants[] = {
+        {Lit, "lit", "", Shaders::MeshVertex, Shaders::MeshFragment},
+        {LitSkinned, "lit skinned", "#define SKINNED\n", Shaders::MeshVertex, Shaders::MeshFragment},
+        {LitShadowed, "lit shadowed", "#define SHADOWS\n", Shaders::MeshVertex, Shaders::MeshFragment},
+        {LitSkinnedShadowed, "lit skinned shadowed", "#define SKINNED\n#define SHADOWS\n",
+         Shaders::MeshVertex, Shaders::MeshFragment},
+        {Depth, "depth", "#define DEPTH_ONLY\n", Shaders::MeshVertex, Shaders::MeshFragment},
+        {DepthSkinned, "depth skinned", "#define DEPTH_ONLY\n#define SKINNED\n", Shaders::MeshVertex,
+         Shaders::MeshFragment},
+        {Outline, "outline", "#define OUTLINE\n", Shaders::MeshVertex, Shaders::MeshFragment},
+        {OutlineSkinned, "outline skinned", "#define OUTLINE\n#define SKINNED\n", Shaders::MeshVertex,
+         Shaders::MeshFragment},
+        {Sky, "sky", "", Shaders::FullScreenVertex, Shaders::SkyFragment},
+        {Quad, "quad", "", Shaders::QuadVertex, Shaders::QuadFragment},
+        {Post, "post", "", Shaders::FullScreenVertex, Shaders::PostFragment},
+    };
+    for (const auto& variant : variants) {
+        if (!programs[variant.id].Build(variant.name, variant.defines, variant.vertex, variant.fragment)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Renderer::Impl::SortCameras() {
+    cameras.assign(Camera::AllCameras().begin(), Camera::AllCameras().end());
+    // Stable by enabling order among equal depths, without the allocation of stable_sort.
+    const auto& order = Camera::AllCameras();
+    std::sort(cameras.begin(), cameras.end(), [&](const Camera* a, const Camera* b) {
+        if (a->depth != b->depth) {
+            return a->depth < b->depth;
+        }
+        return std::find(order.begin(), order.end(), a) < std::find(order.begin(), order.end(), b);
+    });
+}
+
+FrameContext Renderer::Impl::BaseContext() {
+    FrameContext context;
+    context.gl = &gl;
+    context.gpu = &gpu;
+    context.programs = &programs;
+    Lighting::ApplySunAndFog(context);
+    return context;
+}
+
+void Renderer::Impl::DrawShadowMap(FrameContext& base, const Camera& camera) {
+    const auto& quality = RenderSettings::Get().quality;
+    if (!targets.PrepareShadow(quality.shadowResolution)) {
+        return;
+    }
+    glm::mat4 lightViewProjection =
+        Lighting::ShadowViewProjection(camera, quality.shadowDistance, targets.ShadowResolution());
+    FrameContext light = base;
+    light.viewProjection = lightViewProjection;
+    light.frustum = Frustum(lightViewProjection);
+    light.stamp = ++stamp;
+    targets.BindShadow();
+    glViewport(0, 0, targets.ShadowResolution(), targets.ShadowResolution());
+    gl.SetDepth(true, true);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Pushes casters' depth back a little so lit surfaces do not shadow themselves.
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    meshes.DrawShadowCasters(light, light.frustum);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glm::mat4 bias{0.5f};
+    bias[3] = glm::vec4(0.5f, 0.5f, 0.5f, 1);
+    base.shadows = true;
+    base.shadowMatrix = bias * lightViewProjection;
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, targets.ShadowTexture());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void Renderer::Impl::Clear(const Camera& camera) {
+    GLbitfield bits = GL_STENCIL_BUFFER_BIT;
+    if (camera.clear == CameraClear::Color) {
+        glClearColor(camera.backgroundColor.r, camera.backgroundColor.g, camera.backgroundColor.b,
+                     camera.backgroundColor.a);
+        bits |= GL_COLOR_BUFFER_BIT;
+    }
+    if (camera.clear != CameraClear::Nothing) {
+        bits |= GL_DEPTH_BUFFER_BIT;
+    }
+    gl.SetDepth(true, true); // depth writes must be on for the depth clear to happen
+    glStencilMask(0xff);
+    glEnable(GL_SCISSOR_TEST);
+    glClear(bits);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::Impl::DrawSky(const FrameContext& context) {
+    const auto& settings = RenderSettings::Get();
+    GlProgram& program = programs[Sky];
+    gl.UseProgram(program);
+    gl.SetDepth(true, false);
+    gl.SetBlend(BlendMode::Opaque);
+    gl.SetCull(false, false);
+    glm::mat4 inverse = glm::inverse(context.viewProjection);
+    glUniformMatrix4fv(program.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
+    glUniform3fv(program.skyZenith, 1, glm::value_ptr(settings.skyZenith));
+    glUniform3fv(program.skyHorizon, 1, glm::value_ptr(settings.skyHorizon));
+    glUniform3fv(program.skyGround, 1, glm::value_ptr(settings.skyGround));
+    glUniform3fv(program.sunDirection, 1, glm::value_ptr(context.sunDirection));
+    glm::vec3 disc = settings.sunDiscColor * (glm::length(context.sunColor) > 0 ? 1.0f : 0.0f);
+    glUniform3fv(program.sunDiscColor, 1, glm::value_ptr(disc));
+    float discCos = settings.sunDiscSize > 0 ? std::cos(glm::radians(settings.sunDiscSize * 0.5f)) : 2.0f;
+    glUniform1f(program.sunDiscCos, discCos);
+    glBindVertexArray(emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++gl.drawCalls;
+    ++gl.triangles;
+}
+
+void Renderer::Impl::DrawCamera(const FrameContext& base, Camera& camera, glm::ivec2 targetSize,
+                                bool flipped) {
+    glm::vec4 r = camera.rect * glm::vec4(targetSize, targetSize);
+    auto x = GLint(std::lround(r.x)), width = GLint(std::lround(r.z)), height = GLint(std::lround(r.w));
+    // Screens count rows from the top, GL from the bottom; a flipped target is stored top row first.
+    GLint y = flipped ? GLint(std::lround(r.y)) : targetSize.y - GLint(std::lround(r.y)) - height;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    glViewport(x, y, width, height);
+    glScissor(x, y, width, height);
+    gl.flipped = flipped;
+    Clear(camera);
+    FrameContext context = base;
+    context.camera = &camera;
+    context.view = camera.ViewMatrix();
+    context.projection = camera.ProjectionMatrix();
+    if (flipped) {
+        context.projection = glm::mat4(1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1) * context.projection;
+    }
+    context.viewProjection = context.projection * context.view;
+    context.frustum = Frustum(context.viewProjection);
+    const Transform& transform = camera.transform();
+    context.position = transform.Position();
+    context.right = transform.Right();
+    context.up = transform.Up();
+    context.forward = transform.Forward();
+    context.viewportSize = {float(width), float(height)};
+    context.cullingMask = camera.cullingMask;
+    context.stamp = ++stamp;
+    context.shadows = base.shadows && camera.targetTexture == nullptr;
+    Lighting::ChoosePointLights(context);
+    meshes.Collect(context);
+    stats.culledRenderers += meshes.Culled();
+    meshes.DrawOpaque(context);
+    if (camera.drawOutlines && RenderSettings::Get().quality.post) {
+        meshes.DrawOutlines(context);
+    }
+    if (camera.clear == CameraClear::Sky) {
+        DrawSky(context);
+    }
+    meshes.DrawTransparent(context);
+    quads.Build(context);
+    quads.Draw(context);
+    gl.flipped = false;
+}
+
+void Renderer::Impl::DrawPost(int width, int height) {
+    const auto& settings = RenderSettings::Get();
+    bool post = settings.quality.post;
+    float backdrop = post ? std::clamp(settings.backdropWeight, 0.0f, 1.5f) : 0.0f;
+    gl.BindTexture(targets.SceneTexture());
+    if ((backdrop > 0) != sceneMipmaps) {
+        sceneMipmaps = backdrop > 0;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                        sceneMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    }
+    if (sceneMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    glm::vec3 balance{1};
+    if (post) {
+        float t = settings.whiteBalanceTemperature / 100.0f, tint = settings.whiteBalanceTint / 100.0f;
+        balance = {1 + 0.12f * t + 0.04f * tint, 1 - 0.1f * tint, 1 - 0.12f * t + 0.04f * tint};
+        // Keeps brightness: only the colour moves.
+        balance /= glm::dot(balance, glm::vec3(0.299f, 0.587f, 0.114f));
+    }
+    GlProgram& program = programs[Post];
+    gl.UseProgram(program);
+    glUniform3fv(program.balance, 1, glm::value_ptr(balance));
+    glUniform1f(program.backdrop, backdrop);
+    glUniform2f(program.texel, 1.0f / float(targets.Width()), 1.0f / float(targets.Height()));
+    glViewport(0, 0, width, height);
+    gl.SetDepth(false, false);
+    gl.SetBlend(BlendMode::Opaque);
+    gl.SetCull(false, false);
+    glBindVertexArray(emptyArray);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++gl.drawCalls;
+    ++gl.triangles;
+}
+
+Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
+    if (current == nullptr) {
+        current = this;
+    }
+}
+
+Renderer::~Renderer() {
+    if (impl_->ready) {
+        for (auto& program : impl_->programs) {
+            program.Release();
+        }
+        impl_->gpu.Release();
+        impl_->targets.Release();
+        impl_->quads.Release();
+        glDeleteVertexArrays(1, &impl_->emptyArray);
+    }
+    if (current == this) {
+        current = nullptr;
+    }
+}
+
+Renderer* Renderer::Current() {
+    return current;
+}
+
+void Renderer::TuneAllocator() {
+    // Frames free and reallocate large buffers; trimming and mmap would return them to the system
+    // and fault them back in every frame.
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+}
+
+bool Renderer::Initialize() {
+    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+    if (version == nullptr || std::strstr(version, "OpenGL ES 3") == nullptr) {
+        Log::Error("renderer: needs an OpenGL ES 3 context, got '{}'", version != nullptr ? version : "none");
+        return false;
+    }
+    if (!impl_->BuildPrograms()) {
+        return false;
+    }
+    impl_->gpu.Initialize();
+    impl_->quads.Initialize();
+    glGenVertexArrays(1, &impl_->emptyArray);
+    impl_->cameras.reserve(16);
+    impl_->ready = true;
+    Log::Info("renderer: {} on {}", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
+    return true;
+}
+
+bool Renderer::IsReady() const {
+    return impl_->ready;
+}
+
+void Renderer::SetInterface(const UiDrawList* list) {
+    impl_->ui = list;
+}
+
+const FrameStats& Renderer::LastFrame() const {
+    return impl_->stats;
+}
+
+void Renderer::DrawFrame(int width, int height) {
+    Impl& r = *impl_;
+    if (!r.ready || width <= 0 || height <= 0) {
+        return;
+    }
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &r.output);
+    r.outputWidth = width, r.outputHeight = height;
+    r.gpu.CollectGarbage();
+    r.gl.Reset();
+    r.gl.drawCalls = 0;
+    r.gl.triangles = 0;
+    r.stats = {};
+    Camera::SetScreenSize(width, height);
+    const auto& quality = RenderSettings::Get().quality;
+    float scale = std::clamp(quality.renderScale, 0.25f, 1.0f);
+    int samples = quality.msaa >= 4 ? 4 : quality.msaa >= 2 ? 2 : 0;
+    glm::ivec2 sceneSize{std::max(1, int(std::lround(width * scale))),
+                         std::max(1, int(std::lround(height * scale)))};
+    r.targets.Prepare(sceneSize.x, sceneSize.y, samples);
+    r.SortCameras();
+    FrameContext base = r.BaseContext();
+    Camera* main = Camera::Main();
+    if (quality.shadows && Lighting::SunCastsShadows() && main != nullptr && main->targetTexture == nullptr) {
+        r.DrawShadowMap(base, *main);
+    }
+    // What no camera covers stays black.
+    r.targets.BindScene();
+    glViewport(0, 0, sceneSize.x, sceneSize.y);
+    glClearColor(0, 0, 0, 1);
+    r.gl.SetDepth(true, true);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    for (Camera* camera : r.cameras) {
+        RenderTexture* target = camera->targetTexture;
+        if (target != nullptr) {
+            if (!r.gpu.PrepareTarget(*target)) {
+                continue;
+            }
+            glBindFramebuffer(GL_FRAMEBUFFER, target->gpuFramebuffer);
+            r.DrawCamera(base, *camera, {target->Width(), target->Height()}, true);
+        } else {
+            r.targets.BindScene();
+            r.DrawCamera(base, *camera, sceneSize, false);
+        }
+        ++r.stats.cameras;
+    }
+    r.targets.Resolve();
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(r.output));
+    r.DrawPost(width, height);
+    if (r.ui != nullptr) {
+        r.quads.DrawInterface(base, *r.ui, width, height);
+    }
+    DebugLines::Clear();
+    r.stats.drawCalls = r.gl.drawCalls;
+    r.stats.triangles = r.gl.triangles;
+}
+
+bool Renderer::ReadFrame(Image& out) const {
+    const Impl& r = *impl_;
+    if (!r.ready || r.outputWidth <= 0) {
+        return false;
+    }
+    int width = r.outputWidth, height = r.outputHeight;
+    out.Resize(width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, GLuint(r.output));
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, out.Pixels().data());
+    // GL hands rows bottom first.
+    std::size_t row = std::size_t(width) * 4;
+    std::vector<std::uint8_t> swap(row);
+    for (int y = 0; y < height / 2; ++y) {
+        std::uint8_t* top = out.Pixels().data() + row * y;
+        std::uint8_t* bottom = out.Pixels().data() + row * (height - 1 - y);
+        std::memcpy(swap.data(), top, row);
+        std::memcpy(top, bottom, row);
+        std::memcpy(bottom, swap.data(), row);
+    }
+    for (std::size_t i = 3; i < out.Pixels().size(); i += 4) {
+        out.Pixels()[i] = 255;
+    }
+    out.MarkChanged();
+    return true;
+}
+
+bool Renderer::SaveFrame(const std::string& path) const {
+    Image image;
+    return ReadFrame(image) && PngWriter::Write(image, path);
+}
+
+} // namespace engine

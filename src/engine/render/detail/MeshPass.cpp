@@ -1,0 +1,223 @@
+#include "engine/render/detail/MeshPass.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/detail/FrameContext.h"
+#include "engine/render/detail/GpuResources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Transform.h"
+
+#include <GLES3/gl3.h>
+#include <glm/geometric.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <glm/matrix.hpp>
+
+#include <algorithm>
+
+namespace engine::detail {
+
+namespace {
+
+const Material& DefaultMaterial() {
+    static const Material material;
+    return material;
+}
+
+// Both faces cast shadows, so thin walls and open models still shade.
+const Material& CasterMaterial() {
+    struct Holder {
+        Material material;
+        Holder() { material.doubleSided = true; }
+    };
+    static const Holder holder;
+    return holder.material;
+}
+
+const std::vector<glm::mat4>* JointsOf(const MeshRenderer& renderer) {
+    auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+    if (skinned == nullptr || !renderer.mesh->HasSkin()) {
+        return nullptr;
+    }
+    const auto* joints = skinned->JointMatrices();
+    return joints != nullptr && !joints->empty() ? joints : nullptr;
+}
+
+ProgramId ProgramFor(const FrameContext& context, bool skinned, bool outline) {
+    if (outline) {
+        return skinned ? OutlineSkinned : Outline;
+    }
+    if (context.shadows) {
+        return skinned ? LitSkinnedShadowed : LitShadowed;
+    }
+    return skinned ? LitSkinned : Lit;
+}
+
+} // namespace
+
+void MeshPass::Collect(const FrameContext& context) {
+    opaque_.clear();
+    transparent_.clear();
+    outlined_.clear();
+    culled_ = 0;
+    for (const MeshRenderer* renderer : MeshRenderer::AllRenderers()) {
+        if (!renderer->mesh || (context.cullingMask & (1u << (renderer->gameObject().layer & 31))) == 0) {
+            continue;
+        }
+        if (!context.frustum.Intersects(renderer->WorldBounds())) {
+            ++culled_;
+            continue;
+        }
+        Add(context, *renderer);
+    }
+    std::sort(opaque_.begin(), opaque_.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) {
+            return a.queue < b.queue;
+        }
+        if ((a.joints != nullptr) != (b.joints != nullptr)) {
+            return a.joints == nullptr;
+        }
+        if (a.material != b.material) {
+            return a.material < b.material;
+        }
+        return a.mesh < b.mesh;
+    });
+    std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
+        return a.queue != b.queue ? a.queue < b.queue : a.distance > b.distance;
+    });
+}
+
+void MeshPass::Add(const FrameContext& context, const MeshRenderer& renderer) {
+    const Mesh* mesh = renderer.mesh.get();
+    if (!context.gpu->PrepareMesh(*mesh)) {
+        return;
+    }
+    const auto* joints = JointsOf(renderer);
+    float distance = glm::dot(renderer.WorldBounds().Center() - context.position, context.forward);
+    for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+        const Material* material = renderer.MaterialFor(s);
+        material = material != nullptr ? material : &DefaultMaterial();
+        Item item{&renderer, material, mesh, joints, s, material->renderQueue, distance};
+        (material->IsTransparent() ? transparent_ : opaque_).push_back(item);
+        if (renderer.outlined && !material->IsTransparent()) {
+            outlined_.push_back(item);
+        }
+    }
+}
+
+void MeshPass::UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints) {
+    std::size_t count = std::min<std::size_t>(joints.size(), SkinnedMeshRenderer::MaxJoints);
+    for (std::size_t j = 0; j < count; ++j) {
+        const glm::mat4& m = joints[j];
+        for (int row = 0; row < 3; ++row) {
+            jointRows_[j * 3 + row] = glm::vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
+        }
+    }
+    glUniform4fv(program.joints, GLsizei(count * 3), glm::value_ptr(jointRows_[0]));
+}
+
+void MeshPass::DrawItem(const FrameContext& context, const Item& item, GlProgram& program) {
+    const glm::mat4& model = item.renderer->transform().LocalToWorld();
+    glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
+    if (item.joints != nullptr) {
+        UploadJoints(program, *item.joints);
+    }
+    bool mirrored = glm::determinant(glm::mat3(model)) < 0;
+    context.gl->SetCull(!item.material->doubleSided, mirrored);
+    Mesh::SubMesh range = item.mesh->GetSubMesh(item.subMesh);
+    glBindVertexArray(item.mesh->gpu.vertexArray);
+    glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(std::size_t(range.firstIndex) * 4));
+    ++context.gl->drawCalls;
+    context.gl->triangles += range.indexCount / 3;
+}
+
+void MeshPass::Draw(const FrameContext& context, const std::vector<Item>& items, bool outline) {
+    const Material* current = nullptr;
+    GlProgram* program = nullptr;
+    for (const Item& item : items) {
+        GlProgram& wanted = context.Program(ProgramFor(context, item.joints != nullptr, outline));
+        if (&wanted != program) {
+            program = &wanted;
+            context.Use(wanted);
+            current = nullptr;
+        }
+        if (item.material != current && !outline) {
+            current = item.material;
+            context.gl->SetBlend(current->blend);
+            context.gl->SetDepth(true, current->depthWrite && !current->IsTransparent());
+            context.gl->BindTexture(context.gpu->Texture(current->MainTexture()));
+            glUniform4fv(program->color, 1, glm::value_ptr(current->Color()));
+            glUniform3fv(program->emission, 1, glm::value_ptr(current->Emission()));
+            glUniform1f(program->cutoff, current->AlphaCutoff());
+            glUniform1f(program->unlit, current->IsUnlit() ? 1.0f : 0.0f);
+        }
+        if (!outline && item.renderer->outlined) {
+            // Marks the object's pixels so that its outline is drawn only around it.
+            glEnable(GL_STENCIL_TEST);
+            glStencilFunc(GL_ALWAYS, 1, 0xff);
+            glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            DrawItem(context, item, *program);
+            glDisable(GL_STENCIL_TEST);
+        } else {
+            DrawItem(context, item, *program);
+        }
+    }
+    glBindVertexArray(0);
+}
+
+void MeshPass::DrawOpaque(const FrameContext& context) {
+    Draw(context, opaque_, false);
+}
+
+void MeshPass::DrawTransparent(const FrameContext& context) {
+    Draw(context, transparent_, false);
+}
+
+void MeshPass::DrawOutlines(const FrameContext& context) {
+    if (outlined_.empty()) {
+        return;
+    }
+    context.gl->SetBlend(BlendMode::Opaque);
+    context.gl->SetDepth(true, false);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    for (auto id : {Outline, OutlineSkinned}) {
+        context.Use(context.Program(id));
+        glUniform4fv(context.Program(id).color, 1,
+                     glm::value_ptr(glm::vec4(RenderSettings::Get().outlineColor, 1)));
+    }
+    Draw(context, outlined_, true);
+    glDisable(GL_STENCIL_TEST);
+}
+
+void MeshPass::DrawShadowCasters(const FrameContext& context, const Frustum& frustum) {
+    casters_.clear();
+    for (const MeshRenderer* renderer : MeshRenderer::AllRenderers()) {
+        if (renderer->castShadows && renderer->mesh && frustum.Intersects(renderer->WorldBounds()) &&
+            context.gpu->PrepareMesh(*renderer->mesh)) {
+            for (int s = 0; s < renderer->mesh->SubMeshCount(); ++s) {
+                const Material* material = renderer->MaterialFor(s);
+                if (material == nullptr || !material->IsTransparent()) {
+                    casters_.push_back(
+                        {renderer, &CasterMaterial(), renderer->mesh.get(), JointsOf(*renderer), s, 0, 0});
+                }
+            }
+        }
+    }
+    context.gl->SetDepth(true, true);
+    context.gl->SetBlend(BlendMode::Opaque);
+    for (const Item& item : casters_) {
+        GlProgram& program = context.Program(item.joints != nullptr ? DepthSkinned : Depth);
+        context.Use(program);
+        DrawItem(context, item, program);
+    }
+    glBindVertexArray(0);
+}
+
+} // namespace engine::detail

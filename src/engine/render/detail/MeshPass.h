@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/Frustum.h"
+
+#include <glm/vec4.hpp>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+class Material;
+class Mesh;
+class MeshRenderer;
+} // namespace engine
+
+namespace engine::detail {
+
+struct FrameContext;
+struct GlProgram;
+
+/// Culls a camera's mesh renderers, sorts them (opaque by state, transparent back to front) and draws
+/// them; also draws the outline of selected objects and the sun's shadow casters.
+class MeshPass {
+public:
+    void Collect(const FrameContext& context);
+    void DrawOpaque(const FrameContext& context);
+    void DrawTransparent(const FrameContext& context);
+    void DrawOutlines(const FrameContext& context);
+    /// Depth only, every caster in `frustum` (the sun's view box).
+    void DrawShadowCasters(const FrameContext& context, const Frustum& frustum);
+    int Culled() const { return culled_; }
+
+private:
+    struct Item {
+        const MeshRenderer* renderer;
+        const Material* material;
+        const Mesh* mesh;
+        const std::vector<glm::mat4>* joints;
+        int subMesh;
+        int queue;
+        float distance;
+    };
+    void Add(const FrameContext& context, const MeshRenderer& renderer);
+    void Draw(const FrameContext& context, const std::vector<Item>& items, bool outline);
+    void DrawItem(const FrameContext& context, const Item& item, GlProgram& program);
+    void UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints);
+
+    std::vector<Item> opaque_;
+    std::vector<Item> transparent_;
+    std::vector<Item> outlined_;
+    std::vector<Item> casters_;
+    std::array<glm::vec4, 192> jointRows_{};
+    int culled_ = 0;
+};
+
+} // namespace engine::detail

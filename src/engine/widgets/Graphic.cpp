@@ -1,0 +1,31 @@
+#include "engine/widgets/Graphic.h"
+
+#include "engine/widgets/Sprite.h"
+
+namespace engine {
+
+std::uint64_t Graphic::Mix(std::uint64_t hash, const void* data, std::size_t size) {
+    // FNV-1a: a few dozen bytes a widget a frame, so speed matters more than spread.
+    auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    }
+    return hash;
+}
+
+std::uint64_t Graphic::ContentHash() const {
+    std::uint64_t hash = Mix(14695981039346656037ull, color);
+    const void* self = this;
+    return Mix(hash, self);
+}
+
+glm::vec4 Sprite::Uv() const {
+    if (!image || image->Width() == 0 || image->Height() == 0) {
+        return {0, 0, 1, 1};
+    }
+    float iw = float(image->Width()), ih = float(image->Height());
+    int w = width > 0 ? width : image->Width(), h = height > 0 ? height : image->Height();
+    return {float(x) / iw, float(y) / ih, float(x + w) / iw, float(y + h) / ih};
+}
+
+} // namespace engine

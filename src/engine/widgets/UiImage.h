@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/Sprite.h"
+
+namespace engine {
+
+/// A rectangle of plain colour or of a sprite (tinted by the colour): stretched, nine-sliced, or filled
+/// partway for bars and cool-down dials.
+class UiImage : public Graphic {
+public:
+    enum class Type { Simple, Sliced, Filled };
+    enum class FillMethod { Horizontal, Vertical, Radial360 };
+
+    Sprite sprite;
+    Type type = Type::Simple;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    /// Horizontal: 0 left, 1 right. Vertical: 0 bottom, 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
+    int fillOrigin = 0;
+    bool fillClockwise = true;
+    float fillAmount = 1; ///< 0 to 1
+
+    void Populate(UiMeshBuilder& mesh, const RectTransform::Placement& placed, float alpha,
+                  float canvasScale) override;
+    std::uint64_t ContentHash() const override;
+
+private:
+    void Sliced(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba);
+    void Filled(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba);
+    void Radial(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba);
+};
+
+} // namespace engine

@@ -1,0 +1,181 @@
+#include "engine/widgets/UiSystem.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/Selectable.h"
+#include "engine/widgets/UiMeshBuilder.h"
+#include "engine/widgets/UiText.h"
+
+#include <algorithm>
+
+namespace engine {
+
+struct UiSystem::Walk {
+    UiRect clip;
+    float alpha = 1;
+    float canvasScale = 1;
+    bool blocks = true;
+    bool interactable = true;
+    bool root = true;
+};
+
+namespace {
+
+std::uint64_t MixHash(std::uint64_t hash, const void* data, std::size_t size) {
+    auto* bytes = static_cast<const unsigned char*>(data);
+    for (std::size_t i = 0; i < size; ++i) {
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    }
+    return hash;
+}
+
+template <class T>
+T* Enabled(const GameObject& object) {
+    T* found = object.GetComponent<T>();
+    return found != nullptr && found->IsEnabled() ? found : nullptr;
+}
+
+} // namespace
+
+UiSystem& UiSystem::Get() {
+    static UiSystem system;
+    return system;
+}
+
+void UiSystem::SetWindowSize(int width, int height) {
+    windowWidth_ = std::max(width, 1);
+    windowHeight_ = std::max(height, 1);
+}
+
+void UiSystem::Register(Canvas& canvas) {
+    if (std::find(canvases_.begin(), canvases_.end(), Ref<Canvas>(canvas)) == canvases_.end()) {
+        canvases_.emplace_back(canvas);
+    }
+}
+
+void UiSystem::Unregister(Canvas& canvas) {
+    std::erase(canvases_, Ref<Canvas>(canvas));
+}
+
+void UiSystem::Refresh() {
+    std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c || !c->IsActiveAndEnabled(); });
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortOrder < b->sortOrder; });
+    items_.clear();
+    nodes_.clear();
+    hash_ = MixHash(14695981039346656037ull, &windowWidth_, sizeof(int) * 2);
+    for (const Ref<Canvas>& canvas : canvases_) {
+        Walk walk;
+        walk.clip = {0, 0, float(windowWidth_), float(windowHeight_)};
+        walk.canvasScale = canvas->ScaleFactor();
+        Visit(canvas->gameObject(), canvas->RootPlacement(), walk);
+    }
+}
+
+void UiSystem::Visit(GameObject& object, const RectTransform::Placement& parent, Walk walk) {
+    auto* rect = object.GetComponent<RectTransform>();
+    if (!object.ActiveSelf() || rect == nullptr) {
+        return;
+    }
+    if (auto* layout = Enabled<LayoutGroup>(object)) {
+        layout->FitToContent();
+    }
+    RectTransform::Placement placed = walk.root ? parent : rect->Place(parent);
+    walk.root = false;
+    if (auto* group = Enabled<CanvasGroup>(object)) {
+        walk.alpha *= group->alpha;
+        walk.blocks = walk.blocks && group->blocksRaycasts;
+        walk.interactable = walk.interactable && group->interactable;
+    }
+    if (auto* layout = Enabled<LayoutGroup>(object)) {
+        layout->Arrange(placed);
+    }
+    auto* mask = Enabled<Mask>(object);
+    if (mask != nullptr) {
+        walk.clip = walk.clip.Intersect(placed.Window());
+    }
+    bool listed = object.GetComponent<Selectable>() != nullptr;
+    for (auto& component : object.Components()) {
+        auto* graphic = dynamic_cast<Graphic*>(component.get());
+        if (graphic == nullptr || !graphic->IsEnabled() || (mask != nullptr && !mask->showMaskGraphic)) {
+            continue;
+        }
+        items_.push_back({graphic, placed, walk.clip, walk.alpha, walk.canvasScale, walk.blocks});
+        std::uint64_t content = graphic->ContentHash();
+        hash_ = MixHash(hash_, &content, sizeof(content));
+        listed = true;
+    }
+    hash_ = MixHash(hash_, &placed, sizeof(placed));
+    hash_ = MixHash(hash_, &walk.clip, sizeof(walk.clip));
+    hash_ = MixHash(hash_, &walk.alpha, sizeof(walk.alpha));
+    if (listed && walk.alpha > 0) {
+        nodes_.push_back({&object, placed.Window().Intersect(walk.clip), walk.alpha, walk.interactable});
+    }
+    for (auto& child : object.Children()) {
+        Visit(*child, placed, walk);
+    }
+}
+
+void UiSystem::Rebuild() {
+    list_.Clear();
+    UiMeshBuilder mesh(list_);
+    for (const Item& item : items_) {
+        mesh.SetClip(item.clip);
+        item.graphic->Populate(mesh, item.placed, item.alpha, item.canvasScale);
+    }
+    builtHash_ = hash_;
+    ++listVersion_;
+}
+
+const UiDrawList& UiSystem::DrawList() {
+    Refresh();
+    if (hash_ != builtHash_) {
+        Rebuild();
+    }
+    return list_;
+}
+
+GameObject* UiSystem::HitTest(float x, float y) {
+    Refresh();
+    for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
+        if (item->blocks && item->alpha > 0 && item->graphic->raycastTarget && item->clip.Contains(x, y) &&
+            item->placed.Window().Contains(x, y)) {
+            return &item->graphic->gameObject();
+        }
+    }
+    return nullptr;
+}
+
+std::vector<UiSystem::WidgetInfo> UiSystem::VisibleWidgets() {
+    Refresh();
+    std::vector<WidgetInfo> out;
+    std::vector<Node> nodes = nodes_; // hit tests below refresh again
+    for (const Node& node : nodes) {
+        if (node.rect.Empty()) {
+            continue;
+        }
+        WidgetInfo info;
+        info.name = node.object->name;
+        info.rect = node.rect;
+        info.object = Ref<GameObject>(node.object);
+        if (auto* label = node.object->GetComponentInChildren<UiText>()) {
+            info.text = label->PlainText();
+        }
+        auto* selectable = node.object->GetComponent<Selectable>();
+        bool interactable = selectable != nullptr ? selectable->IsInteractable() : node.interactable;
+        GameObject* hit = HitTest(node.rect.CenterX(), node.rect.CenterY());
+        bool reaches = false;
+        for (GameObject* o = hit; o != nullptr && !reaches; o = o->Parent()) {
+            reaches = o == node.object;
+        }
+        info.usable = interactable && reaches;
+        out.push_back(std::move(info));
+    }
+    return out;
+}
+
+} // namespace engine

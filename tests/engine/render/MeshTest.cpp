@@ -1,0 +1,141 @@
+#include "TestMeshes.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+#include <glm/ext/matrix_transform.hpp>
+#include <glm/geometric.hpp>
+#include <gtest/gtest.h>
+
+using namespace engine;
+
+namespace {
+
+glm::vec3 FaceNormal(const Mesh& mesh, std::size_t triangle) {
+    glm::vec3 a = mesh.positions[mesh.indices[triangle * 3]];
+    glm::vec3 b = mesh.positions[mesh.indices[triangle * 3 + 1]];
+    glm::vec3 c = mesh.positions[mesh.indices[triangle * 3 + 2]];
+    return glm::normalize(glm::cross(b - a, c - a));
+}
+
+} // namespace
+
+TEST(MeshTest, CombineMovesPartsAndKeepsTheirFrontFaces) {
+    auto ground = testmesh::Ground(2, glm::vec4(1, 0, 0, 1));
+    auto box = testmesh::Box({1, 1, 1}, glm::vec4(0, 1, 0, 1));
+    box->colors.clear(); // a part without colours gets white
+    box->MarkChanged();
+    glm::mat4 moved = glm::translate(glm::mat4(1), glm::vec3(5, 0, 0));
+    glm::mat4 mirrored = glm::scale(glm::mat4(1), glm::vec3(-1, 1, 1));
+    Mesh::Part parts[] = {{ground.get(), moved}, {ground.get(), mirrored}, {box.get(), glm::mat4(1)}};
+    auto combined = Mesh::Combine(parts, false);
+
+    ASSERT_TRUE(combined->Validate());
+    EXPECT_EQ(combined->positions.size(), 4u + 4u + 24u);
+    EXPECT_EQ(combined->TriangleCount(), 2u + 2u + 12u);
+    ASSERT_EQ(combined->SubMeshCount(), 3);
+    EXPECT_EQ(combined->GetSubMesh(2).firstIndex, 12u);
+    EXPECT_EQ(combined->GetSubMesh(2).indexCount, 36u);
+    EXPECT_FLOAT_EQ(combined->GetBounds().max.x, 6);
+    EXPECT_EQ(combined->colors.size(), combined->positions.size());
+    EXPECT_EQ(combined->colors.back(), glm::vec4(1));
+    for (std::size_t triangle : {0u, 2u}) {
+        EXPECT_GT(FaceNormal(*combined, triangle).y, 0.99f) << "triangle " << triangle << " still faces up";
+    }
+    auto merged = Mesh::Combine(parts, true);
+    EXPECT_EQ(merged->SubMeshCount(), 1);
+    EXPECT_EQ(merged->GetSubMesh(0).indexCount, merged->indices.size());
+}
+
+TEST(MeshTest, CombinePicksSubMeshesAndRecalculatedNormalsPointOutwards) {
+    auto box = testmesh::Box({2, 2, 2}, glm::vec4(1));
+    box->subMeshes = {{0, 18}, {18, 18}};
+    Mesh::Part parts[] = {{box.get(), glm::mat4(1), 1}};
+    auto half = Mesh::Combine(parts);
+    EXPECT_EQ(half->TriangleCount(), 6u);
+
+    auto copy = Mesh::Combine(std::span<const Mesh::Part>(parts, 0));
+    EXPECT_TRUE(copy->positions.empty());
+
+    box->RecalculateNormals();
+    for (std::size_t v = 0; v < box->positions.size(); ++v) {
+        EXPECT_GT(glm::dot(box->normals[v], box->positions[v]), 0) << "vertex " << v;
+    }
+}
+
+TEST(MeshTest, ValidateRejectsBadIndicesAndStreams) {
+    Log::SetEchoToStderr(false);
+    struct Case {
+        const char* what;
+        void (*spoil)(Mesh&);
+    };
+    const Case cases[] = {
+        {"index past the end", [](Mesh& m) { m.indices.back() = 99; }},
+        {"short colour stream", [](Mesh& m) { m.colors.pop_back(); }},
+        {"sub-mesh past the end",
+         [](Mesh& m) {
+             m.subMeshes = {{30, 12}};
+         }},
+        {"joints without weights", [](Mesh& m) { m.joints.assign(m.positions.size(), glm::u8vec4(0)); }},
+    };
+    for (const auto& c : cases) {
+        auto mesh = testmesh::Box({1, 1, 1}, glm::vec4(1));
+        ASSERT_TRUE(mesh->Validate());
+        c.spoil(*mesh);
+        EXPECT_FALSE(mesh->Validate()) << c.what;
+    }
+}
+
+TEST(MaterialTest, InstanceCopiesAreTheRenderersOwn) {
+    World::Reset();
+    auto shared = std::make_shared<Material>();
+    shared->SetColor({1, 0, 0, 1});
+    shared->SetFloat("Vector1_34B15A85", 0.25f);
+    auto& a = GameObject::Create("A").AddComponent<MeshRenderer>();
+    auto& b = GameObject::Create("B").AddComponent<MeshRenderer>();
+    a.SetSharedMaterial(shared);
+    b.SetSharedMaterial(shared);
+
+    Material& own = a.material();
+    EXPECT_NE(&own, shared.get());
+    EXPECT_EQ(&a.material(), &own) << "made once";
+    own.SetFloat("Vector1_34B15A85", 0.6f);
+    own.SetColor({0, 0, 1, 1});
+    EXPECT_FLOAT_EQ(shared->GetFloat("Vector1_34B15A85"), 0.25f);
+    EXPECT_EQ(shared->Color(), glm::vec4(1, 0, 0, 1));
+    EXPECT_FLOAT_EQ(a.sharedMaterial()->GetFloat("Vector1_34B15A85"), 0.6f)
+        << "the instance now fills the slot";
+
+    b.sharedMaterial()->SetColor({0, 1, 0, 1});
+    EXPECT_EQ(shared->Color(), glm::vec4(0, 1, 0, 1)) << "the shared material is edited in place";
+    b.SetSharedMaterial(shared);
+    EXPECT_NE(&b.material(), shared.get()) << "a new shared material gets a new copy";
+    EXPECT_EQ(b.MaterialFor(5), &b.material()) << "later sub-meshes use the last slot";
+    World::Reset();
+}
+
+TEST(MaterialTest, ParametersKeepTheirKindAndFeedTheBuiltInShaders) {
+    Material material("unlit");
+    EXPECT_TRUE(material.IsUnlit());
+    material.SetColor("emission", {0.5f, 0.2f, 0, 1});
+    material.SetFloat("cutoff", 0.3f);
+    material.SetVector("wind", {1, 2, 3, 4});
+    EXPECT_EQ(material.Emission(), glm::vec4(0.5f, 0.2f, 0, 1));
+    EXPECT_FLOAT_EQ(material.AlphaCutoff(), 0.3f);
+    EXPECT_EQ(material.GetVector("wind"), glm::vec4(1, 2, 3, 4));
+    EXPECT_EQ(material.GetTexture("wind"), nullptr) << "a vector is no texture";
+    EXPECT_FLOAT_EQ(material.GetFloat("missing", 7), 7);
+    auto before = material.Version();
+    material.SetShader("lit");
+    EXPECT_FALSE(material.IsUnlit());
+    EXPECT_GT(material.Version(), before);
+    auto copy = material.Clone();
+    EXPECT_EQ(copy->GetVector("wind"), glm::vec4(1, 2, 3, 4));
+    material.blend = BlendMode::Alpha;
+    EXPECT_TRUE(material.IsTransparent());
+    EXPECT_FALSE(copy->IsTransparent());
+}

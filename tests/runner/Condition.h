@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace runner {
+
+/// What a condition can ask of the running game.
+class GameProbe {
+public:
+    virtual ~GameProbe() = default;
+    virtual std::string Screen() const = 0;
+    /// Whether a visible widget has this name or a label with this text.
+    virtual bool WidgetVisible(const std::string& nameOrText) const = 0;
+    /// Whether any visible label contains the text.
+    virtual bool TextVisible(const std::string& text) const = 0;
+    /// The user-data store's text of the key, or nothing when absent.
+    virtual std::optional<std::string> Value(const std::string& key) const = 0;
+};
+
+/// `screen NAME`, `widget W`, `text "…"`, `value KEY OP TEXT` or `not COND`.
+class Condition {
+public:
+    /// Reads a condition from `words`; on failure returns null and says why in `error`.
+    static std::unique_ptr<Condition> Parse(const std::vector<std::string>& words, std::string& error);
+    bool Holds(const GameProbe& probe) const;
+    std::string Describe() const;
+
+private:
+    enum class Kind { Screen, Widget, Text, Value, Not };
+    Kind kind_ = Kind::Screen;
+    std::string subject_;
+    std::string op_;
+    std::string operand_;
+    std::unique_ptr<Condition> inner_;
+};
+
+/// Compares two texts with ==, !=, <, <=, > or >=: numerically when both are numbers, else as text.
+bool CompareValues(const std::string& left, const std::string& op, const std::string& right);
+
+} // namespace runner

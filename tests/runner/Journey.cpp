@@ -1,0 +1,159 @@
+#include "Journey.h"
+
+#include "app/lib/GameHost.h"
+#include "engine/core/Clock.h"
+#include "engine/platform/Reachability.h"
+
+#include <charconv>
+#include <ostream>
+
+namespace runner {
+namespace {
+
+std::optional<double> ParseSeconds(const std::string& text) {
+    double value = 0;
+    const char* begin = text.data() + (text.starts_with('+') ? 1 : 0);
+    auto [ptr, ec] = std::from_chars(begin, text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+/// What the journey can see of the game before the screens exist: nothing but the store.
+class BasicProbe : public GameProbe {
+public:
+    std::string Screen() const override { return ""; }
+    bool WidgetVisible(const std::string&) const override { return false; }
+    bool TextVisible(const std::string&) const override { return false; }
+    std::optional<std::string> Value(const std::string&) const override { return std::nullopt; }
+};
+
+} // namespace
+
+Journey::Journey(grimhollow::GameHost& host, engine::ManualClock& clock, int fps, std::ostream& out)
+    : host_(host), clock_(clock), frameSeconds_(1.0 / fps), out_(out),
+      probe_(std::make_unique<BasicProbe>()) {
+    AddCommands();
+}
+
+Journey::~Journey() = default;
+
+std::string Journey::Screen() const {
+    return probe_->Screen();
+}
+
+void Journey::AddCommands() {
+    using Args = const std::vector<std::string>&;
+    commands_["wait"] = [this](Args args, std::string& error) { return Wait(args, error); };
+    commands_["until"] = [this](Args args, std::string& error) { return Until(args, error); };
+    commands_["expect"] = [this](Args args, std::string& error) { return Expect(args, error); };
+    commands_["clock"] = [this](Args args, std::string& error) { return ShiftClock(args, error); };
+    commands_["network"] = [this](Args args, std::string& error) { return Network(args, error); };
+    commands_["background"] = [this](Args, std::string&) {
+        host_.SetBackground(true);
+        return true;
+    };
+    commands_["foreground"] = [this](Args, std::string&) {
+        host_.SetBackground(false);
+        return true;
+    };
+    commands_["kill"] = [this](Args, std::string&) {
+        killed_ = true;
+        return true;
+    };
+}
+
+bool Journey::Run(const ScriptLine& line, std::string& error) {
+    auto command = commands_.find(line.words[0]);
+    if (command == commands_.end()) {
+        error = "unknown command " + line.words[0];
+        return false;
+    }
+    return command->second({line.words.begin() + 1, line.words.end()}, error);
+}
+
+void Journey::StepFrame() {
+    clock_.Advance(frameSeconds_);
+    if (!host_.InBackground()) {
+        host_.Step(clock_.MonotonicSeconds());
+    }
+}
+
+bool Journey::StepUntil(const std::function<bool()>& done, double seconds) {
+    double end = clock_.MonotonicSeconds() + seconds;
+    while (!done()) {
+        if (clock_.MonotonicSeconds() >= end - 1e-9) {
+            return false;
+        }
+        StepFrame();
+    }
+    return true;
+}
+
+bool Journey::Wait(const std::vector<std::string>& args, std::string& error) {
+    auto seconds = args.size() == 1 ? ParseSeconds(args[0]) : std::nullopt;
+    if (!seconds) {
+        error = "wait wants a number of seconds";
+        return false;
+    }
+    StepUntil([] { return false; }, *seconds);
+    return true;
+}
+
+bool Journey::Until(const std::vector<std::string>& args, std::string& error) {
+    std::vector<std::string> words = args;
+    double limit = 60;
+    if (words.size() >= 3 && words[words.size() - 2] == "within") {
+        auto seconds = ParseSeconds(words.back());
+        if (!seconds) {
+            error = "within wants a number of seconds";
+            return false;
+        }
+        limit = *seconds;
+        words.resize(words.size() - 2);
+    }
+    auto condition = Condition::Parse(words, error);
+    if (!condition) {
+        return false;
+    }
+    if (!StepUntil([&] { return condition->Holds(*probe_); }, limit)) {
+        error =
+            condition->Describe() + " did not come within " + std::to_string(static_cast<int>(limit)) + " s";
+        return false;
+    }
+    return true;
+}
+
+bool Journey::Expect(const std::vector<std::string>& args, std::string& error) {
+    auto condition = Condition::Parse(args, error);
+    if (!condition) {
+        return false;
+    }
+    if (!condition->Holds(*probe_)) {
+        error = "expected " + condition->Describe();
+        return false;
+    }
+    return true;
+}
+
+bool Journey::ShiftClock(const std::vector<std::string>& args, std::string& error) {
+    auto seconds = args.size() == 1 && args[0].starts_with('+') ? ParseSeconds(args[0]) : std::nullopt;
+    if (!seconds) {
+        error = "clock wants +SECONDS";
+        return false;
+    }
+    clock_.ShiftWall(*seconds);
+    return true;
+}
+
+bool Journey::Network(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1 || (args[0] != "on" && args[0] != "off")) {
+        error = "network wants on or off";
+        return false;
+    }
+    engine::Reachability::SetOnline(args[0] == "on");
+    return true;
+}
+
+} // namespace runner

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Condition.h"
+#include "ScriptLine.h"
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+
+namespace engine {
+class ManualClock;
+}
+namespace grimhollow {
+class GameHost;
+}
+
+namespace runner {
+
+/// Plays a journey script against the booted game on a simulated clock, one command a line.
+/// It acts only as a person could: through pointers, keys and the outside world.
+class Journey {
+public:
+    Journey(grimhollow::GameHost& host, engine::ManualClock& clock, int fps, std::ostream& out);
+    ~Journey();
+
+    /// Runs one line. Returns false with `error` set when the line failed.
+    bool Run(const ScriptLine& line, std::string& error);
+    /// True after `kill`: the process must end at once, without quit hooks.
+    bool Killed() const { return killed_; }
+    /// The current screen's name, for failure reports.
+    std::string Screen() const;
+
+    /// Steps one frame of the simulated clock.
+    void StepFrame();
+    /// Steps until `done` holds or `seconds` of simulated time pass; returns whether it held.
+    bool StepUntil(const std::function<bool()>& done, double seconds);
+
+private:
+    using Command = std::function<bool(const std::vector<std::string>& args, std::string& error)>;
+    void AddCommands();
+    bool Wait(const std::vector<std::string>& args, std::string& error);
+    bool Until(const std::vector<std::string>& args, std::string& error);
+    bool Expect(const std::vector<std::string>& args, std::string& error);
+    bool ShiftClock(const std::vector<std::string>& args, std::string& error);
+    bool Network(const std::vector<std::string>& args, std::string& error);
+
+    grimhollow::GameHost& host_;
+    engine::ManualClock& clock_;
+    double frameSeconds_;
+    std::ostream& out_;
+    std::unique_ptr<GameProbe> probe_;
+    std::map<std::string, Command> commands_;
+    bool killed_ = false;
+};
+
+} // namespace runner
