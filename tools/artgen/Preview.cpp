@@ -211,8 +211,8 @@ void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
 
 } // namespace
 
-bool RenderPreview(const std::string& out, const std::string& path, const std::string& clip,
-                   const std::vector<float>& times, bool firstPerson) {
+bool RenderPreview(const std::string& out, const std::string& path, std::vector<PreviewFrame> rows,
+                   bool firstPerson, bool sheet) {
     tinygltf::TinyGLTF loader;
     tinygltf::Model m;
     std::string err, warn;
@@ -220,9 +220,21 @@ bool RenderPreview(const std::string& out, const std::string& path, const std::s
         std::fprintf(stderr, "%s: %s\n", path.c_str(), err.c_str());
         return false;
     }
-    const int cell = 360;
+    if (sheet) {
+        // A contact sheet: every clip, caught just before the middle where most of them are busiest.
+        rows.clear();
+        for (const auto& anim : m.animations) {
+            float length = 0.0f;
+            for (const auto& sampler : anim.samplers)
+                length = std::max(length, Read<float>(m, sampler.input).back());
+            rows.push_back({anim.name, 0.45f * length});
+        }
+    }
+    if (rows.empty())
+        rows.push_back({"", 0.0f});
+    const int cell = sheet ? 240 : 360;
     const float yaws[3] = {0.0f, firstPerson ? 150.0f : 40.0f, 90.0f};
-    Image img{cell * 3, cell * int(times.size()), {}};
+    Image img{cell * 3, cell * int(rows.size()), {}};
     img.rgba.assign(size_t(img.width) * img.height * 4, 255);
     for (size_t i = 0; i < img.rgba.size(); i += 4) {
         float y = float(i / 4 / size_t(img.width) % cell) / cell;
@@ -233,8 +245,8 @@ bool RenderPreview(const std::string& out, const std::string& path, const std::s
     std::vector<float> depth(size_t(img.width) * img.height, -1e30f);
     glm::vec3 lo(1e9f), hi(-1e9f);
     std::vector<std::vector<Tri>> frames;
-    for (float t : times) {
-        frames.push_back(Pose(m, clip, t));
+    for (const PreviewFrame& row : rows) {
+        frames.push_back(Pose(m, row.clip, row.time));
         for (const Tri& tri : frames.back())
             for (const auto& p : tri.p) {
                 lo = glm::min(lo, p);
