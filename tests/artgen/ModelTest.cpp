@@ -77,26 +77,28 @@ TEST(ZombieModels, EveryBodyLoadsWithTheBonesClipsAndEventsTheGameExpects) {
 }
 
 TEST(ZombieModels, SkinsAreLowPolyAndFullyWeighted) {
-    ZombieKind kind = ZombieKinds().front();
-    tinygltf::Model m = Load(WriteGlb(BuildZombie(kind)));
-    size_t skins = 0, joints = m.skins.at(0).joints.size();
-    for (const auto& mesh : m.meshes) {
-        const auto& prim = mesh.primitives.at(0);
-        if (mesh.name.rfind("Skin_", 0) == 0) {
-            ++skins;
-            size_t triangles = m.accessors[size_t(prim.indices)].count / 3;
-            EXPECT_GE(triangles, 1200u);
-            EXPECT_LE(triangles, 1900u); // about 1,500: held region edges cost a few more
+    for (const ZombieKind& kind : ZombieKinds()) {
+        SCOPED_TRACE(kind.file);
+        tinygltf::Model m = Load(WriteGlb(BuildZombie(kind)));
+        size_t skins = 0, joints = m.skins.at(0).joints.size();
+        for (const auto& mesh : m.meshes) {
+            const auto& prim = mesh.primitives.at(0);
+            if (mesh.name.rfind("Skin_", 0) == 0) {
+                ++skins;
+                size_t triangles = m.accessors[size_t(prim.indices)].count / 3;
+                EXPECT_GE(triangles, 1200u);
+                EXPECT_LE(triangles, 2000u); // about 1,500: held region edges and the face cost a few more
+            }
+            std::vector<float> w = Read<float>(m, prim.attributes.at("WEIGHTS_0"));
+            std::vector<uint16_t> j = Read<uint16_t>(m, prim.attributes.at("JOINTS_0"));
+            for (size_t v = 0; v < w.size(); v += 4) {
+                EXPECT_NEAR(w[v] + w[v + 1] + w[v + 2] + w[v + 3], 1.0f, 1e-4f);
+                for (int k = 0; k < 4; ++k)
+                    EXPECT_LT(j[v + size_t(k)], joints);
+            }
         }
-        std::vector<float> w = Read<float>(m, prim.attributes.at("WEIGHTS_0"));
-        std::vector<uint16_t> j = Read<uint16_t>(m, prim.attributes.at("JOINTS_0"));
-        for (size_t v = 0; v < w.size(); v += 4) {
-            EXPECT_NEAR(w[v] + w[v + 1] + w[v + 2] + w[v + 3], 1.0f, 1e-4f);
-            for (int k = 0; k < 4; ++k)
-                EXPECT_LT(j[v + size_t(k)], joints);
-        }
+        EXPECT_EQ(skins, kind.skins.size());
     }
-    EXPECT_EQ(skins, kind.skins.size());
 }
 
 TEST(ZombieModels, SameBytesEveryTime) {

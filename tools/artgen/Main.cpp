@@ -2,7 +2,8 @@
 //   artgen --out DIR [GROUP...]                         every group when none is named
 //   artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]... [--eye]
 //     each --time adds a row of the clip named last; --eye draws the first view from the player's
-//     eye, for first-person models; --sheet draws a row for every clip instead
+//     eye, for first-person models; --sheet draws a row for every clip instead;
+//     --portrait frames the head and shoulders
 #include "Outputs.hpp"
 #include "Preview.hpp"
 #include <algorithm>
@@ -18,10 +19,9 @@ namespace {
 using namespace artgen;
 
 int Usage() {
-    std::fprintf(
-        stderr,
-        "usage: artgen --out DIR [GROUP...]\n"
-        "       artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]... [--eye] [--sheet]\n");
+    std::fprintf(stderr, "usage: artgen --out DIR [GROUP...]\n"
+                         "       artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]... "
+                         "[--eye] [--sheet] [--portrait]\n");
     return 2;
 }
 
@@ -80,13 +80,15 @@ int RunPreview(int argc, char** argv) {
         return Usage();
     std::vector<PreviewFrame> rows;
     std::string clip;
-    bool firstPerson = false, sheet = false;
+    bool firstPerson = false, sheet = false, portrait = false;
     for (int i = 4; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--eye")
             firstPerson = true;
         else if (flag == "--sheet")
             sheet = true;
+        else if (flag == "--portrait")
+            portrait = true;
         else if (i + 1 >= argc)
             return Usage();
         else if (flag == "--clip")
@@ -98,7 +100,7 @@ int RunPreview(int argc, char** argv) {
     }
     if (rows.empty())
         rows.push_back({clip, 0.0f});
-    return RenderPreview(argv[2], argv[3], rows, firstPerson, sheet) ? 0 : 1;
+    return RenderPreview(argv[2], argv[3], rows, firstPerson, sheet, portrait) ? 0 : 1;
 }
 
 } // namespace

@@ -111,12 +111,26 @@ void SnapAndOrient(const Field& field, Mesh& mesh) {
     }
 }
 
-void Simplify(Mesh& mesh, size_t triangles, unsigned options) {
-    std::vector<uint32_t> out(mesh.indices.size());
-    size_t count =
-        meshopt_simplify(out.data(), mesh.indices.data(), mesh.indices.size(), &mesh.vertices[0].position.x,
-                         mesh.vertices.size(), sizeof(Vertex), triangles * 3, 0.012f, options, nullptr);
-    out.resize(count);
+// Simplifies the triangles of each group on its own, to its share of the budget, then packs the
+// vertices that are still used.
+void Simplify(Mesh& mesh, size_t triangles, unsigned options, float focusShare) {
+    std::vector<uint32_t> groups[2];
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        bool focus = focusShare > 0.0f && (mesh.vertices[mesh.indices[t]].region & kFocusRegion);
+        groups[focus].insert(groups[focus].end(), mesh.indices.begin() + long(t),
+                             mesh.indices.begin() + long(t + 3));
+    }
+    std::vector<uint32_t> out;
+    for (int focus = 0; focus < 2; ++focus) {
+        if (groups[focus].empty())
+            continue;
+        size_t budget = size_t(float(triangles) * (focus ? focusShare : 1.0f - focusShare));
+        std::vector<uint32_t> part(groups[focus].size());
+        part.resize(meshopt_simplify(part.data(), groups[focus].data(), groups[focus].size(),
+                                     &mesh.vertices[0].position.x, mesh.vertices.size(), sizeof(Vertex),
+                                     budget * 3, focus ? 0.005f : 0.016f, options, nullptr));
+        out.insert(out.end(), part.begin(), part.end());
+    }
     meshopt_optimizeVertexCache(out.data(), out.data(), out.size(), mesh.vertices.size());
     std::vector<Vertex> vertices(mesh.vertices.size());
     size_t used = meshopt_optimizeVertexFetch(vertices.data(), out.data(), out.size(), mesh.vertices.data(),
@@ -151,8 +165,8 @@ void SplitRegions(Mesh& mesh, const std::function<int(glm::vec3)>& region) {
 
 } // namespace
 
-Mesh Polygonise(const Field& field, float cell, size_t triangles,
-                const std::function<int(glm::vec3)>& region) {
+Mesh Polygonise(const Field& field, float cell, size_t triangles, const std::function<int(glm::vec3)>& region,
+                float focusShare) {
     Grid grid = Sample(field, cell);
     Mesh mesh;
     std::vector<int> cellVertex;
@@ -161,7 +175,7 @@ Mesh Polygonise(const Field& field, float cell, size_t triangles,
     SnapAndOrient(field, mesh);
     if (region)
         SplitRegions(mesh, region);
-    Simplify(mesh, triangles, region ? meshopt_SimplifyLockBorder : 0);
+    Simplify(mesh, triangles, region ? meshopt_SimplifyLockBorder : 0, region ? focusShare : 0.0f);
     for (Vertex& v : mesh.vertices)
         v.normal = field.Gradient(v.position);
     return mesh;

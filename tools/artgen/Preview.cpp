@@ -212,7 +212,7 @@ void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
 } // namespace
 
 bool RenderPreview(const std::string& out, const std::string& path, std::vector<PreviewFrame> rows,
-                   bool firstPerson, bool sheet) {
+                   bool firstPerson, bool sheet, bool portrait) {
     tinygltf::TinyGLTF loader;
     tinygltf::Model m;
     std::string err, warn;
@@ -255,8 +255,14 @@ bool RenderPreview(const std::string& out, const std::string& path, std::vector<
     }
     if (!firstPerson)
         lo.y = std::min(lo.y, 0.0f);
+    if (portrait) {
+        // Head and shoulders: the top 40 cm, to judge a face.
+        glm::vec3 mid = (lo + hi) * 0.5f;
+        lo = glm::vec3(mid.x - 0.2f, hi.y - 0.4f, mid.z - 0.2f);
+        hi = glm::vec3(mid.x + 0.2f, hi.y, mid.z + 0.2f);
+    }
     for (size_t row = 0; row < frames.size(); ++row) {
-        if (!firstPerson)
+        if (!firstPerson && !portrait)
             AddGround(frames[row], glm::vec3((lo.x + hi.x) * 0.5f, 0.0f, (lo.z + hi.z) * 0.5f),
                       std::max(hi.x - lo.x, hi.z - lo.z) * 0.7f + 0.3f);
         for (int v = 0; v < 3; ++v)

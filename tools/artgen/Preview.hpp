@@ -10,9 +10,10 @@ struct PreviewFrame {
 };
 
 /// Renders a .glb with a flat-shaded z-buffer, a row a frame, three angles a row; `firstPerson` makes
-/// the first angle the player's eye at the origin; `sheet` replaces the rows with one for every clip.
+/// the first angle the player's eye at the origin; `sheet` replaces the rows with one for every clip;
+/// `portrait` frames the head and shoulders.
 /// Returns false, with the reason on standard error, when the model cannot be read.
 bool RenderPreview(const std::string& out, const std::string& model, std::vector<PreviewFrame> rows,
-                   bool firstPerson, bool sheet);
+                   bool firstPerson, bool sheet, bool portrait = false);
 
 } // namespace artgen

@@ -55,7 +55,7 @@ std::vector<ZombieKind> ZombieKinds() {
                    {kBlue, {}, Hex(0x4b5320), Hex(0x222222), Hex(0x5a3a1a), {}}};
     kinds.push_back(brute);
 
-    ZombieKind worker{.file = "zombie_worker", .sleeves = false, .shortSleeves = true, .hat = 2, .seed = 41};
+    ZombieKind worker{.file = "zombie_worker", .sleeves = false, .shortSleeves = true, .hat = 2, .seed = 43};
     worker.shape = {.scale = 0.9f,
                     .legs = 0.88f,
                     .hipWidth = 1.15f,

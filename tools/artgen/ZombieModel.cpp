@@ -15,6 +15,8 @@ Field ZombieField(const Rig& rig, const ZombieKind& kind);
 namespace {
 
 constexpr size_t kBodyTriangles = 1500; ///< Per skin; each doubles the cost of skinning that zombie.
+/// Share of the triangles kept for the head and hands: the face and claws are what a player reads first.
+constexpr float kFaceShare = 0.32f;
 
 glm::vec3 Linear(glm::vec3 srgb) {
     return glm::pow(srgb, glm::vec3(2.2f));
@@ -37,6 +39,11 @@ public:
 
     int Region(glm::vec3 p) const {
         const Blob& blob = field.blobs[field.Nearest(p)];
+        bool focus = blob.bone == Head || blob.bone == HandL || blob.bone == HandR;
+        return Cover(p, blob) | (focus ? kFocusRegion : 0);
+    }
+
+    int Cover(glm::vec3 p, const Blob& blob) const {
         int zone = blob.zone;
         for (const Blob& carve : field.blobs)
             if (carve.carve && field.BlobDistance(carve, p) < 0.009f * kind.shape.scale)
@@ -58,6 +65,7 @@ public:
 
     glm::vec3 Paint(const Palette& pal, glm::vec3 p, glm::vec3 n, int region) const {
         int zone = region & kZoneMask;
+        region &= ~kFocusRegion;
         glm::vec3 c;
         if (region & kTorn)
             c = Flesh(pal, p) * 0.85f;
@@ -183,8 +191,9 @@ Model BuildZombie(const ZombieKind& kind) {
                                                                 .roughness = 0.3f}};
     Field field = ZombieField(rig, kind);
     Painter painter(field, rig, kind);
-    Mesh body = Polygonise(field, 0.016f * kind.shape.scale, kBodyTriangles,
-                           [&](glm::vec3 p) { return painter.Region(p); });
+    Mesh body = Polygonise(
+        field, 0.016f * kind.shape.scale, kBodyTriangles, [&](glm::vec3 p) { return painter.Region(p); },
+        kFaceShare);
     BindToBlobs(body, field);
     for (size_t s = 0; s < kind.skins.size(); ++s) {
         Mesh skin = body;
