@@ -1,10 +1,13 @@
 #include "app/lib/GameHost.h"
 
 #include "app/lib/DataFolder.h"
+#include "app/lib/InputBridge.h"
 #include "content/ContentRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/KeyValueStore.h"
@@ -14,7 +17,8 @@
 
 namespace grimhollow {
 
-GameHost::GameHost() : lock_(std::make_unique<engine::InstanceLock>()) {}
+GameHost::GameHost()
+    : lock_(std::make_unique<engine::InstanceLock>()), inputBridge_(std::make_unique<InputBridge>()) {}
 
 GameHost::~GameHost() {
     if (!quit_ && !dataFolder_.empty()) {
@@ -24,7 +28,8 @@ GameHost::~GameHost() {
 
 std::optional<std::string>
 GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
-               const std::vector<std::pair<std::string, std::string>>& presetEntries) {
+               const std::vector<std::pair<std::string, std::string>>& presetEntries,
+               const std::string& assetsOverlay) {
     launch_ = launch;
     settings_ = settings;
     dataFolder_ = launch.dataDir.empty() ? DefaultDataFolder() : launch.dataDir;
@@ -42,8 +47,11 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     mallopt(M_MMAP_THRESHOLD, 32 << 20);
 
-    // The shipped assets and the build's generated ones; a front may lay an overlay on them after this.
     engine::Resources::UseDefaultRoots();
+    if (!assetsOverlay.empty()) {
+        engine::Resources::AddOverlay(assetsOverlay);
+    }
+
     auto& store = engine::KeyValueStore::Shared();
     store.Open(dataFolder_ + "/save.db");
     for (auto& [key, value] : presetEntries) {
@@ -61,7 +69,11 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
     return std::nullopt;
 }
 
-void GameHost::Boot() {
+void GameHost::Boot(std::function<void()> pump) {
+    auto& input = engine::Input::Get();
+    input.InjectResize(launch_.width, launch_.height);
+    input.Attach(std::move(pump));
+    inputBridge_->Connect();
     content::RegisterContent();
     engine::World::Get().LoadScene(0, engine::LoadMode::Single);
 }

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 using namespace engine;
@@ -109,9 +111,15 @@ TEST(FrameStreams, AddToEndsWithTheDestroyedOwnerNotTheDisabledOne) {
     events.Subscribe([&](int) { ++received; }).AddTo(owner);
     FrameStreams::EveryUpdate().Subscribe([&] { ++owner.value; }).AddTo(owner);
 
+    std::string where;
+    int listener = Log::AddListener([&](LogLevel, std::string_view line) { where = std::string(line); });
+    events.Subscribe([](int) { throw std::runtime_error("bad handler"); }).AddTo(owner);
     object.SetActive(false);
     events.OnNext(1); // still subscribed while inactive
     EXPECT_EQ(received, 1);
+    EXPECT_EQ(where, "exception: Owner.Subscribe: bad handler"); // reported with its owner's class
+    EXPECT_EQ(Log::ExceptionCount(), 1);
+    Log::RemoveListener(listener);
     object.SetActive(true);
 
     GameObject::Destroy(object);
@@ -120,7 +128,7 @@ TEST(FrameStreams, AddToEndsWithTheDestroyedOwnerNotTheDisabledOne) {
     events.OnNext(2);
     frames.Steps(3, 0.1); // the frame subscription would dereference a dead owner
     EXPECT_EQ(received, 1);
-    EXPECT_EQ(Log::ExceptionCount(), 0);
+    EXPECT_EQ(Log::ExceptionCount(), 1);
 }
 
 TEST(FrameStreams, WorldResetEndsFrameStreamsAndANewWorldRunsNewOnes) {
