@@ -4,6 +4,7 @@
 #include "app/lib/Settings.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
+#include "engine/particles/ParticleBillboards.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -21,7 +22,10 @@ int Fail(const std::string& line) {
 }
 
 void DrawFrame(engine::Renderer& renderer, engine::Window& window) {
-    renderer.SetInterface(&engine::UiSystem::Get().DrawList());
+    engine::ParticleBillboards::Submit();
+    auto& ui = engine::UiSystem::Get();
+    const engine::UiDrawList& list = ui.DrawList(); // rebuilt first when it changed
+    renderer.SetInterface(&list, ui.DrawListVersion());
     renderer.DrawFrame(window.Width(), window.Height());
     window.Swap();
 }

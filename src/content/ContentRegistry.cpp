@@ -3,6 +3,8 @@
 #include "content/ui/UiPrefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "framework/quality/PerformanceTest.h"
+#include "framework/systems/SystemInstall.h"
 
 namespace content {
 
@@ -12,7 +14,8 @@ void RegisterContent() {
     // The first scene holds the start-up object; the rest of the game is loaded from it. The interface
     // comes after it, so the texts are loaded before any screen is made.
     world.RegisterScene(0, "Boot", [] {
-        engine::GameObject::Create("SystemInstall");
+        engine::GameObject::Create("SystemInstall").AddComponent<Tolvane::SystemInstall>();
+        engine::GameObject::Create("PerformanceTest").AddComponent<Tolvane::PerformanceTest>();
         ui::BuildInterface();
     });
 }

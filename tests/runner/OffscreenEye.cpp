@@ -1,5 +1,6 @@
 #include "OffscreenEye.h"
 
+#include "engine/particles/ParticleBillboards.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/UiSystem.h"
@@ -30,7 +31,10 @@ std::unique_ptr<OffscreenEye> OffscreenEye::Open(int width, int height, std::str
 OffscreenEye::~OffscreenEye() = default;
 
 bool OffscreenEye::Save(const std::string& path, std::string& error) {
-    renderer_->SetInterface(&engine::UiSystem::Get().DrawList());
+    engine::ParticleBillboards::Submit();
+    auto& ui = engine::UiSystem::Get();
+    const engine::UiDrawList& list = ui.DrawList(); // rebuilt first when it changed
+    renderer_->SetInterface(&list, ui.DrawListVersion());
     renderer_->DrawFrame(width_, height_);
     if (!renderer_->SaveFrame(path)) {
         error = "cannot write " + path;

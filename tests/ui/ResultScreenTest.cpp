@@ -1,7 +1,7 @@
 #include "UiWorld.h"
 
 #include "battle/Scoring.h"
-#include "data/UserClassification.h"
+#include "data/economy/UserClassification.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/result/BattleResultMenu.h"
 

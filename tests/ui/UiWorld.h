@@ -3,6 +3,8 @@
 #include "battle/BattleFlow.h"
 #include "content/ui/UiPrefabs.h"
 #include "data/UserData.h"
+#include "data/economy/PlayerResourceManager.h"
+#include "data/profile/UserAdsData.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/UiInput.h"
 #include "engine/widgets/UiSystem.h"
+#include "services/FirebaseRemoteConfigManager.h"
 
 #include <gtest/gtest.h>
 
@@ -28,11 +31,23 @@ protected:
         engine::Resources::SetSearchPath({GRIM_SOURCE_DIR "/assets", GRIM_BINARY_DIR "/generated"});
         Grimhollow::UserData::CurrentWave().SetValue(5);
         Grimhollow::UserData::SoundVolume().SetValue(5);
+        Grimhollow::UserData::AdsData().SetValue(std::make_shared<Grimhollow::UserData::UserAdsData>());
         content::ui::RegisterUiPrefabs();
         {
             engine::World::BuildScope scope;
             content::ui::BuildInterface();
             engine::GameObject::Create("BattleFlow").AddComponent<Grimhollow::BattleFlow>();
+            engine::GameObject::Create("PlayerResourceManager")
+                .AddComponent<Grimhollow::PlayerResourceManager>();
+            auto& remote = engine::GameObject::Create("RemoteConfig")
+                               .AddComponent<Grimhollow::FirebaseRemoteConfigManager>();
+            auto config = std::make_shared<Grimhollow::Config::GameDataConfig>();
+            // The bar from the third day on, x2 x3 x5 for a player of class 0, Next after 2.5 s.
+            config->luckyWheelConfig.LuckyWheel = {{{2, 3, 5}}, {{3, 4, 6}}, {{4, 5, 8}}};
+            config->luckyWheelConfig.WavesBeforeEnable = 2;
+            config->luckyWheelConfig.TimeUntilSkipButton = 2.5f;
+            remote.GameDataConfig.SetValue(config);
+            remote.HasConfig = true;
         }
         exceptions_ = engine::Log::ExceptionCount();
         Step();

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/KeyValueStore.h"
+#include "framework/app/AppSettings.h"
 
 #include <malloc.h>
 
@@ -57,6 +58,12 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
         store.Set(key, value);
     }
     store.CommitFrame();
+    Tolvane::AppSettings::applicationSecret = settings.applicationSecret;
+    Tolvane::AppSettings::contentServer = settings.contentServer;
+    Tolvane::AppSettings::device = settings.device;
+    Tolvane::AppSettings::dataFolder = dataFolder_;
+    // Downloads move only when polled; before the frame's streams and routines look at them.
+    engine::World::Get().AddPhaseHandler(engine::FramePhase::Input, [] { engine::HttpRequest::PollAll(); });
     commitHandler_ = engine::World::Get().AddPhaseHandler(
         engine::FramePhase::EndOfFrame, [] { engine::KeyValueStore::Shared().CommitFrame(); });
     return std::nullopt;

@@ -2,9 +2,10 @@
 
 #include "battle/BattleFlow.h"
 #include "battle/Scoring.h"
-#include "data/PlayerResourceManager.h"
-#include "data/UserClassification.h"
 #include "data/UserData.h"
+#include "data/economy/PlayerResourceManager.h"
+#include "data/economy/UserClassification.h"
+#include "data/profile/UserAdsData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -13,6 +14,7 @@
 #include "framework/common/ProjectUtils.h"
 #include "framework/pools/ObjectPooler.h"
 #include "services/ads/AdsSystem.h"
+#include "services/ads/IAdsServiceProvider.h"
 #include "ui/effects/UIPostEffectController.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/widgets/WaveTitle.h"
@@ -166,6 +168,10 @@ void BattleResultMenu::OnButtonNextClicked() {
         return;
     }
     isSkipClick = true;
+    // Every press counts a skipped offer, also with no bar shown: the count paces interstitials.
+    if (auto ads = UserData::AdsData().Value()) {
+        ads->SkipAdsRewarded();
+    }
     isAdWatchedValue = true;
     Cue(&UISoundManager::PlayNextBattleSound);
     if (LuckyWheel::MeetConditions()) {
@@ -197,7 +203,9 @@ void BattleResultMenu::Pay(std::int64_t amount, bool multiplied, engine::UiText*
     ResourceChangeSource source =
         Goldrush() ? (multiplied ? ResourceChangeSource::FarmBattleAds : ResourceChangeSource::FarmBattle)
                    : (multiplied ? ResourceChangeSource::WinBattleAds : ResourceChangeSource::WinBattle);
-    PlayerResourceManager::IncreaseGold(amount, source, false);
+    if (auto* economy = PlayerResourceManager::Instance()) {
+        economy->IncreaseGold(amount, source, false);
+    }
     auto* effects = UIPostEffectController::Instance();
     if (amount == 0 || effects == nullptr || shown == nullptr || !txtGold) {
         Continue();
@@ -236,7 +244,7 @@ void BattleResultMenu::OnButtonNextWithAds() {
         isAdWatchedValue = true;
         return;
     }
-    auto* provider = Tolvane::AdsSystem::ServiceProvider();
+    auto* provider = Tolvane::Ads::AdsSystem::ServiceProvider();
     if (provider == nullptr) {
         if (auto* ui = BattleUiManager::Instance()) {
             ui->ShowNoInternetNoti();
@@ -245,23 +253,24 @@ void BattleResultMenu::OnButtonNextWithAds() {
     }
     engine::Ref<BattleResultMenu> self(this);
     std::uint64_t opening = opening_;
-    provider->ShowRewardedVideo("BATTLE_WIN")
+    // The reward is the stream's signal, the video closing its end. A reward arriving after the plain
+    // reward was taken, or in a later opening, pays nothing.
+    provider->ShowRewardedVideo(Goldrush() ? "FARM_COMPLETE" : "BATTLE_WIN")
         .Subscribe(
-            [self, opening, m](const Tolvane::AdsResult& result) {
-                if (!self || self->opening_ != opening) {
-                    return;
-                }
-                if (result == Tolvane::AdsResult::Rewarded && !self->paid_) {
+            [self, opening, m](const engine::Unit&) {
+                if (self && self->opening_ == opening && !self->paid_) {
                     UserClassification::WatchAd();
                     self->MultiplyReward(m);
-                }
-                if (result == Tolvane::AdsResult::Completed) {
-                    self->isAdWatchedValue = true;
                 }
             },
             [](const engine::StreamError&) {
                 if (auto* ui = BattleUiManager::Instance()) {
                     ui->ShowNoInternetNoti();
+                }
+            },
+            [self, opening] {
+                if (self && self->opening_ == opening) {
+                    self->isAdWatchedValue = true;
                 }
             });
 }

@@ -1,7 +1,7 @@
 #include "ui/result/LuckyWheel.h"
 
-#include "data/UserClassification.h"
 #include "data/UserData.h"
+#include "data/economy/UserClassification.h"
 #include "engine/scene/GameObject.h"
 
 #include <algorithm>

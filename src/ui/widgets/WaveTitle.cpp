@@ -1,7 +1,7 @@
 #include "ui/widgets/WaveTitle.h"
 
-#include "data/Localization.h"
 #include "data/tables/BattleWaveConfig.h"
+#include "data/texts/Localization.h"
 
 namespace Grimhollow {
 
@@ -14,7 +14,7 @@ void ReplaceAll(std::string& text, std::string_view part, const std::string& wit
 } // namespace
 
 std::string WaveTitle::Text(const std::string& key, std::string_view fallback) {
-    const auto& texts = Localization::Instance()->DictLocalizationData;
+    const auto& texts = Ultility::Localization::Localization::Instance().DictLocalizationData();
     auto found = texts.find(key);
     return found != texts.end() ? found->second : std::string(fallback);
 }
