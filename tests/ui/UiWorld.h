@@ -14,6 +14,7 @@
 #include "engine/widgets/UiInput.h"
 #include "engine/widgets/UiSystem.h"
 #include "services/FirebaseRemoteConfigManager.h"
+#include "ui/manager/BattleUiManager.h"
 
 #include <gtest/gtest.h>
 
@@ -63,6 +64,7 @@ protected:
             engine::World::Get().Step(now_);
         }
     }
+    static Grimhollow::BattleUiManager& ui() { return *Grimhollow::BattleUiManager::Instance(); }
     void Seconds(double seconds) { Step(int(seconds * 60.0 + 0.5)); }
 
 private:

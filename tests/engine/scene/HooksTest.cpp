@@ -135,6 +135,21 @@ TEST_F(WorldTest, DeactivatingAnotherObjectMidFrameSkipsItsUpdate) {
               (std::vector<std::string>{"first.Update", "second.Enabled", "first.Update", "second.Update"}));
 }
 
+TEST_F(WorldTest, AComponentCanDeactivateItsOwnObjectFromItsUpdate) {
+    // The object's other components leave the running list while it is being walked.
+    Journal journal;
+    auto& object = GameObject::Create("Screen");
+    auto& first = AddRecorder(object, journal, "a");
+    AddRecorder(object, journal, "b");
+    AddRecorder(object, journal, "c");
+    Step();
+    journal.lines.clear();
+    first.onUpdate = [&] { object.SetActive(false); };
+    Step(2);
+    EXPECT_EQ(journal.lines,
+              (std::vector<std::string>{"a.Update", "a.Disabled", "b.Disabled", "c.Disabled"}));
+}
+
 TEST_F(WorldTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     Journal journal;
     auto& thrower = AddRecorder(GameObject::Create("Thrower"), journal, "t");
