@@ -42,7 +42,7 @@ void BuildActions(HudMenu& hud, engine::Transform& root) {
     shoot.image->type = engine::UiImage::Type::Simple;
     hud.shootButton = engine::Ref<engine::Button>(shoot);
     auto& mask =
-        Icon("FiringMask", shoot.transform(), {{0.5f, 0.5f}, {0, 0}, {190, 190}}, "", {0, 0, 0, 0.35f});
+        Icon("FiringMask", shoot.transform(), {{0.5f, 0.5f}, {0, 0}, {190, 190}}, "circle", {0, 0, 0, 0.35f});
     mask.type = engine::UiImage::Type::Filled;
     mask.fillMethod = engine::UiImage::FillMethod::Radial360;
     mask.fillAmount = 0;

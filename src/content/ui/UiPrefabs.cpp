@@ -28,7 +28,7 @@ constexpr int SoundSlots = 8; ///< interface sounds at once; more costs a source
 
 engine::Ref<engine::AudioClip> Cue(const char* name) {
     // Cues artgen has not written yet fall back on the one click it has.
-    return UiClips::Get(std::string("sounds/") + name + ".wav", "sounds/button_click.wav");
+    return UiClips::Get(std::string(name) + ".wav", "button_click.wav");
 }
 
 void FillCues(UISoundManager& sounds) {
@@ -119,10 +119,10 @@ engine::GameObject& BuildInterface() {
     }
     FillCues(sounds);
     auto& music = engine::GameObject::Create("MusicManager", root.transform()).AddComponent<MusicManager>();
-    music.lobbyTracks = {UiClips::Get("sounds/music_lobby.wav", "sounds/music_battle.wav")};
-    music.battleTracks = {UiClips::Get("sounds/music_battle.wav")};
-    music.bossTracks = {UiClips::Get("sounds/music_boss.wav", "sounds/music_battle.wav")};
-    music.gameOverTracks = {UiClips::Get("sounds/music_gameover.wav", "sounds/music_battle.wav")};
+    music.lobbyTracks = {UiClips::Get("music_lobby.wav", "music_battle.wav")};
+    music.battleTracks = {UiClips::Get("music_battle.wav")};
+    music.bossTracks = {UiClips::Get("music_boss.wav", "music_battle.wav")};
+    music.gameOverTracks = {UiClips::Get("music_gameover.wav", "music_battle.wav")};
     engine::GameObject::Create("ParticleEffectManager", root.transform())
         .AddComponent<ParticleEffectManager>();
     BuildHud().transform().SetParent(&root.transform(), false);

@@ -28,7 +28,9 @@ struct Scheduler {
 };
 
 Scheduler& Sched() {
-    static Scheduler scheduler;
+    // Never destroyed: the world is torn down at exit after the first routine made this, and the
+    // components it destroys then still stop their routines here.
+    static Scheduler& scheduler = *new Scheduler;
     return scheduler;
 }
 

@@ -7,7 +7,7 @@
 
 namespace Grimhollow {
 
-/// The interface's sounds by resource name ("sounds/button_click.wav"), decoded once and kept for the
+/// The interface's sounds by resource name ("button_click.wav"), decoded once and kept for the
 /// run, so widgets can hold plain references to them.
 class UiClips {
 public:
