@@ -1,8 +1,10 @@
 #include "UiWorld.h"
 
+#include "engine/scene/GameObject.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/manager/GameLoading.h"
+#include "ui/manager/UiScreen.h"
 #include "ui/result/BattleResultMenu.h"
 
 using namespace Grimhollow;
@@ -50,4 +52,35 @@ TEST_F(UiWorld, TheLoadingScreenFillsThenOffersPlayToANewPlayer) {
     EXPECT_TRUE(loading->IsDone());
     EXPECT_TRUE(loading->playButton->ActiveSelf());
     EXPECT_FALSE(loading->loadingBar->gameObject().ActiveSelf());
+}
+
+TEST_F(UiWorld, NewWeaponPopupsShowOneAtATimeAndATrialGunNone) {
+    engine::World::Get().RegisterPrefab("Prefabs/UI/CanvasUnlockWeapon", []() -> engine::GameObject& {
+        auto& popup = engine::GameObject::Create("CanvasUnlockWeapon");
+        popup.AddComponent<UiScreen>();
+        return popup;
+    });
+    auto& ui = *BattleUiManager::Instance();
+    BattleUiManager::CurrentScreen = "StartMenu";
+    UserData::CurrentTryGun().SetValue(9);
+    ui.ShowUnlockWeapon(9);
+    EXPECT_TRUE(ui.WeaponUnlockList().empty());
+    EXPECT_EQ(BattleUiManager::CurrentScreen, "StartMenu");
+    ui.ShowUnlockWeapon(5);
+    ui.ShowUnlockWeapon(6);
+    auto first = ui.WeaponUnlockList().at(0), second = ui.WeaponUnlockList().at(1);
+    EXPECT_TRUE(first->gameObject().ActiveSelf());
+    EXPECT_FALSE(second->gameObject().ActiveSelf());
+    // The popup's own close, as the lobby's popup does it.
+    auto close = [&](UiScreen& popup) {
+        popup.gameObject().SetActive(false);
+        BattleUiManager::SetCurrentScreen(BattleUiManager::PrevScreen);
+        ui.RemoveUnLockWeaponPanel(&popup);
+    };
+    close(*first);
+    EXPECT_FALSE(second->gameObject().ActiveSelf());
+    Step();
+    EXPECT_TRUE(second->gameObject().ActiveSelf());
+    close(*second);
+    EXPECT_EQ(BattleUiManager::CurrentScreen, "Unlock Weapon");
 }

@@ -2,6 +2,8 @@
 
 #include "data/UserData.h"
 #include "engine/scene/World.h"
+#include "services/ads/AdsSystem.h"
+#include "services/remote/FirebaseRemoteConfigManager.h"
 #include "ui/audio/UISoundManager.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/manager/GameLoading.h"
@@ -181,6 +183,153 @@ void BattleUiManager::ShowEnergyMenu() {
 void BattleUiManager::ShowNoInternetNoti() {
     if (notiNoInternet) {
         notiNoInternet->SetActive(true);
+    }
+}
+
+void BattleUiManager::PopOpen(UiScreen* screen) {
+    if (auto* sounds = UISoundManager::Instance()) {
+        sounds->PlayButtonClick();
+        if (auto* slot = sounds->PlayPanelOpen()) {
+            slot->SetDelay(0.2f);
+        }
+    }
+    if (screen != nullptr) {
+        screen->Show();
+    }
+}
+
+void BattleUiManager::RequestBanner() {
+    auto* remote = Tolvane::FirebaseRemoteConfigManager::Instance();
+    bool top = remote != nullptr && remote->PlaceOnTop();
+    if (auto* ads = Tolvane::Ads::AdsSystem::Instance()) {
+        // Whether a banner came is of no interest here.
+        ads->ShowBannerAds(top, "").Subscribe([](const engine::Unit&) {}, [](const engine::StreamError&) {});
+    }
+}
+
+void BattleUiManager::ShowBattlePass() {
+    SetCurrentScreen("BattlePass");
+    if (auto* ads = Tolvane::Ads::AdsSystem::Instance()) {
+        ads->HideBanner();
+    }
+    HideStartMenu();
+    PopOpen(Screen("CanvasBattlePass"));
+}
+
+void BattleUiManager::HideBattlePass() {
+    RequestBanner();
+    Off(Screen("CanvasBattlePass"));
+    ShowStartMenu();
+}
+
+void BattleUiManager::ShowIAPShop() {
+    SetCurrentScreen("IapShop");
+    Off(WeaponShopMenu());
+    if (UiScreen* shop = Screen("CanvasIapShop")) {
+        shop->Show();
+    }
+}
+
+void BattleUiManager::ShowIAPShopFromStart() {
+    SetCurrentScreen("IapShop");
+    Off(StartMenu());
+    if (UiScreen* shop = Screen("CanvasIapShop")) {
+        shop->Show();
+    }
+}
+
+void BattleUiManager::ShowShopFromSpecialShop() {
+    SetCurrentScreen("Shop");
+    Off(Screen("CanvasIapShop"));
+    if (UiScreen* shop = WeaponShopMenu()) {
+        shop->Show();
+    }
+}
+
+void BattleUiManager::ShowFeedbackFromRating() {
+    SetCurrentScreen("Feedback");
+    if (UiScreen* feedback = Screen("CanvasFeedbakMenu")) {
+        feedback->Show();
+    }
+    Off(Screen("CanvasRatingMenu"));
+}
+
+void BattleUiManager::ShowThankYouFromFeedback() {
+    SetCurrentScreen("ThankYou");
+    if (UiScreen* thanks = Screen("CanvasThankYouMenu")) {
+        thanks->Show();
+    }
+    Off(Screen("CanvasFeedbakMenu"));
+}
+
+void BattleUiManager::ShowNoAdsOffer(std::function<void()> nextStep) {
+    SetCurrentScreen("NoAdsOffer");
+    if (UiScreen* offer = Screen("CanvasNoAdsOffer")) {
+        offer->Show();
+    } else if (nextStep) {
+        nextStep();
+    }
+}
+
+void BattleUiManager::ShowUnlockWeapon(int gunID) {
+    if (gunID == UserData::CurrentTryGun().Value()) {
+        return; // a gun lent for one battle is not a new weapon
+    }
+    SetCurrentScreen("Unlock Weapon");
+    auto& popup = unlockWeapon_[gunID];
+    if (!popup) {
+        std::string path = "Prefabs/UI/CanvasUnlockWeapon";
+        auto& world = engine::World::Get();
+        engine::GameObject* object = world.HasPrefab(path) ? world.Instantiate(path, &transform()) : nullptr;
+        popup = engine::Ref<UiScreen>(object != nullptr ? object->GetComponentInChildren<UiScreen>(true)
+                                                        : nullptr);
+    }
+    if (!popup) {
+        return;
+    }
+    popup->Show();
+    if (!weaponUnlockList_.empty()) {
+        popup->gameObject().SetActive(false); // waits its turn
+    }
+    weaponUnlockList_.push_back(popup);
+}
+
+void BattleUiManager::RemoveUnLockWeaponPanel(UiScreen* unlock) {
+    for (auto at = weaponUnlockList_.size(); at-- > 0;) {
+        if (weaponUnlockList_[at].Get() == unlock) {
+            weaponUnlockList_.erase(weaponUnlockList_.begin() + std::ptrdiff_t(at));
+        }
+    }
+}
+
+void BattleUiManager::OnUpdate() {
+    // A waiting popup shows the frame after the one before it closed, without its entrance again.
+    if (!weaponUnlockList_.empty() && weaponUnlockList_.front()) {
+        weaponUnlockList_.front()->gameObject().SetActive(true);
+    }
+}
+
+void BattleUiManager::ShowTutorial() {
+    SetCurrentScreen("Tutorial");
+    if (tutorialMenu) {
+        tutorialMenu->SetActive(true);
+    }
+}
+
+void BattleUiManager::ShowSwitchHeavyTutorial() {
+    SetCurrentScreen("BazookaTutorial");
+    heavyPrompt_ = Run(SwitchHeavyPrompt());
+}
+
+void BattleUiManager::StopSwitchHeavyTutorial() {
+    Stop(heavyPrompt_);
+}
+
+engine::Routine BattleUiManager::SwitchHeavyPrompt() {
+    // Game time: the wait stands still behind a pause.
+    co_await engine::Seconds{12};
+    if (tutorialMenu) {
+        tutorialMenu->SetActive(true);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Grimhollow {
 
@@ -62,6 +63,19 @@ public:
     void HideSettings();
     void ShowEnergyMenu();
     void ShowNoInternetNoti();
+    void ShowBattlePass();
+    void HideBattlePass();
+    void ShowIAPShop();
+    void ShowIAPShopFromStart();
+    void ShowShopFromSpecialShop();
+    void ShowFeedbackFromRating();
+    void ShowThankYouFromFeedback();
+    void ShowNoAdsOffer(std::function<void()> nextStep);
+
+    // New-weapon popups: one at a time, the rest wait in order.
+    void ShowUnlockWeapon(int gunID);
+    void RemoveUnLockWeaponPanel(UiScreen* unlock);
+    const std::vector<engine::Ref<UiScreen>>& WeaponUnlockList() const { return weaponUnlockList_; }
 
     // Battle screens.
     void ShowGameOverDialog(bool win);
@@ -77,13 +91,24 @@ public:
     void HideSceneMask();
     /// Every press of the shoot button: the first day records the first shot.
     void OnShoot();
+    void ShowTutorial();
+    /// The second day's prompt to switch to the heavy weapon, 12 s of game time into the battle.
+    void ShowSwitchHeavyTutorial();
+    void StopSwitchHeavyTutorial();
 
 protected:
     void OnCreated() override;
     void OnStart() override;
+    void OnUpdate() override;
 
 private:
     void Remember(UiScreen* screen);
+    void PopOpen(UiScreen* screen);
+    void RequestBanner();
+    engine::Routine SwitchHeavyPrompt();
+    std::map<int, engine::Ref<UiScreen>> unlockWeapon_;
+    std::vector<engine::Ref<UiScreen>> weaponUnlockList_;
+    engine::RoutineHandle heavyPrompt_;
     std::map<std::string, engine::Ref<UiScreen>, std::less<>> screens_;
     engine::Ref<engine::GameObject> dotBackground_;
     engine::Ref<UiScreen> previousUi_;
