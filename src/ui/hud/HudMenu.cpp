@@ -3,6 +3,7 @@
 #include "battle/BattleFlow.h"
 #include "data/UserData.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "ui/effects/UIPostEffectController.h"
 #include "ui/manager/BattleUiManager.h"
@@ -121,7 +122,28 @@ void HudMenu::SetFiringMaskPercent(float fillAmount) {
     }
 }
 
+void HudMenu::ShowBossTargetGroup(glm::vec3 position) {
+    Run(FollowBossTarget(position));
+}
+
+engine::Routine HudMenu::FollowBossTarget(glm::vec3 position) {
+    isShowBossTarget = true;
+    while (isShowBossTarget) {
+        auto* camera = engine::Camera::Main();
+        auto* container =
+            containGroupBossTarget ? containGroupBossTarget->GetComponent<engine::RectTransform>() : nullptr;
+        if (camera != nullptr && container != nullptr && targetBoss) {
+            glm::vec3 screen = camera->WorldToScreenPoint(position);
+            containGroupBossTarget->SetActive(true);
+            targetBoss->anchoredPosition = container->ComputePlacement().ToLocal({screen.x, screen.y});
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
 void HudMenu::HideBossTargetGroup() {
+    // Ends every marker loop: they all test the same flag.
+    isShowBossTarget = false;
     if (containGroupBossTarget) {
         containGroupBossTarget->SetActive(false);
     }

@@ -7,6 +7,7 @@
 #include "ui/widgets/AnimatedUIButton.h"
 
 #include <array>
+#include <glm/vec3.hpp>
 
 namespace Grimhollow {
 
@@ -25,6 +26,8 @@ public:
     engine::Ref<engine::UiText> dayText;
     engine::Ref<engine::GameObject> overlapPanel;
     engine::Ref<engine::GameObject> containGroupBossTarget;
+    engine::Ref<engine::RectTransform> targetBoss; ///< the marker, inside the container
+    bool isShowBossTarget = false;
 
     void ShowWaveDay();
     void OnGamePaused();
@@ -34,6 +37,8 @@ public:
     void UnlockShootButton();
     void UnlockGun(int index);
     void SetFiringMaskPercent(float fillAmount);
+    /// Keeps the weak-spot marker over `position` (world) every frame until HideBossTargetGroup.
+    void ShowBossTargetGroup(glm::vec3 position);
     void HideBossTargetGroup();
     /// The wave reset: the shoot and reload buttons usable again, whatever the mode.
     void Reset(int mode);
@@ -45,6 +50,7 @@ protected:
 
 private:
     void SetActionButtons(bool usable);
+    engine::Routine FollowBossTarget(glm::vec3 position);
     static inline engine::Ref<HudMenu> instance_;
 };
 
