@@ -4,9 +4,11 @@
 #include "data/tables/BattleWaveConfig.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/manager/GameLoading.h"
+#include "ui/result/BattleResultMenu.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -65,6 +67,24 @@ TEST_F(UiWorld, EveryScreenDrawsAtEveryShape) {
          },
          3.2},
         {"result-lose", [&] { ui.ShowGameOverDialog(false); }, 1.0},
+        // The longest words of the languages shipped, to see that every label still fits its box.
+        {"result-lose-long-words",
+         [&] {
+             auto& border = ui.BattleResult()->border->transform();
+             const std::pair<const char*, const char*> texts[] = {
+                 {"Lose/Result.Retry/Label", "ERNEUT VERSUCHEN"},
+                 {"Lose/Result.Shop/Label", "WAFFENGESCHÄFT"},
+                 {"Lose/Result.GiveUp/Label", "ยอมแพ้ไปก่อน"},
+                 {"Lose/Result.Exit/Label", "ロビーへ戻る"},
+                 {"Lose/Fallen", "DER POSTEN IST GEFALLEN, VERTEIDIGE IHN MORGEN"},
+             };
+             for (auto [path, text] : texts) {
+                 if (auto* label = border.Find(path)) {
+                     label->gameObject().GetComponent<engine::UiText>()->SetText(text);
+                 }
+             }
+         },
+         0.5},
     };
     const Size sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
     for (const auto& screen : screens) {

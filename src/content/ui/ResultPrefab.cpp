@@ -80,6 +80,7 @@ void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
     auto& next =
         Button("Result.Next", win.transform(), {{0.5f, 0.5f}, {210, -130}, {300, 96}}, UiTheme::Secondary,
                "next", "NEXT", Call(menu, &BattleResultMenu::OnButtonNextClicked));
+    next.oneTimeClick = true;
     menu.btnNextWave = engine::Ref<AnimatedUIButton>(next);
     auto& spacer = Rect("NoVideo", win.transform(), {{0.5f, 0.5f}, {-190, -130}, {400, 110}});
     menu.luckyWheelAlternateButton = engine::Ref<engine::GameObject>(spacer.gameObject());

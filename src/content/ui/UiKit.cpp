@@ -71,9 +71,12 @@ Grimhollow::AnimatedUIButton& Button(const std::string& name, engine::Transform&
     }
     if (!label.empty()) {
         float left = both ? iconSize + 24 : 16;
-        Label("Label", self,
-              {{0.5f, 0.5f}, {(left - 16) / 2, 0}, {place.size.x - left - 16, place.size.y - 12}}, label,
-              std::min(place.size.y * 0.45f, Grimhollow::UiTheme::Heading), UiTheme::Text, true);
+        auto& text =
+            Label("Label", self,
+                  {{0.5f, 0.5f}, {(left - 16) / 2, 0}, {place.size.x - left - 16, place.size.y - 12}}, label,
+                  std::min(place.size.y * 0.45f, Grimhollow::UiTheme::Heading), UiTheme::Text, true);
+        // One line, shrunk to fit: a button's word broken over two lines reads as two buttons.
+        text.wrap = false;
     }
     auto& button = image.gameObject().AddComponent<Grimhollow::AnimatedUIButton>();
     button.image = engine::Ref<engine::UiImage>(image);
