@@ -1,5 +1,6 @@
 #include "UiWorld.h"
 
+#include "engine/assets/SoundData.h"
 #include "engine/scene/GameObject.h"
 #include "ui/audio/MusicManager.h"
 #include "ui/audio/UISoundManager.h"
@@ -9,6 +10,13 @@ using namespace Grimhollow;
 
 TEST_F(UiWorld, SoundSlotsAreHeldUntilTheirClipStartsOrTheirLoopEnds) {
     auto& sounds = *UISoundManager::Instance();
+    // A clip of its own, a quarter second of silence, so the test does not lean on generated sounds.
+    auto data = std::make_shared<engine::SoundData>();
+    data->rate = 8000;
+    data->channels = 1;
+    data->samples.assign(2000, 0.0f);
+    engine::AudioClip clip(data, "quarter");
+    sounds.coinCount = sounds.buttonClick = engine::Ref<engine::AudioClip>(clip);
     auto* once = sounds.PlayButtonClick();
     auto* loop = sounds.PlayCoinCount();
     ASSERT_NE(once, nullptr);

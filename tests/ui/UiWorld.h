@@ -30,6 +30,8 @@ protected:
         engine::UiInput::Reset();
         engine::UiSystem::Get().SetWindowSize(1280, 720);
         engine::Resources::SetSearchPath({GRIM_SOURCE_DIR "/assets", GRIM_BINARY_DIR "/generated"});
+        Grimhollow::BattleUiManager::CurrentScreen.clear();
+        Grimhollow::BattleUiManager::PrevScreen.clear();
         Grimhollow::UserData::CurrentWave().SetValue(5);
         Grimhollow::UserData::SoundVolume().SetValue(5);
         Grimhollow::UserData::AdsData().SetValue(std::make_shared<Grimhollow::UserData::UserAdsData>());

@@ -3,7 +3,9 @@
 namespace engine::detail {
 
 GpuGarbage& GpuGarbage::Get() {
-    static GpuGarbage garbage;
+    // Never destroyed: pictures held in static caches die at exit after any ordinary static would,
+    // and still queue their names here.
+    static GpuGarbage& garbage = *new GpuGarbage;
     return garbage;
 }
 
