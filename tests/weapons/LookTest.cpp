@@ -23,7 +23,7 @@ TEST_F(WeaponTest, DraggingTurnsTheViewByInchesWithinTheLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         SetUp();
-        SetProfile("TouchSensitivity", c.sensitivity);
+        SetProfile(UserData::TouchSensitivity(), c.sensitivity);
         BuildPlayer();
         look->transform().SetLocalEulerAngles({0, c.startYaw, 0});
         Step(0.02);

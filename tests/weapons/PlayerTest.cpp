@@ -23,7 +23,7 @@ TEST_F(WeaponTest, PlayerHealthTakesABlowAndDiesBelowOne) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
         SetUp();
-        SetProfile("CurrentWave", c.day);
+        SetProfile(UserData::CurrentWave(), c.day);
         BuildPlayer();
         Step(0.02);
         ASSERT_EQ(health->HealthPoint(), 10);

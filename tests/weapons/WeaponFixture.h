@@ -4,6 +4,7 @@
 #include "battle/zombie/ZombieBodyPart.h"
 #include "battle/zombie/ZombieHealth.h"
 #include "battle/zombie/ZombieMovement.h"
+#include "data/UserData.h"
 #include "data/weapons/GunList.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/animation/Animator.h"
@@ -13,7 +14,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "framework/context/ContextProperty.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "weapons/guns/AccuracyModifier.h"
 #include "weapons/guns/Gun.h"
@@ -56,15 +56,12 @@ protected:
         engine::Input::Get().Reset();
         engine::Input::Get().Attach();
         engine::Input::Get().InjectResize(1200, 600); // 200 dots an inch
-        SetProfile("CurrentWave", 5);
-        SetProfile("TouchSensitivity", 10);
+        SetProfile(UserData::CurrentWave(), 5);
+        SetProfile(UserData::TouchSensitivity(), 10);
     }
     void TearDown() override { engine::World::Reset(); }
 
-    static void SetProfile(const std::string& key, int value) {
-        Tolvane::ContextProperty<int> handle(key);
-        handle.SetValue(value);
-    }
+    static void SetProfile(Tolvane::ContextProperty<int>& handle, int value) { handle.SetValue(value); }
 
     /// Builds the player; `weapons` is called inside the same build so that the links are in place
     /// before any hook runs.
@@ -111,6 +108,7 @@ protected:
         spec.baseFireRateInRpm = spec.fireRateInRpm = stats.rpm;
         spec.baseReloadTime = spec.reloadTimeInMillisecond = stats.reloadMs;
         spec.totalAmmoInWave = stats.reserve;
+        spec.bulletAmount = 1;
         spec.unlimitedAmmo = stats.unlimited;
         spec.defaultAccuracy = spec.minAccuracy = 100; // rays straight ahead
         return spec;

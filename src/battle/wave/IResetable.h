@@ -1,9 +1,8 @@
 #pragma once
 
-namespace Grimhollow {
+#include "data/waves/ResetMode.h"
 
-/// How a wave (re)starts: the wave reset passes it to every resettable battle object.
-enum class ResetMode { RETRY = 0, NEXT_LEVEL = 1, PUSH_BACK = 2, RESET_GAME = 3 };
+namespace Grimhollow {
 
 /// A battle object that the wave reset puts back into its starting state.
 class IResetable {

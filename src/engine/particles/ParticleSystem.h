@@ -70,8 +70,10 @@ public:
 
     ParticleShape shape;
     ParticleCollision collision;
-    /// The image the renderer draws each particle with.
+    /// The image the renderer draws each particle with (a resource name), and how it blends: additive
+    /// for fire and sparks, which must glow rather than darken what is behind them.
     std::string material;
+    bool additive = false;
 
     ~ParticleSystem() override;
 

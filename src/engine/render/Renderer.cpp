@@ -14,6 +14,7 @@
 #include "engine/render/detail/Lighting.h"
 #include "engine/render/detail/MeshPass.h"
 #include "engine/render/detail/QuadBatch.h"
+#include "engine/render/detail/ScreenPasses.h"
 #include "engine/render/detail/Shaders.h"
 #include "engine/scene/Transform.h"
 
@@ -44,13 +45,13 @@ struct Renderer::Impl {
     GlState gl;
     std::vector<Camera*> cameras;
     const UiDrawList* ui = nullptr;
+    std::uint64_t uiVersion = 0;
     FrameStats stats;
     std::uint64_t stamp = 0;
     bool ready = false;
-    bool sceneMipmaps = false;
     GLint output = 0;
     int outputWidth = 0, outputHeight = 0;
-    GLuint emptyArray = 0;
+    ScreenPasses screen;
 
     bool BuildPrograms();
     void SortCameras();
@@ -59,8 +60,6 @@ struct Renderer::Impl {
     void DrawShadowMap(FrameContext& base, const Camera& camera);
     void DrawCamera(const FrameContext& base, Camera& camera, glm::ivec2 targetSize, bool flipped);
     void Clear(const Camera& camera);
-    void DrawSky(const FrameContext& context);
-    void DrawPost(int width, int height);
 };
 
 bool Renderer::Impl::BuildPrograms() {
@@ -173,31 +172,6 @@ void Renderer::Impl::Clear(const Camera& camera) {
     glDisable(GL_SCISSOR_TEST);
 }
 
-void Renderer::Impl::DrawSky(const FrameContext& context) {
-    const auto& settings = RenderSettings::Get();
-    GlProgram& program = programs[Sky];
-    gl.UseProgram(program);
-    gl.SetDepth(true, false);
-    gl.SetBlend(BlendMode::Opaque);
-    gl.SetCull(false, false);
-    glm::mat4 inverse = glm::inverse(context.viewProjection);
-    glUniformMatrix4fv(program.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(program.skyZenith, 1, glm::value_ptr(settings.skyZenith));
-    glUniform3fv(program.skyHorizon, 1, glm::value_ptr(settings.skyHorizon));
-    glUniform3fv(program.skyGround, 1, glm::value_ptr(settings.skyGround));
-    glUniform3fv(program.sunDirection, 1, glm::value_ptr(context.sunDirection));
-    glm::vec3 disc = settings.sunDiscColor * (glm::length(context.sunColor) > 0 ? 1.0f : 0.0f);
-    glUniform3fv(program.sunDiscColor, 1, glm::value_ptr(disc));
-    float discCos = settings.sunDiscSize > 0 ? std::cos(glm::radians(settings.sunDiscSize * 0.5f)) : 2.0f;
-    glUniform1f(program.sunDiscCos, discCos);
-    glUniform3fv(program.fogColor, 1, glm::value_ptr(context.fogColor));
-    glUniform1f(program.fogOn, context.fog.x > 0 ? 1.0f : 0.0f);
-    glBindVertexArray(emptyArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++gl.drawCalls;
-    ++gl.triangles;
-}
-
 void Renderer::Impl::DrawCamera(const FrameContext& base, Camera& camera, glm::ivec2 targetSize,
                                 bool flipped) {
     glm::vec4 r = camera.rect * glm::vec4(targetSize, targetSize);
@@ -237,55 +211,12 @@ void Renderer::Impl::DrawCamera(const FrameContext& base, Camera& camera, glm::i
         meshes.DrawOutlines(context);
     }
     if (camera.clear == CameraClear::Sky) {
-        DrawSky(context);
+        screen.DrawSky(context);
     }
     meshes.DrawTransparent(context);
     quads.Build(context);
     quads.Draw(context);
     gl.flipped = false;
-}
-
-void Renderer::Impl::DrawPost(int width, int height) {
-    const auto& settings = RenderSettings::Get();
-    bool post = settings.quality.post;
-    float backdrop = post ? std::clamp(settings.backdropWeight, 0.0f, 1.5f) : 0.0f;
-    glm::vec3 balance{1};
-    if (post) {
-        float t = settings.whiteBalanceTemperature / 100.0f, tint = settings.whiteBalanceTint / 100.0f;
-        balance = {1 + 0.12f * t + 0.04f * tint, 1 - 0.1f * tint, 1 - 0.12f * t + 0.04f * tint};
-        // Keeps brightness: only the colour moves.
-        balance /= glm::dot(balance, glm::vec3(0.299f, 0.587f, 0.114f));
-    }
-    if (backdrop <= 0 && glm::all(glm::lessThan(glm::abs(balance - 1.0f), glm::vec3(1e-3f)))) {
-        // Nothing to grade: a copy is several times cheaper than a full-screen shader on software GL.
-        targets.BindSceneForReading();
-        glBlitFramebuffer(0, 0, targets.Width(), targets.Height(), 0, 0, width, height, GL_COLOR_BUFFER_BIT,
-                          targets.Width() == width && targets.Height() == height ? GL_NEAREST : GL_LINEAR);
-        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(output));
-        return;
-    }
-    gl.BindTexture(targets.SceneTexture());
-    if ((backdrop > 0) != sceneMipmaps) {
-        sceneMipmaps = backdrop > 0;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        sceneMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    }
-    if (sceneMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    GlProgram& program = programs[Post];
-    gl.UseProgram(program);
-    glUniform3fv(program.balance, 1, glm::value_ptr(balance));
-    glUniform1f(program.backdrop, backdrop);
-    glUniform2f(program.texel, 1.0f / float(targets.Width()), 1.0f / float(targets.Height()));
-    glViewport(0, 0, width, height);
-    gl.SetDepth(false, false);
-    gl.SetBlend(BlendMode::Opaque);
-    gl.SetCull(false, false);
-    glBindVertexArray(emptyArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++gl.drawCalls;
-    ++gl.triangles;
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
@@ -302,7 +233,7 @@ Renderer::~Renderer() {
         impl_->gpu.Release();
         impl_->targets.Release();
         impl_->quads.Release();
-        glDeleteVertexArrays(1, &impl_->emptyArray);
+        impl_->screen.Release();
     }
     if (current == this) {
         current = nullptr;
@@ -331,7 +262,7 @@ bool Renderer::Initialize() {
     }
     impl_->gpu.Initialize();
     impl_->quads.Initialize();
-    glGenVertexArrays(1, &impl_->emptyArray);
+    impl_->screen.Initialize();
     impl_->cameras.reserve(16);
     impl_->ready = true;
     Log::Info("renderer: {} on {}", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -342,8 +273,9 @@ bool Renderer::IsReady() const {
     return impl_->ready;
 }
 
-void Renderer::SetInterface(const UiDrawList* list) {
+void Renderer::SetInterface(const UiDrawList* list, std::uint64_t version) {
     impl_->ui = list;
+    impl_->uiVersion = version;
 }
 
 const FrameStats& Renderer::LastFrame() const {
@@ -399,10 +331,10 @@ void Renderer::DrawFrame(int width, int height) {
     }
     r.targets.Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(r.output));
-    r.DrawPost(width, height);
+    r.screen.DrawPost(r.gl, r.programs[Post], r.targets, GLuint(r.output), width, height);
     glViewport(0, 0, width, height);
     if (r.ui != nullptr) {
-        r.quads.DrawInterface(base, *r.ui, width, height);
+        r.quads.DrawInterface(base, *r.ui, r.uiVersion, width, height);
     }
     DebugLines::Clear();
     Billboards::Clear();

@@ -82,17 +82,21 @@ void UiImage::Filled(UiMeshBuilder& mesh, const RectTransform::Placement& placed
         float cut = placed.localMin.x + (placed.localMax.x - placed.localMin.x) * amount;
         float cutU = uv.x + (uv.z - uv.x) * amount;
         if (fillOrigin == 0) {
-            part.localMax.x = cut, uv.z = cutU;
+            part.localMax.x = cut;
+            uv.z = cutU;
         } else {
-            part.localMin.x = placed.localMax.x - (cut - placed.localMin.x), uv.x = uv.z - (cutU - uv.x);
+            part.localMin.x = placed.localMax.x - (cut - placed.localMin.x);
+            uv.x = uv.z - (cutU - uv.x);
         }
     } else {
         float span = (placed.localMax.y - placed.localMin.y) * amount;
         float spanV = (uv.w - uv.y) * amount;
         if (fillOrigin == 0) {
-            part.localMax.y = placed.localMin.y + span, uv.y = uv.w - spanV;
+            part.localMax.y = placed.localMin.y + span;
+            uv.y = uv.w - spanV;
         } else {
-            part.localMin.y = placed.localMax.y - span, uv.w = uv.y + spanV;
+            part.localMin.y = placed.localMax.y - span;
+            uv.w = uv.y + spanV;
         }
     }
     mesh.AddQuad(part.Window(), uv, rgba, paint.image, paint.alphaMask);

@@ -1,7 +1,6 @@
 #include "weapons/loadout/WeaponTrigger.h"
 
 #include "battle/flow/BattleFlow.h"
-#include "ui/BattleUiManager.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/mechanism/ShootingMechanism.h"
 
@@ -15,9 +14,6 @@ void WeaponTrigger::OnStart() {
 
 void WeaponTrigger::OnShootButtonDown() {
     selector->CurrentShooting().RequestFiring();
-    if (auto* ui = BattleUiManager::Instance()) {
-        ui->OnShoot();
-    }
 }
 
 void WeaponTrigger::OnShootButtonUp() {

@@ -42,7 +42,7 @@ bool ShootingMechanism::ReloadExpired() const {
 void ShootingMechanism::OnCreated() {
     ApplyGunSpec();
     // Every weapon follows its sheet: an upgrade's rate and reload time apply at once.
-    gunSpec().SpecUpdated.Subscribe([this] { ApplyGunSpec(); }).AddTo(*this);
+    specConnection_ = gunSpec().SpecUpdated.Connect([this] { ApplyGunSpec(); });
     // A shared hand tells every weapon it holds; each keeps only the events that are its own.
     Hand& hand = *gun->hand;
     hand.OnAnimEventReloadDone
@@ -66,6 +66,12 @@ void ShootingMechanism::OnCreated() {
             }
         })
         .AddTo(*this);
+}
+
+void ShootingMechanism::OnDestroyed() {
+    if (gun && gun->spec) {
+        gun->spec->SpecUpdated.Disconnect(specConnection_);
+    }
 }
 
 void ShootingMechanism::OnEnabled() {

@@ -7,6 +7,8 @@
 #include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 
+#include <cstdint>
+
 namespace engine {
 class AudioSource;
 }
@@ -100,12 +102,15 @@ protected:
     void OnEnabled() override;
     void OnUpdate() override;
     void OnDisabled() override;
+    void OnDestroyed() override;
 
     bool isReloading_ = false;
     bool isFiring_ = false;
 
 private:
     void PlayLater(engine::Ref<engine::AudioSource> source, int delay);
+
+    std::uint64_t specConnection_ = 0;
 };
 
 } // namespace Grimhollow

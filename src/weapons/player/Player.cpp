@@ -1,9 +1,9 @@
 #include "weapons/player/Player.h"
 
+#include "data/UserData.h"
 #include "data/weapons/GunList.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "framework/context/ContextProperty.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/player/PlayerHealth.h"
 #include "weapons/player/TouchLook.h"
@@ -30,8 +30,7 @@ void Player::ShowHandOnly() {
 }
 
 void Player::CheckWeaponForBattle() {
-    static Tolvane::ContextProperty<int> currentTryGun("CurrentTryGun");
-    int trial = currentTryGun.Value();
+    int trial = UserData::CurrentTryGun().Value();
     weaponSelector->selectedIndex =
         trial != 0 ? gunList->GetWeaponSelectorIndexFromId(trial) : gunList->GunDefaultIndex();
 }

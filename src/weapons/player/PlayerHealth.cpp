@@ -1,9 +1,11 @@
 #include "weapons/player/PlayerHealth.h"
 
+#include "data/UserData.h"
+#include "data/tables/ItemConfig.h"
+#include "data/waves/WaveConfigLoader.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "framework/context/ContextProperty.h"
 #include "weapons/guns/WeaponSound.h"
 #include "weapons/player/Player.h"
 
@@ -13,17 +15,32 @@
 
 namespace Grimhollow {
 
-namespace {
-int CurrentWave() {
-    static Tolvane::ContextProperty<int> currentWave("CurrentWave");
-    return currentWave.Value();
+void PlayerHealth::OnStart() {
+    Health::OnStart();
+    auto items = Tolvane::ItemConfig::Instance();
+    if (items && !items->dataArray.empty() && !items->dataArray[0].floatDatas.empty()) {
+        _firstAid.healthRegainPercent = items->dataArray[0].floatDatas[0];
+    }
+    firstAidConnection_ = UserData::OnConsumeFirstAid().Connect([this] { Handle_OnConsumeFirstAid(); });
 }
-} // namespace
+
+void PlayerHealth::OnDestroyed() {
+    UserData::OnConsumeFirstAid().Disconnect(firstAidConnection_);
+}
+
+void PlayerHealth::Reset(ResetMode mode) {
+    if (auto* waves = WaveConfigLoader::Instance()) {
+        healthPointPercent = player && !player->IsNormalMode()
+                                 ? waves->currentEndlessWaveConfig.PlayerHpPercent
+                                 : waves->currentWaveConfig.PlayerHpPercent;
+    }
+    Health::Reset(mode);
+}
 
 void PlayerHealth::TakeDamage(int damage, engine::Transform* attacker, int /*gunID*/) {
     if (!IsInvincible()) {
         // The first two days cannot be lost: a blow that would kill is ignored whole.
-        if (CurrentWave() < 2 && damage >= healthPointValue) {
+        if (UserData::CurrentWave().Value() < 2 && damage >= healthPointValue) {
             return;
         }
         Health::TakeDamage(damage, attacker, -1);
@@ -61,8 +78,8 @@ void PlayerHealth::PlayHitSoundByBarrel() {
     PlayWeaponSound(sfxHitByBarrel.Get());
 }
 
-void PlayerHealth::HealByFirstAid(float healthRegainPercent) {
-    SetHealthPoint(healthPointValue + int(healthRegainPercent * float(MaxHealthPoint())));
+void PlayerHealth::Handle_OnConsumeFirstAid() {
+    SetHealthPoint(healthPointValue + int(_firstAid.healthRegainPercent * float(MaxHealthPoint())));
     SetHealthPoint(std::min(healthPointValue, MaxHealthPoint()));
 }
 

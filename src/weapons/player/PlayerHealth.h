@@ -21,6 +21,10 @@ public:
 
     engine::Ref<Player> player;
     engine::Ref<engine::Camera> mainCamera;
+    /// The first-aid kit's values, from the first row of the item table.
+    struct FirstAid {
+        float healthRegainPercent = 0; ///< share of the maximum one kit restores
+    } _firstAid;
     bool _isInvincible = false;
     engine::Ref<engine::AudioSource> sfxHit, sfxHitByBarrel;
     /// A blow reached the player (also one the shield absorbed).
@@ -31,11 +35,18 @@ public:
     void Die() override;
     void PlayHitSound();
     void PlayHitSoundByBarrel();
-    /// One first-aid kit: restores `healthRegainPercent` (0 to 1) of the maximum.
-    void HealByFirstAid(float healthRegainPercent);
+    /// A first-aid kit was used: it restores its share of the maximum.
+    void Handle_OnConsumeFirstAid();
+    void Reset(ResetMode mode) override;
+
+protected:
+    void OnStart() override;
+    void OnDestroyed() override;
 
 private:
     engine::Routine TurnCamera(glm::quat from, glm::quat to);
+
+    std::uint64_t firstAidConnection_ = 0;
 };
 
 } // namespace Grimhollow

@@ -1,11 +1,11 @@
 #include "weapons/player/TouchLook.h"
 
 #include "battle/flow/BattleFlow.h"
+#include "data/UserData.h"
 #include "engine/core/Time.h"
 #include "engine/platform/DeviceInfo.h"
 #include "engine/platform/Input.h"
 #include "engine/scene/Transform.h"
-#include "framework/context/ContextProperty.h"
 #include "weapons/player/Player.h"
 
 #include <algorithm>
@@ -15,8 +15,7 @@ namespace Grimhollow {
 
 namespace {
 float Sensitivity() {
-    static Tolvane::ContextProperty<int> touchSensitivity("TouchSensitivity");
-    return std::clamp(float(touchSensitivity.Value()) / 10.0f, 0.0f, 1.0f);
+    return std::clamp(float(UserData::TouchSensitivity().Value()) / 10.0f, 0.0f, 1.0f);
 }
 
 float Dpi() {

@@ -429,6 +429,31 @@ TEST_F(RenderTest, PostEffectsGradeAndBlurTheWholePicture) {
     }
 }
 
+TEST_F(RenderTest, TheInterfaceIsUploadedAgainOnlyForANewVersion) {
+    AddCamera("Camera", {0, 1, 0}, {0, 0, 0}).clear = CameraClear::Color;
+    UiDrawList ui;
+    AddRect(ui, {0, 0, 100, 100}, 0xff0000ff);
+    struct Case {
+        std::uint64_t version;
+        std::uint32_t rgba;
+        glm::vec3 expect;
+    };
+    const Case cases[] = {{1, 0xff0000ff, {1, 0, 0}},
+                          {1, 0xff00ff00, {1, 0, 0}},
+                          {2, 0xff00ff00, {0, 1, 0}},
+                          {0, 0xffff0000, {0, 0, 1}},
+                          {0, 0xff00ff00, {0, 1, 0}}};
+    for (const auto& c : cases) {
+        for (auto& vertex : ui.vertices) {
+            vertex.rgba = c.rgba;
+        }
+        renderer->SetInterface(&ui, c.version);
+        Draw();
+        EXPECT_LT(glm::length(Pixel({50, 50}) - c.expect), 0.01f)
+            << "version " << c.version << " colour " << c.rgba;
+    }
+}
+
 TEST_F(RenderTest, BillboardsLastOneFrame) {
     AddCamera("Camera", {0, 1, -5}, {0, 0, 0}).clear = CameraClear::Color;
     World::Get().Step(1.0 / 60);

@@ -96,7 +96,8 @@ TEST_F(UiTest, AScrollViewDragsCoastsAndSpringsBackWithoutClickingItsButtons) {
     MakeButton("Row", 200, 1100, clicks, &content.transform());
     auto& bar = Panel("Bar", 390, 150, 20, 300, &view.transform()).gameObject();
     auto& scrollbar = bar.AddComponent<Scrollbar>();
-    scrollbar.handleRect = Ref<RectTransform>(*Panel("Handle", 0, 0, 0, 0, &bar.transform()).gameObject().GetComponent<RectTransform>());
+    scrollbar.handleRect = Ref<RectTransform>(
+        *Panel("Handle", 0, 0, 0, 0, &bar.transform()).gameObject().GetComponent<RectTransform>());
     scroll.verticalScrollbar = Ref<Scrollbar>(scrollbar);
     Step();
     EXPECT_NEAR(scroll.NormalizedPosition().y, 1, 1e-4f);

@@ -1,2 +1,0 @@
-// TEMPORARY: the data layer replaces this file with the table-driven statistics sheet.
-#include "data/weapons/GunSpec.h"
