@@ -4,9 +4,11 @@
 #include "data/profile/UserAdsData.h"
 #include "data/profile/UserEventsScheduled.h"
 #include "data/profile/WeaponList.h"
+#include "data/remote/GameDataConfig.h"
 #include "data/remote/GameDataConfigSO.h"
 #include "engine/scene/GameObject.h"
-#include "services/FirebaseRemoteConfigManager.h"
+#include "services/remote/FirebaseRemoteConfigManager.h"
+#include "services/remote/FirebaseSystem.h"
 
 #include <limits>
 
@@ -18,22 +20,33 @@ protected:
         DataTest::SetUp();
         Boot();
         auto& object = engine::GameObject::Create("Managers");
-        remote = &object.AddComponent<FirebaseRemoteConfigManager>();
-        config = std::make_shared<Config::GameDataConfig>(*Config::GameDataConfigSO::Builtin()->data);
-        remote->GameDataConfig.SetValue(config);
+        remote = &object.AddComponent<Tolvane::FirebaseRemoteConfigManager>();
         resources = &object.AddComponent<PlayerResourceManager>();
         resources->_gameSession = &object.AddComponent<Tolvane::Tracking::GameSessionDataProvider>();
         resources->OnEnergyChange = [this](int change) { changes.push_back(change); };
     }
+    /// The built-in game configuration, the one the manager puts in force.
+    static const Config::GameDataConfig& Rules() { return *Config::GameDataConfigSO::Builtin()->data; }
     engine::DateTime Now() const { return engine::DateTime::Now(); }
     void DueAt(double secondsFromNow) {
         UserData::NextEventScheduled().Value()->SetRecoverEnergy(Now().AddSeconds(secondsFromNow));
     }
     engine::DateTime Due() const { return UserData::NextEventScheduled().Value()->RecoverEnergy; }
+    /// The app services finish their start-up, so the manager puts its built-in values in force; a frame
+    /// later the resource manager sees them.
+    void ServicesStart() {
+        services = std::make_unique<Tolvane::FirebaseSystem>();
+        services->Setup();
+        for (int frame = 0; frame < 10 && !remote->HasConfig(); ++frame) {
+            Step();
+        }
+        ASSERT_TRUE(remote->HasConfig());
+    }
 
-    FirebaseRemoteConfigManager* remote = nullptr;
+    Tolvane::FirebaseRemoteConfigManager* remote = nullptr;
     PlayerResourceManager* resources = nullptr;
-    std::shared_ptr<Config::GameDataConfig> config;
+    std::unique_ptr<Tolvane::FirebaseSystem> services;
+
     std::vector<int> changes;
 };
 
@@ -42,15 +55,16 @@ TEST_F(EconomyTest, OfflineEnergyIsCaughtUpOnceTheConfigurationArrivesBeforeRege
     DueAt(-25 * 60);
     Step(5); // no configuration yet: nothing moves
     EXPECT_EQ(UserData::Energy().Value(), 10);
-    remote->HasConfig = true;
-    Step(3);
+    ServicesStart();
+    Step(2);
+    ASSERT_EQ(Rules().energyConfig.ChargeTime, 10);
     EXPECT_EQ(UserData::Energy().Value(), 13);
     EXPECT_NEAR(Due().SecondsSince(Now()), 600, 1);
     EXPECT_TRUE(changes.empty()); // the catch-up tells nobody
 }
 
 TEST_F(EconomyTest, CatchUpAndRegenerationStopAtTheCapAndWaitForTheDueTime) {
-    remote->HasConfig = true;
+    ServicesStart();
     struct Case {
         int energy;
         double dueIn; // seconds from now
@@ -114,7 +128,7 @@ TEST_F(EconomyTest, CurrenciesAreSpentOnlyWhenAffordableAndNeverOverflow) {
 }
 
 TEST_F(EconomyTest, EndingATrialGivesTheSlotsBack) {
-    remote->HasConfig = true;
+    ServicesStart();
     Step(3); // the start routine ran: no trial, nothing changed
     EXPECT_EQ(UserData::EquippedMainWeapon().Value(), 1);
     UserData::WeaponList().Value()->SetWeaponLevel(7, 1);
@@ -132,33 +146,34 @@ TEST_F(EconomyTest, EndingATrialGivesTheSlotsBack) {
 
 TEST_F(EconomyTest, InterstitialGatesFollowPlacementSessionSkipsAndWaitTime) {
     auto ads = UserData::AdsData().Value();
-    resources->_gameSession->currentSessionStats.SessionCount = 3;
-    config->interstitialConfig.waitTime = 20;
-    config->interstitialConfig.maxRewardedSkip = 5;
-    config->interstitialConfig.interstitialList = {{"BATTLE_WIN_INT", true}, {"GUN_BUY", false}};
-    ads->currentRewardedSkip = 5;
+    const auto& rules = Rules().interstitialConfig;
+    resources->_gameSession->currentSessionStats.SessionCount = rules.session + 1;
+    ads->currentRewardedSkip = rules.maxRewardedSkip;
     EXPECT_FALSE(resources->CanPlayInterstitialAdsUsingSkipCount("BATTLE_WIN_INT"));
     ads->SkipAdsRewarded();
     EXPECT_TRUE(resources->CanPlayInterstitialAdsUsingSkipCount("BATTLE_WIN_INT"));
     EXPECT_FALSE(resources->CanPlayInterstitialAdsUsingSkipCount("battle_win_int"));
-    EXPECT_FALSE(resources->CanPlayInterstitialAdsUsingSkipCount("GUN_BUY"));
-    Step(60 * 30); // half a minute of play, but no interstitial yet this run
+    EXPECT_FALSE(resources->CanPlayInterstitialAdsUsingSkipCount("NO_SUCH_PLACE"));
+    Step(60, 1.0); // a minute of play, but no interstitial yet this run
     EXPECT_FALSE(resources->CanPlayInterstitialAdsUsingWaitTime("BATTLE_WIN_INT"));
     ads->WatchInterstitialAds();
     resources->IsWatchingInterstitialAds(true);
     EXPECT_FALSE(resources->CanPlayInterstitialAdsUsingSkipCount("BATTLE_WIN_INT"));
     engine::Time::SetScale(0); // paused: real time still counts
-    Step(60 * 19);
+    Step(rules.waitTime - 1, 1.0);
     EXPECT_FALSE(resources->CanPlayInterstitialAdsUsingWaitTime("BATTLE_WIN_INT"));
-    Step(70);
+    Step(2, 1.0);
     EXPECT_TRUE(resources->CanPlayInterstitialAdsUsingWaitTime("BATTLE_WIN_INT"));
     engine::Time::SetScale(1);
-    resources->_gameSession->currentSessionStats.SessionCount = 2;
+    ads->currentInterstitialPerDay = rules.maxInterstitialPerDay;
+    EXPECT_FALSE(resources->CanPlayInterstitialAdsUsingWaitTime("BATTLE_WIN_INT"));
+    ads->currentInterstitialPerDay = 0;
+    resources->_gameSession->currentSessionStats.SessionCount = rules.session;
     EXPECT_FALSE(resources->CanPlayInterstitialAdsUsingWaitTime("BATTLE_WIN_INT"));
 }
 
 TEST_F(EconomyTest, ClassificationFollowsTheRunOfTakenAndMissedOffers) {
-    config->luckyWheelConfig.TippingPoints = {-2, -4};
+    ASSERT_EQ(Rules().luckyWheelConfig.TippingPoints, (std::vector<int>{-2, -4}));
     auto ads = UserData::AdsData().Value();
     ads->ConsecutiveAds = 3;
     std::pair<int, int> expected[] = {{-1, 0}, {-2, 1}, {-3, 1}, {-4, 2}};
@@ -167,7 +182,8 @@ TEST_F(EconomyTest, ClassificationFollowsTheRunOfTakenAndMissedOffers) {
         EXPECT_EQ(ads->ConsecutiveAds, consecutive);
         EXPECT_EQ(ads->UserType, type);
     }
-    EXPECT_EQ(UserClassification::GetLuckyWheelValue(), (std::array<int, 3>{4, 5, 6}));
+    const auto& top = Rules().luckyWheelConfig.LuckyWheel[2].Multiply;
+    EXPECT_EQ(UserClassification::GetLuckyWheelValue(), (std::array<int, 3>{top[0], top[1], top[2]}));
     UserClassification::WatchAd();
     EXPECT_EQ(ads->UserType, 0);
     EXPECT_EQ(ads->ConsecutiveAds, 1);
@@ -176,7 +192,7 @@ TEST_F(EconomyTest, ClassificationFollowsTheRunOfTakenAndMissedOffers) {
 }
 
 TEST_F(EconomyTest, AdQuestTimeCountsDownInRealSecondsAndStopsAtZero) {
-    remote->HasConfig = true;
+    ServicesStart();
     Step(2);
     UserData::AdsQuestTime().SetValue(3);
     Step(60 * 5);

@@ -70,13 +70,13 @@ TEST_F(RemoteConfigTest, AssetsAreOverwrittenInPlaceOnlyByValuesThatPassTheirRul
 
     AdsGunConfig guns;
     EXPECT_TRUE(RemoteConfigApply::AdsGun(
-        R"({"listAdsGuns":[{"id":9,"isAdsGun":true,"adsRequired":2},{"id":9,"isAdsGun":true,"adsRequired":7}]})",
+        R"({"data":{"listAdsGuns":[{"id":9,"isAdsGun":true,"adsRequired":2},{"id":9,"isAdsGun":true,"adsRequired":7}]}})",
         guns));
     EXPECT_EQ(guns.data.AdsRequired(9), std::optional<int>(2));
     EXPECT_FALSE(guns.data.AdsRequired(4));
     EXPECT_FALSE(guns.IsAdsGun(4));
-    EXPECT_FALSE(
-        RemoteConfigApply::AdsGun(R"({"listAdsGuns":[{"id":99,"isAdsGun":true,"adsRequired":2}]})", guns));
+    EXPECT_FALSE(RemoteConfigApply::AdsGun(
+        R"({"data":{"listAdsGuns":[{"id":99,"isAdsGun":true,"adsRequired":2}]}})", guns));
     EXPECT_EQ(guns.data.listAdsGuns.size(), 2u);
 
     WeaponStoreConfigSO store;

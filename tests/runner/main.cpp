@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     engine::Log::SetEchoToStderr(false);
 
     grimhollow::GameHost host;
-    if (auto error = host.Open(launch, settings, SplitSets(options.sets))) {
+    if (auto error = host.Open(launch, settings, SplitSets(options.sets), options.assetsOverlay)) {
         return Fail(*error);
     }
     host.Boot();

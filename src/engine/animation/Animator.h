@@ -59,12 +59,16 @@ public:
     /// Restarts at the entry state. Parameters whose name and type the new controller shares keep their
     /// values. Safe from inside an event or state handler of this animator.
     void SetController(std::shared_ptr<const AnimatorController> controller);
-    /// The controller resource `name`; null (and a logged reason) when it cannot be loaded.
+    /// The controller resource `name`; when it cannot be loaded the reason is logged and the current
+    /// controller stays.
     void SetController(std::string_view name);
     const AnimatorController* Controller() const { return controller_.get(); }
     /// The bones to drive; by default the skeleton of the controller's model.
     void SetSkeleton(std::shared_ptr<const Skeleton> skeleton);
     const Skeleton* GetSkeleton() const { return skeleton_.get(); }
+    /// Looks the bone objects up again on the next update: for bones added or renamed after the animator
+    /// first ran (it binds lazily, so bones made in the same build are found anyway).
+    void Rebind() { bound_ = false; }
 
     void SetFloat(std::string_view name, float value) { SetFloat(StringToHash(name), value); }
     void SetInteger(std::string_view name, int value) { SetInteger(StringToHash(name), value); }

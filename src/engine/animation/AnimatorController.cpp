@@ -126,7 +126,11 @@ Controller::Transition ReadTransition(const Controller& controller, const json& 
 
 std::shared_ptr<const AnimationClip> ReadClip(const Controller& controller, const std::string& clip,
                                               const std::string& where) {
-    std::string reference = clip.find('#') != std::string::npos ? clip : controller.modelName + "#" + clip;
+    bool ownFile = clip.find('#') != std::string::npos;
+    if (!ownFile && controller.modelName.empty()) {
+        throw BadController(where + ": clip '" + clip + "' needs a \"model\" or a \"file.glb#Clip\" name");
+    }
+    std::string reference = ownFile ? clip : controller.modelName + "#" + clip;
     auto loaded = AnimationClip::Load(reference);
     if (!loaded) {
         throw BadController(where + ": clip '" + reference + "' cannot be loaded");

@@ -5,8 +5,9 @@
 
 namespace engine {
 
-void SkinPose::SetSkeleton(std::shared_ptr<const Skeleton> skeleton) {
+void SkinPose::SetSkeleton(std::shared_ptr<const Skeleton> skeleton, Transform* bonesRoot) {
     skeleton_ = std::move(skeleton);
+    bonesRoot_ = bonesRoot;
     bound_ = false;
 }
 
@@ -18,7 +19,7 @@ void SkinPose::Bind() {
     if (!skeleton_) {
         return;
     }
-    std::vector<Transform*> bones = skeleton_->FindBones(transform());
+    std::vector<Transform*> bones = skeleton_->FindBones(bonesRoot_ ? *bonesRoot_ : transform());
     for (int bone : skeleton_->Joints()) {
         joints_.emplace_back(bones[bone]);
     }

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/MeshCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RayCast.h"
 
 #include <glm/geometric.hpp>
 
@@ -60,28 +61,11 @@ struct QueryFilter {
 };
 
 /// Records hits into a caller's buffer, keeping one (the nearest) per collider and, when the buffer is
-/// full, the nearest ones overall.
-struct AllHits : btCollisionWorld::RayResultCallback {
-    QueryFilter filter;
+/// full, the nearest ones overall. For a closest-hit query the buffer holds one entry.
+struct HitList {
     std::span<RaycastHit> results;
-    glm::vec3 origin, unit;
-    float distance;
     int count = 0;
 
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return filter.Accepts(proxy); }
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
-        Collider* collider = ColliderOf(result.m_collisionObject);
-        RaycastHit hit;
-        hit.collider = collider;
-        hit.distance = result.m_hitFraction * distance;
-        hit.point = origin + unit * hit.distance;
-        hit.normal = ToGlm(normalInWorld ? result.m_hitNormalLocal
-                                         : result.m_collisionObject->getWorldTransform().getBasis() *
-                                               result.m_hitNormalLocal);
-        hit.triangleIndex = TriangleOf(*collider, result.m_localShapeInfo);
-        Keep(hit);
-        return m_closestHitFraction;
-    }
     void Keep(const RaycastHit& hit) {
         auto begin = results.begin();
         auto end = begin + count;
@@ -103,13 +87,46 @@ struct AllHits : btCollisionWorld::RayResultCallback {
     }
 };
 
-struct ClosestRay : AllHits {
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorld) override {
-        count = 0;
-        AllHits::addSingleResult(result, normalInWorld);
-        m_closestHitFraction = result.m_hitFraction;
-        m_collisionObject = result.m_collisionObject;
-        return result.m_hitFraction;
+/// Walks the broadphase along the ray and tests each collider it passes.
+struct RayWalk : btBroadphaseRayCallback {
+    QueryFilter filter;
+    HitList hits;
+    btVector3 from, to;
+    float length = 0;
+
+    RayWalk(glm::vec3 origin, glm::vec3 unit, float distance, QueryFilter queryFilter,
+            std::span<RaycastHit> results)
+        : filter(queryFilter), hits{results}, from(ToBt(origin)), to(ToBt(origin + unit * distance)),
+          length(distance) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = unit[i] == 0 ? BT_LARGE_FLOAT : 1 / unit[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0;
+        }
+        m_lambda_max = distance;
+    }
+    bool process(const btBroadphaseProxy* proxy) override {
+        if (!filter.Accepts(proxy)) {
+            return true;
+        }
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        float fraction;
+        btVector3 normal;
+        int triangle;
+        if (IntersectRay(*object, from, to, fraction, normal, triangle)) {
+            Collider* collider = ColliderOf(object);
+            RaycastHit hit;
+            hit.collider = collider;
+            hit.distance = fraction * length;
+            hit.point = ToGlm(from.lerp(to, fraction));
+            hit.normal = ToGlm(normal);
+            hit.triangleIndex = dynamic_cast<const MeshCollider*>(collider) != nullptr ? triangle : -1;
+            hits.Keep(hit);
+        }
+        return true;
+    }
+    int Run() {
+        PhysicsWorld::Get().World().getBroadphase()->rayTest(from, to, *this);
+        return hits.count;
     }
 };
 
@@ -202,18 +219,15 @@ std::uint32_t Physics::CollisionMask(int layer) {
 
 int Physics::RaycastNonAlloc(glm::vec3 origin, glm::vec3 direction, std::span<RaycastHit> results,
                              float maxDistance, std::uint32_t layerMask, QueryTriggerInteraction triggers) {
-    AllHits callback;
-    if (!Reach(direction, maxDistance, callback.unit, callback.distance)) {
+    glm::vec3 unit;
+    float distance;
+    if (!Reach(direction, maxDistance, unit, distance)) {
         return 0;
     }
-    callback.filter = {layerMask, HitsTriggers(triggers)};
-    callback.results = results;
-    callback.origin = origin;
-    PhysicsWorld::Get().World().rayTest(ToBt(origin), ToBt(origin + callback.unit * callback.distance),
-                                        callback);
-    std::sort(results.begin(), results.begin() + callback.count,
+    int count = RayWalk(origin, unit, distance, {layerMask, HitsTriggers(triggers)}, results).Run();
+    std::sort(results.begin(), results.begin() + count,
               [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
-    return callback.count;
+    return count;
 }
 
 std::vector<RaycastHit> Physics::RaycastAll(glm::vec3 origin, glm::vec3 direction, float maxDistance,
@@ -226,16 +240,8 @@ std::vector<RaycastHit> Physics::RaycastAll(glm::vec3 origin, glm::vec3 directio
 
 bool Physics::Raycast(glm::vec3 origin, glm::vec3 direction, RaycastHit& hit, float maxDistance,
                       std::uint32_t layerMask, QueryTriggerInteraction triggers) {
-    ClosestRay callback;
-    if (!Reach(direction, maxDistance, callback.unit, callback.distance)) {
-        return false;
-    }
-    callback.filter = {layerMask, HitsTriggers(triggers)};
-    callback.results = std::span<RaycastHit>(&hit, 1);
-    callback.origin = origin;
-    PhysicsWorld::Get().World().rayTest(ToBt(origin), ToBt(origin + callback.unit * callback.distance),
-                                        callback);
-    return callback.count == 1;
+    return RaycastNonAlloc(origin, direction, std::span<RaycastHit>(&hit, 1), maxDistance, layerMask,
+                           triggers) == 1;
 }
 
 bool Physics::Linecast(glm::vec3 start, glm::vec3 end, RaycastHit& hit, std::uint32_t layerMask,

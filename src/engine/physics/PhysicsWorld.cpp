@@ -2,7 +2,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/GameObject.h"
@@ -14,11 +13,16 @@ namespace engine {
 
 namespace {
 
-/// Contact points closer than this (metres) count as touching a trigger.
-constexpr float TriggerTolerance = 0.005f;
-/// Solids touch once Bullet's solver takes up the contact, which it does from this gap on: it slows
-/// the body before the surfaces meet, so a later moment would see the impact speed already gone.
-constexpr float SolidTolerance = 0.02f;
+/// Bullet skips pairs of two sleeping objects, but a static trigger must still see a static collider
+/// that moved into it (a hit box on an animated bone with no body).
+struct Dispatcher : btCollisionDispatcher {
+    using btCollisionDispatcher::btCollisionDispatcher;
+    bool needsCollision(const btCollisionObject* a, const btCollisionObject* b) override {
+        bool trigger = a->hasContactResponse() != b->hasContactResponse();
+        return a->checkCollideWith(b) && b->checkCollideWith(a) &&
+               (trigger || a->isActive() || b->isActive());
+    }
+};
 
 struct LayerFilter : btOverlapFilterCallback {
     bool needBroadphaseCollision(btBroadphaseProxy* proxy0, btBroadphaseProxy* proxy1) const override {
@@ -48,10 +52,25 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *instance;
 }
 
-PhysicsWorld::PhysicsWorld() : filter_(std::make_unique<LayerFilter>()) {
+PhysicsWorld::PhysicsWorld()
+    : dispatcher_(std::make_unique<Dispatcher>(&config_)),
+      world_(dispatcher_.get(), &broadphase_, &solver_, &config_), filter_(std::make_unique<LayerFilter>()) {
     world_.setGravity({0, -9.81f, 0});
+    world_.setForceUpdateAllAabbs(false);
     world_.getPairCache()->setOverlapFilterCallback(filter_.get());
-    World::Get().AddPhaseHandler(FramePhase::FixedStep, [] { PhysicsWorld::Get().Step(Time::FixedDelta()); });
+}
+
+void PhysicsWorld::Hook() {
+    // The handler dies with the World (World::Reset); its guard then marks it gone, so the next collider
+    // hooks the physics step into the new one.
+    struct Guard {
+        bool* hooked;
+        ~Guard() { *hooked = false; }
+    };
+    hooked_ = true;
+    auto guard = std::make_shared<Guard>(Guard{&hooked_});
+    World::Get().AddPhaseHandler(FramePhase::FixedStep,
+                                 [guard] { PhysicsWorld::Get().Step(Time::FixedDelta()); });
 }
 
 bool PhysicsWorld::Pairs(const Collider& a, const Collider& b) {
@@ -73,16 +92,27 @@ bool PhysicsWorld::Sees(const Collider& collider, std::uint32_t layerMask, bool 
            (layerMask & LayerBit(collider.gameObject().layer)) != 0 && (hitTriggers || !collider.isTrigger_);
 }
 
-btTransform PhysicsWorld::PoseOf(const Collider& collider) {
-    const Transform& transform = collider.transform();
-    glm::quat rotation = transform.Rotation();
-    glm::vec3 center = transform.Position() + rotation * (collider.center_ * transform.LossyScale());
-    return btTransform(ToBt(rotation), ToBt(center));
+btTransform PhysicsWorld::PoseOf(const Collider& collider, glm::vec3* scaleOut) {
+    // Straight from the world matrix: asking the Transform for its rotation would walk the hierarchy.
+    const glm::mat4& m = collider.transform().LocalToWorld();
+    glm::vec3 scale(glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2])));
+    glm::vec3 x = glm::vec3(m[0]) / scale.x, y = glm::vec3(m[1]) / scale.y, z = glm::vec3(m[2]) / scale.z;
+    if (glm::dot(glm::cross(x, y), z) < 0) {
+        x = -x; // a mirrored object: Bullet needs a proper rotation
+    }
+    if (scaleOut != nullptr) {
+        *scaleOut = scale;
+    }
+    glm::vec3 center(m * glm::vec4(collider.center_, 1));
+    return btTransform(btMatrix3x3(x.x, y.x, z.x, x.y, y.y, z.y, x.z, y.z, z.z), ToBt(center));
 }
 
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.body_ != nullptr) {
         return;
+    }
+    if (!hooked_) {
+        Hook();
     }
     auto body = std::make_unique<PhysicsBody>();
     body->scale = collider.transform().LossyScale();
@@ -137,19 +167,25 @@ void PhysicsWorld::Configure(Collider& collider) {
         // Continuous collision for bodies that could pass through half their thickness in a step.
         rb.setCcdMotionThreshold(body.sweepDistance);
         rb.setCcdSweptSphereRadius(0.8f * body.sweepDistance);
-        rb.forceActivationState(ACTIVE_TAG);
-        rb.activate(true);
     } else {
         rb.setMassProps(0, btVector3(0, 0, 0));
         rb.setLinearVelocity({0, 0, 0});
         rb.setAngularVelocity({0, 0, 0});
         flags |= rigidbody != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT
                                       : btCollisionObject::CF_STATIC_OBJECT;
-        rb.forceActivationState(rigidbody != nullptr ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     }
     rb.setCollisionFlags(flags);
     rb.updateInertiaTensor();
     world_.addRigidBody(&rb);
+    // Static and kinematic colliders sleep, so that Bullet spends nothing on them in a step (its bounds
+    // and velocity upkeep for some 300 hit boxes cost more than the rest of the step): SyncToTransforms
+    // moves them, and the dispatcher still pairs them with triggers and with what they walk into.
+    if (body.dynamic) {
+        rb.forceActivationState(ACTIVE_TAG);
+        rb.activate(true);
+    } else {
+        rb.forceActivationState(ISLAND_SLEEPING);
+    }
     body.inWorld = true;
 }
 
@@ -191,7 +227,7 @@ void PhysicsWorld::Step(float seconds) {
             Reinsert(*collider->body_);
         }
     }
-    SyncToTransforms();
+    SyncToTransforms(seconds);
     world_.stepSimulation(seconds, 0);
     WriteBackDynamic();
     CollectContacts();
@@ -200,7 +236,7 @@ void PhysicsWorld::Step(float seconds) {
     Deliver();
 }
 
-void PhysicsWorld::SyncToTransforms() {
+void PhysicsWorld::SyncToTransforms(float seconds) {
     for (Collider* collider : colliders_) {
         PhysicsBody& body = *collider->body_;
         btRigidBody& rb = *body.body;
@@ -216,14 +252,18 @@ void PhysicsWorld::SyncToTransforms() {
         }
         std::uint64_t version = collider->transform().Version();
         if (version == body.transformVersion) {
+            if (!body.dynamic && !rb.getLinearVelocity().isZero()) {
+                rb.setLinearVelocity({0, 0, 0}); // a kinematic body that stood still this step
+            }
             continue;
         }
         body.transformVersion = version;
-        if (collider->transform().LossyScale() != body.scale) {
+        glm::vec3 scale;
+        btTransform pose = PoseOf(*collider, &scale);
+        if (glm::any(glm::greaterThan(glm::abs(scale - body.scale), glm::vec3(1e-4f)))) {
             rebuilds_.push_back(collider);
             continue;
         }
-        btTransform pose = PoseOf(*collider);
         if (body.dynamic) {
             // The game placed a dynamic body (a pooled object parked or respawned): it jumps there.
             rb.setWorldTransform(pose);
@@ -233,6 +273,11 @@ void PhysicsWorld::SyncToTransforms() {
         }
         body.lastPose = rb.getWorldTransform();
         rb.setWorldTransform(pose);
+        world_.updateSingleAabb(&rb);
+        if (rb.isKinematicObject()) {
+            // Linear only: a turning kinematic body imparts no spin.
+            rb.setLinearVelocity((pose.getOrigin() - body.lastPose.getOrigin()) / seconds);
+        }
         body.movedFast = (pose.getOrigin() - body.lastPose.getOrigin()).length() > body.sweepDistance;
     }
     for (std::size_t i = 0; i < rebuilds_.size(); ++i) {
@@ -261,157 +306,6 @@ void PhysicsWorld::WriteBackDynamic() {
     for (Collider* collider : awake_) {
         collider->body_->transformVersion = collider->transform().Version();
     }
-}
-
-void PhysicsWorld::AddPair(Collider& a, Collider& b, const btVector3& point, const btVector3& normalOnB) {
-    bool trigger = a.isTrigger_ || b.isTrigger_;
-    if (a.id_ < b.id_) {
-        pairs_.push_back({a.id_, b.id_, &a, &b, point, normalOnB, trigger});
-    } else {
-        pairs_.push_back({b.id_, a.id_, &b, &a, point, -normalOnB, trigger});
-    }
-}
-
-void PhysicsWorld::CollectContacts() {
-    pairs_.clear();
-    int count = dispatcher_.getNumManifolds();
-    for (int i = 0; i < count; ++i) {
-        btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(i);
-        const btManifoldPoint* deepest = nullptr;
-        Collider* a = ColliderOf(manifold->getBody0());
-        Collider* b = ColliderOf(manifold->getBody1());
-        float tolerance = a->isTrigger_ || b->isTrigger_ ? TriggerTolerance : SolidTolerance;
-        for (int j = 0; j < manifold->getNumContacts(); ++j) {
-            const btManifoldPoint& point = manifold->getContactPoint(j);
-            if (point.getDistance() <= tolerance &&
-                (deepest == nullptr || point.getDistance() < deepest->getDistance())) {
-                deepest = &point;
-            }
-        }
-        if (deepest != nullptr) {
-            AddPair(*a, *b, deepest->getPositionWorldOnB(), deepest->m_normalWorldOnB);
-        }
-    }
-}
-
-namespace {
-
-/// Finds what a fast kinematic mover passed through between two steps.
-struct SweepCallback : btCollisionWorld::ConvexResultCallback {
-    Collider* self;
-    std::vector<std::pair<Collider*, btVector3>>* hits;
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        Collider* other = ColliderOf(static_cast<btCollisionObject*>(proxy->m_clientObject));
-        return other != self && PhysicsWorld::Pairs(*self, *other) &&
-               (self->IsTrigger() || other->IsTrigger());
-    }
-    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool) override {
-        hits->emplace_back(ColliderOf(result.m_hitCollisionObject), result.m_hitPointLocal);
-        return m_closestHitFraction; // keep looking: every collider passed counts
-    }
-};
-
-} // namespace
-
-void PhysicsWorld::SweepFastMovers() {
-    for (Collider* collider : colliders_) {
-        PhysicsBody& body = *collider->body_;
-        if (!body.movedFast || !body.build.shape->isConvex()) {
-            continue;
-        }
-        sweepHits_.clear();
-        SweepCallback callback;
-        callback.self = collider;
-        callback.hits = &sweepHits_;
-        world_.convexSweepTest(static_cast<btConvexShape*>(body.build.shape.get()), body.lastPose,
-                               body.body->getWorldTransform(), callback);
-        for (auto& [other, point] : sweepHits_) {
-            AddPair(*collider, *other, point, btVector3(0, 1, 0));
-        }
-    }
-}
-
-void PhysicsWorld::Diff() {
-    std::sort(pairs_.begin(), pairs_.end());
-    pairs_.erase(std::unique(pairs_.begin(), pairs_.end(),
-                             [](const Pair& x, const Pair& y) { return x.idA == y.idA && x.idB == y.idB; }),
-                 pairs_.end());
-    auto now = pairs_.begin();
-    auto before = previous_.begin();
-    auto emit = [this](EventKind kind, const Pair& pair) {
-        events_.push_back(
-            {kind, Ref<Collider>(pair.a), Ref<Collider>(pair.b), ToGlm(pair.point), ToGlm(pair.normalOnB)});
-    };
-    while (now != pairs_.end() || before != previous_.end()) {
-        if (before == previous_.end() || (now != pairs_.end() && *now < *before)) {
-            emit(now->trigger ? EventKind::TriggerEnter : EventKind::CollisionEnter, *now);
-            ++now;
-        } else if (now == pairs_.end() || *before < *now) {
-            if (before->trigger) {
-                emit(EventKind::TriggerExit, *before);
-            }
-            ++before;
-        } else {
-            if (now->trigger) {
-                emit(EventKind::TriggerStay, *now);
-            }
-            ++now;
-            ++before;
-        }
-    }
-    std::swap(pairs_, previous_);
-}
-
-glm::vec3 PhysicsWorld::VelocityOf(const Collider& collider, const btRigidBody& body) {
-    Rigidbody* rigidbody = collider.AttachedRigidbody();
-    if (rigidbody != nullptr && !rigidbody->IsKinematic()) {
-        return rigidbody->velocityBeforeStep_;
-    }
-    return ToGlm(body.getLinearVelocity());
-}
-
-void PhysicsWorld::Deliver() {
-    // Hooks may enable, disable or destroy colliders; the events hold weak references and each is
-    // checked just before it is sent.
-    for (std::size_t i = 0; i < events_.size(); ++i) {
-        Event event = std::move(events_[i]);
-        if (!event.a || !event.b || event.a->body_ == nullptr || event.b->body_ == nullptr) {
-            continue;
-        }
-        Collider& a = *event.a;
-        Collider& b = *event.b;
-        switch (event.kind) {
-        case EventKind::TriggerEnter:
-            a.gameObject().SendTriggerEnter(b);
-            if (event.a && event.b) {
-                b.gameObject().SendTriggerEnter(a);
-            }
-            break;
-        case EventKind::TriggerStay:
-            a.gameObject().SendTriggerStay(b);
-            if (event.a && event.b) {
-                b.gameObject().SendTriggerStay(a);
-            }
-            break;
-        case EventKind::TriggerExit:
-            a.gameObject().SendTriggerExit(b);
-            if (event.a && event.b) {
-                b.gameObject().SendTriggerExit(a);
-            }
-            break;
-        case EventKind::CollisionEnter: {
-            glm::vec3 va = VelocityOf(a, *a.body_->body);
-            glm::vec3 vb = VelocityOf(b, *b.body_->body);
-            a.gameObject().SendCollisionEnter(Collision{event.b, event.point, event.normalOnB, va - vb});
-            if (event.a && event.b) {
-                b.gameObject().SendCollisionEnter(Collision{event.a, event.point, -event.normalOnB, vb - va});
-            }
-            break;
-        }
-        }
-    }
-    events_.clear();
 }
 
 int PhysicsWorld::AddJoint(std::unique_ptr<btTypedConstraint> joint, Collider& a, Collider& b) {

@@ -74,7 +74,8 @@ public:
     static bool Sees(const Collider& collider, std::uint32_t layerMask, bool hitTriggers);
 
     btDiscreteDynamicsWorld& World() { return world_; }
-    static btTransform PoseOf(const Collider& collider);
+    /// The collider's world pose, centre offset included; `scale` receives the object's world scale.
+    static btTransform PoseOf(const Collider& collider, glm::vec3* scale = nullptr);
 
     int AddJoint(std::unique_ptr<btTypedConstraint> joint, Collider& a, Collider& b);
     void RemoveJoint(int id);
@@ -105,8 +106,8 @@ private:
         Collider* b;
     };
 
-    void Place(Collider& collider, PhysicsBody& body);
-    void SyncToTransforms();
+    void Hook();
+    void SyncToTransforms(float seconds);
     void WriteBackDynamic();
     void CollectContacts();
     void SweepFastMovers();
@@ -119,10 +120,10 @@ private:
     void DropJointsOf(const Collider& collider);
 
     btDefaultCollisionConfiguration config_;
-    btCollisionDispatcher dispatcher_{&config_};
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
     btDbvtBroadphase broadphase_;
     btSequentialImpulseConstraintSolver solver_;
-    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &config_};
+    btDiscreteDynamicsWorld world_;
     std::unique_ptr<btOverlapFilterCallback> filter_;
     std::vector<Collider*> colliders_;
     std::vector<Collider*> rebuilds_, awake_;
@@ -132,6 +133,7 @@ private:
     std::vector<Joint> joints_;
     int lastJointId_ = 0;
     bool pairsDirty_ = false;
+    bool hooked_ = false; // the step runs in the current World's FixedStep phase
 };
 
 } // namespace engine

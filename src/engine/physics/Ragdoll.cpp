@@ -53,6 +53,26 @@ void Ragdoll::SetRagdollActive(bool active) {
     }
 }
 
+void Ragdoll::OnFixedUpdate() {
+    bool anyDynamic = std::any_of(bodies_.begin(), bodies_.end(),
+                                  [](const Ref<Rigidbody>& body) { return body && !body->IsKinematic(); });
+    if (!found_) {
+        Bodies();
+    } else if (anyDynamic != active_) {
+        active_ = anyDynamic;
+        if (active_) {
+            Join();
+        } else {
+            Unjoin();
+        }
+    }
+}
+
+void Ragdoll::OnDisabled() {
+    Unjoin();
+    active_ = false;
+}
+
 void Ragdoll::Join() {
     Unjoin();
     PhysicsWorld& world = PhysicsWorld::Get();

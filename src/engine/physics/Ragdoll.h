@@ -15,7 +15,8 @@ class Rigidbody;
 /// Joins the Rigidbodies of a bone hierarchy into a rag doll. Each body below this object is jointed
 /// to the nearest body above it, at its own bone's origin, with the pose at the moment of activation
 /// as the joint's rest pose. While inactive every body is kinematic and follows its bone (the hit boxes
-/// track the animation); activation makes them dynamic.
+/// track the animation); activation makes them dynamic. Code that turns the bodies dynamic itself (an
+/// explosion throwing a dead body) gets the joints too: they are made at the next physics step.
 class Ragdoll final : public Component {
 public:
     /// Degrees a bone may swing away from its rest direction. Wider looks looser; beyond 90 limbs fold.
@@ -36,6 +37,8 @@ public:
     const std::vector<Ref<Rigidbody>>& Bodies();
 
 private:
+    void OnFixedUpdate() override;
+    void OnDisabled() override;
     void Join();
     void Unjoin();
 

@@ -47,25 +47,30 @@ TEST_F(PhysicsTest, FastMoverDoesNotTunnelThroughThinTrigger) {
     }
 }
 
-// Through the frame loop: a slow kinematic mover walks through a trigger; enter and exit come once,
-// stays only in between.
+// Through the frame loop: a slow mover (a kinematic body, or a bare collider on an animated bone) walks
+// through a trigger; enter and exit come once, stays only in between.
 TEST_F(PhysicsTest, KinematicMoverRaisesEnterStayExitOnceEach) {
-    auto& zone = Make<BoxCollider>("Zone", {0, 0, 0}, Box({1, 1, 1}, true));
-    auto& walker = Make<BoxCollider>("Walker", {-2, 0, 0}, Box({0.5f, 0.5f, 0.5f}));
-    Body(walker, true);
-    auto& log = Log(zone);
-    double now = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        walker.transform().SetPosition({-2 + 0.08f * frame, 0, 0});
-        now += Time::FixedDelta();
-        World::Get().Step(now);
+    for (bool withBody : {true, false}) {
+        World::Reset();
+        auto& zone = Make<BoxCollider>("Zone", {0, 0, 0}, Box({1, 1, 1}, true));
+        auto& walker = Make<BoxCollider>("Walker", {-2, 0, 0}, Box({0.5f, 0.5f, 0.5f}));
+        if (withBody) {
+            Body(walker, true);
+        }
+        auto& log = Log(zone);
+        double now = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            walker.transform().SetPosition({-2 + 0.08f * frame, 0, 0});
+            now += Time::FixedDelta();
+            World::Get().Step(now);
+        }
+        ASSERT_GE(log.lines.size(), 3u);
+        EXPECT_EQ(log.lines.front(), "Enter:Walker");
+        EXPECT_EQ(log.lines.back(), "Exit:Walker");
+        EXPECT_EQ(log.Count("Enter:Walker"), 1);
+        EXPECT_EQ(log.Count("Exit:Walker"), 1);
+        EXPECT_EQ(log.Count("Stay:Walker"), static_cast<int>(log.lines.size()) - 2);
     }
-    ASSERT_GE(log.lines.size(), 3u);
-    EXPECT_EQ(log.lines.front(), "Enter:Walker");
-    EXPECT_EQ(log.lines.back(), "Exit:Walker");
-    EXPECT_EQ(log.Count("Enter:Walker"), 1);
-    EXPECT_EQ(log.Count("Exit:Walker"), 1);
-    EXPECT_EQ(log.Count("Stay:Walker"), static_cast<int>(log.lines.size()) - 2);
 }
 
 TEST_F(PhysicsTest, LayerMatrixDecidesWhoMeets) {

@@ -109,6 +109,24 @@ TEST_F(PhysicsTest, CollidersFollowTheirTransformAndOverlapFindsEachOnce) {
     ASSERT_TRUE(Physics::Raycast({4, 1.7f, -5}, {0, 0, 1}, hit));
     EXPECT_EQ(&hit.gameObject(), &bone);
     EXPECT_FALSE(Physics::Raycast({0, 1.7f, -5}, {0, 0, 1}, hit));
+    struct Shot {
+        glm::vec3 from, direction;
+        Collider* first;
+        float distance;
+        glm::vec3 normal;
+    };
+    for (Shot s : {Shot{{4, 1.0f, -5}, {0, 0, 1}, &body, 4.5f, {0, 0, -1}},     // the capsule's side
+                   Shot{{4, 0.9f, 0}, {1, 0, 0}, nullptr, 0, {0, 0, 0}},        // from inside: nothing
+                   Shot{{4, -3, 0}, {0, 1, 0}, &body, 3.2f, {0, -1, 0}},        // its lower cap
+                   Shot{{4, 5, 0}, {0, -1, 0}, &head, 5 - 1.85f, {0, 1, 0}}}) { // the head on top
+        bool found = Physics::Raycast(s.from, s.direction, hit);
+        ASSERT_EQ(found, s.first != nullptr) << s.from.y;
+        if (found) {
+            EXPECT_EQ(hit.collider, s.first);
+            EXPECT_NEAR(hit.distance, s.distance, 1e-3f);
+            EXPECT_NEAR(glm::dot(hit.normal, s.normal), 1, 1e-3f);
+        }
+    }
     auto found = Physics::OverlapSphere({4, 1.5f, 0}, 1.0f);
     ASSERT_EQ(found.size(), 2u);
     EXPECT_EQ(found[0], &head); // creation order
