@@ -2,9 +2,11 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/GameObject.h"
-#include "framework/systems/AppSettings.h"
+#include "framework/app/AppSettings.h"
 
-namespace Tolvane {
+using Tolvane::AppSettings;
+
+namespace Grimhollow {
 
 void CanvasCheckUpdate::Show() {
     if (_canvas) {
@@ -21,4 +23,4 @@ void CanvasCheckUpdate::OnBtnUpdateClicked() {
     }
 }
 
-} // namespace Tolvane
+} // namespace Grimhollow
