@@ -1,4 +1,17 @@
 #pragma once
 
-// The provider lives with the other tracking providers; this path is where the data layer first met it.
-#include "services/tracking/GameSessionDataProvider.h"
+#include "engine/scene/Component.h"
+
+namespace Tolvane::Tracking {
+
+/// The session statistics of this device.
+class GameSessionDataProvider : public engine::Component {
+public:
+    struct SessionStats {
+        int SessionCount = 0; ///< sessions started on this device, the running one included
+        int PlayDay = 0;
+    };
+    SessionStats currentSessionStats;
+};
+
+} // namespace Tolvane::Tracking

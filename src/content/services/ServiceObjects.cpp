@@ -39,14 +39,14 @@ void BuildTracking(engine::Transform& root) {
 
 void BuildRemote(engine::Transform& root) {
     auto& remote = engine::GameObject::Create("FirebaseRemoteConfigManager", root);
-    auto& manager = remote.AddComponent<Grimhollow::FirebaseRemoteConfigManager>();
+    auto& manager = remote.AddComponent<Tolvane::FirebaseRemoteConfigManager>();
     auto& prompt = engine::GameObject::Create("CanvasCheckUpdate", remote.transform());
-    auto& update = prompt.AddComponent<Grimhollow::CanvasCheckUpdate>();
+    auto& update = prompt.AddComponent<Tolvane::CanvasCheckUpdate>();
     auto& canvas = engine::GameObject::Create("Canvas", prompt.transform());
     // The prompt starts hidden; the remote values show it.
     canvas.SetActive(false);
     update._canvas = engine::Ref<engine::GameObject>(&canvas);
-    manager._canvasUpdate = engine::Ref<Grimhollow::CanvasCheckUpdate>(&update);
+    manager._canvasUpdate = engine::Ref<Tolvane::CanvasCheckUpdate>(&update);
 }
 
 } // namespace

@@ -4,9 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/app/AppSettings.h"
 
-using Tolvane::AppSettings;
-
-namespace Grimhollow {
+namespace Tolvane {
 
 void CanvasCheckUpdate::Show() {
     if (_canvas) {
@@ -23,4 +21,4 @@ void CanvasCheckUpdate::OnBtnUpdateClicked() {
     }
 }
 
-} // namespace Grimhollow
+} // namespace Tolvane

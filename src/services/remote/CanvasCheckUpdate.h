@@ -7,7 +7,7 @@ namespace engine {
 class GameObject;
 }
 
-namespace Grimhollow {
+namespace Tolvane {
 
 /// The prompt to update the application, shown when the remote values ask for it. It starts hidden.
 class CanvasCheckUpdate : public engine::Component {
@@ -20,4 +20,4 @@ public:
     void OnBtnUpdateClicked();
 };
 
-} // namespace Grimhollow
+} // namespace Tolvane

@@ -1,33 +1,26 @@
 #pragma once
 
-#include "data/remote/AdsGunConfig.h"
-#include "data/remote/GameDataConfig.h"
-#include "data/remote/WeaponStoreConfigSO.h"
 #include "engine/core/Ref.h"
-#include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
 #include "framework/singletons/GlobalReference.h"
 
-#include <cstdint>
+#include <nlohmann/json_fwd.hpp>
+
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
-namespace Grimhollow {
-
-namespace Config {
-struct GameDataConfigSO;
-struct AdsBattlePassConfigSO;
-struct AdsResurrectConfigSO;
-struct AdsBannerConfig;
-struct BattleWaveConfigSO;
-} // namespace Config
+namespace Tolvane {
 
 class CanvasCheckUpdate;
 
-/// The configuration in force: the built-in tuning from the moment the manager is created, replaced key
-/// by key, in a fixed order, by the remote values once they are fetched. A remote value that breaks the
-/// rules of shipped content is logged and refused, the value in force stays and the next key is applied.
-/// Readers take the values at each use, never caching them.
-class FirebaseRemoteConfigManager : public Tolvane::GlobalReference<FirebaseRemoteConfigManager> {
+/// The tuning in force, in its JSON form: the built-in records (assets/Tuning/RemoteConfigDefaults.json)
+/// from the moment the manager is created, replaced key by key, in a fixed order, by the remote values
+/// once they are fetched. Each remote value is held to the data layer's rules of shipped content first;
+/// one that breaks them is logged and refused, the value in force stays and the next key is applied.
+/// Values are meant to be read at the moment of use, never cached.
+class FirebaseRemoteConfigManager : public GlobalReference<FirebaseRemoteConfigManager> {
 public:
     static constexpr const char* UPDATE_VERSION_CHECK = "UpdateVersionCheck";
     static constexpr const char* ALLOW_REMOTE_CONFIG = "AllowRemoteConfig";
@@ -44,20 +37,24 @@ public:
 
     engine::Ref<CanvasCheckUpdate> _canvasUpdate;
 
-    /// The game configuration in force.
-    engine::ReactiveProperty<std::shared_ptr<Config::GameDataConfig>> GameDataConfig;
-    /// The ad-unlocked weapons in force.
-    engine::ReactiveProperty<std::shared_ptr<Config::AdsGunConfig>> AdsGunConfig;
-    engine::ReactiveProperty<Config::WeaponStoreType> StoreType;
-    /// The built-in values are in force (and again after the remote ones were applied). Also set when
-    /// the app services cannot start, with the built-in values staying in force.
-    bool HasConfig = false;
-
-    Config::AdsBattlePassConfigSO& AdsBattlePassConfigSO() const { return *_adsBattlePassConfigSO; }
-    Config::AdsResurrectConfigSO& AdsResurrectConfig() const { return *_adsResurrectConfig; }
-    Config::AdsBannerConfig& AdsBannerConfig() const { return *_adsBannerConfig; }
-    /// Videos that unlock the gun; nothing when it is not in the list in force.
+    /// The built-in values are in force (set again after the remote ones were applied). Also set when
+    /// the app services cannot start, with the built-in values in force.
+    bool HasConfig() const { return hasConfig_; }
+    /// The records in force, in their engine JSON form (the members of the tuning records).
+    const nlohmann::json& GameDataConfig() const;
+    const nlohmann::json& AdsGunConfig() const;
+    const nlohmann::json& AdsBattlePassConfigSO() const;
+    const nlohmann::json& AdsResurrectConfig() const;
+    const nlohmann::json& AdsBannerConfig() const;
+    /// The normal-mode wave rows, one a day.
+    const nlohmann::json& BattleWaveConfig() const;
+    /// WeaponStoreType: 0 gold and diamonds, 1 ads.
+    int StoreType() const { return storeType_; }
+    bool PlaceOnTop() const;
+    /// `adsRequired` of the first listed gun with that id; nothing when the gun is not listed.
     std::optional<int> AdsRequiredToUnlock(int gunId) const;
+    /// The key of each record put in force, when it is.
+    engine::Observable<std::string> OnConfigChanged() const { return changed_.AsObservable(); }
 
 protected:
     void OnCreated() override;
@@ -65,22 +62,23 @@ protected:
     void OnDestroyed() override;
 
 private:
+    struct Records;
+
     engine::Routine WaitForServices();
     void SetDefaultValues();
     void Handle_OnFetchComplete();
     void GetConfigs();
-    /// Notes every listed gun that is locked and has no count yet with a count of 0, then publishes the
-    /// list in force.
     void SetupAdsConfig();
+    /// Parses the remote text and puts it in force when `accept` takes it (it logs why not); `overwrite`
+    /// keeps the members the text leaves out.
+    void ApplyRecord(const char* key, bool overwrite, bool (*accept)(const std::string& candidate));
+    void ApplyStoreType();
 
-    std::shared_ptr<Config::GameDataConfigSO> _gameDataConfigSO;
-    std::shared_ptr<Config::AdsBattlePassConfigSO> _adsBattlePassConfigSO;
-    std::shared_ptr<Config::AdsResurrectConfigSO> _adsResurrectConfig;
-    std::shared_ptr<Config::AdsBannerConfig> _adsBannerConfig;
-    Config::BattleWaveConfigSO* _battleWaveConfigSO = nullptr;
-    std::shared_ptr<Config::AdsGunConfig> _adsGunConfig;
-    std::shared_ptr<Config::WeaponStoreConfigSO> _weaponStoreConfig;
+    std::unique_ptr<Records> records_;
+    engine::Subject<std::string> changed_;
+    int storeType_ = 0;
+    bool hasConfig_ = false;
     std::uint64_t fetchHook_ = 0;
 };
 
-} // namespace Grimhollow
+} // namespace Tolvane
