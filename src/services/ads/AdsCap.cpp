@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/context/ContextProperty.h"
-#include "framework/systems/AppSettings.h"
+#include "framework/app/AppSettings.h"
 #include "services/ads/AdsConfig.h"
 #include "services/tracking/ConfigExtension.h"
 
