@@ -14,8 +14,8 @@ enum ArmJoint { Armature, ArmR, ForearmR, HandR, ArmL, ForearmL, HandL, WeaponRo
 
 namespace {
 
-const glm::vec3 kShoulderR{-0.2f, -0.3f, -0.2f}, kShoulderL{0.2f, -0.3f, -0.2f};
-const float kUpperArm = 0.3f, kForearm = 0.27f;
+const glm::vec3 kShoulderR{-0.19f, -0.29f, -0.14f}, kShoulderL{0.19f, -0.29f, -0.14f};
+const float kUpperArm = 0.32f, kForearm = 0.27f;
 /// Where a hand off the weapon rests in view of nothing: low and to the left.
 const glm::vec3 kLeftRest{0.19f, -0.4f, 0.14f};
 /// Where the left hand goes to fetch a magazine or a shell, from its place on the weapon.
@@ -50,6 +50,7 @@ Hold MixHold(const Hold& a, const Hold& b, float t) {
     h.leftAway = a.leftAway + (b.leftAway - a.leftAway) * t;
     h.leftFree = glm::mix(a.leftFree, b.leftFree, t);
     h.leftTurn = glm::mix(a.leftTurn, b.leftTurn, t);
+    h.leftShift = glm::mix(a.leftShift, b.leftShift, t);
     return h;
 }
 
@@ -123,7 +124,7 @@ struct FpRig {
         }
         glm::vec3 ride = def.leftPart >= 0 ? def.parts[size_t(def.leftPart)].pivot + h.part[def.leftPart]
                                            : glm::vec3(0.0f);
-        glm::vec3 on = moved(ride + left.wrist);
+        glm::vec3 on = moved(ride + h.leftShift + left.wrist);
         // Off the weapon, the left hand drops out of view to the belt and comes back with a magazine.
         glm::vec3 off = armL.wrist + kToBelt + h.leftFree;
         glm::quat offTurn = Euler(40, 0, -30) * freeTurn;

@@ -35,13 +35,14 @@ HandPlace PlaceHand(const HandGrip& grip, bool right);
 
 /// One pose of a weapon in the hands. Clips are sequences of these, eased between.
 struct Hold {
-    glm::vec3 offset{0.0f};   ///< Metres the grip moves, eye space.
-    glm::vec3 turn{0.0f};     ///< Degrees about the grip: pitch (muzzle down +), yaw, roll.
-    glm::vec3 part[4]{};      ///< Each moving part's translation, weapon frame.
-    float spin[4]{};          ///< Each moving part's turn about its own axis, degrees.
-    float leftAway = 0.0f;    ///< 0 on the weapon, 1 at `leftFree`.
-    glm::vec3 leftFree{0.0f}; ///< Eye-space wrist offset from the free rest, while away.
-    glm::vec3 leftTurn{0.0f}; ///< Degrees added to the free hand's turn.
+    glm::vec3 offset{0.0f};    ///< Metres the grip moves, eye space.
+    glm::vec3 turn{0.0f};      ///< Degrees about the grip: pitch (muzzle down +), yaw, roll.
+    glm::vec3 part[4]{};       ///< Each moving part's translation, weapon frame.
+    float spin[4]{};           ///< Each moving part's turn about its own axis, degrees.
+    float leftAway = 0.0f;     ///< 0 on the weapon, 1 at `leftFree`.
+    glm::vec3 leftFree{0.0f};  ///< Eye-space wrist offset from the free rest, while away.
+    glm::vec3 leftTurn{0.0f};  ///< Degrees added to the free hand's turn.
+    glm::vec3 leftShift{0.0f}; ///< Metres the left hand slides along the weapon from its grip.
 };
 
 struct HoldKey {
