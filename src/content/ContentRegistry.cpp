@@ -1,5 +1,7 @@
 #include "content/ContentRegistry.h"
 
+#include "content/Registration.h"
+#include "content/services/ServiceObjects.h"
 #include "content/ui/UiPrefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -7,17 +9,25 @@
 #include "framework/systems/SystemInstall.h"
 
 namespace content {
+namespace {
 
-void RegisterContent() {
-    auto& world = engine::World::Get();
-    ui::RegisterUiPrefabs();
-    // The first scene holds the start-up object; the rest of the game is loaded from it. The interface
-    // comes after it, so the texts are loaded before any screen is made.
-    world.RegisterScene(0, "Boot", [] {
+// The first scene holds the start-up object; the rest of the game is loaded from it. The interface comes
+// after the start-up, so the texts are loaded before any screen is made.
+void RegisterBootScene() {
+    engine::World::Get().RegisterScene(0, "Boot", [] {
         engine::GameObject::Create("SystemInstall").AddComponent<Tolvane::SystemInstall>();
         engine::GameObject::Create("PerformanceTest").AddComponent<Tolvane::PerformanceTest>();
+        BuildServiceObjects();
         ui::BuildInterface();
     });
+}
+
+const Registration bootScene(&RegisterBootScene);
+
+} // namespace
+
+void RegisterContent() {
+    Registration::RunAll();
 }
 
 } // namespace content

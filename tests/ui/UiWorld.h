@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/BattleFlow.h"
+#include "battle/flow/BattleFlow.h"
 #include "content/ui/UiPrefabs.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
@@ -13,7 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/UiInput.h"
 #include "engine/widgets/UiSystem.h"
-#include "services/FirebaseRemoteConfigManager.h"
+#include "services/remote/FirebaseRemoteConfigManager.h"
 #include "ui/manager/BattleUiManager.h"
 
 #include <gtest/gtest.h>
@@ -42,15 +42,8 @@ protected:
             engine::GameObject::Create("BattleFlow").AddComponent<Grimhollow::BattleFlow>();
             engine::GameObject::Create("PlayerResourceManager")
                 .AddComponent<Grimhollow::PlayerResourceManager>();
-            auto& remote = engine::GameObject::Create("RemoteConfig")
-                               .AddComponent<Grimhollow::FirebaseRemoteConfigManager>();
-            auto config = std::make_shared<Grimhollow::Config::GameDataConfig>();
-            // The bar from the third day on, x2 x3 x5 for a player of class 0, Next after 2.5 s.
-            config->luckyWheelConfig.LuckyWheel = {{{2, 3, 5}}, {{3, 4, 6}}, {{4, 5, 8}}};
-            config->luckyWheelConfig.WavesBeforeEnable = 2;
-            config->luckyWheelConfig.TimeUntilSkipButton = 2.5f;
-            remote.GameDataConfig.SetValue(config);
-            remote.HasConfig = true;
+            // The shipped tuning: the bar from the third day on, x2 x3 x4 for a player of class 0.
+            engine::GameObject::Create("RemoteConfig").AddComponent<Tolvane::FirebaseRemoteConfigManager>();
         }
         exceptions_ = engine::Log::ExceptionCount();
         Step();

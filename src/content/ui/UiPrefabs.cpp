@@ -1,5 +1,6 @@
 #include "content/ui/UiPrefabs.h"
 
+#include "content/Registration.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
@@ -127,6 +128,10 @@ engine::GameObject& BuildInterface() {
         .AddComponent<ParticleEffectManager>();
     BuildHud().transform().SetParent(&root.transform(), false);
     return root;
+}
+
+namespace {
+const Registration registration(&RegisterUiPrefabs);
 }
 
 void RegisterUiPrefabs() {

@@ -1,6 +1,6 @@
 #include "ui/hud/HudMenu.h"
 
-#include "battle/BattleFlow.h"
+#include "battle/flow/BattleFlow.h"
 #include "data/UserData.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"

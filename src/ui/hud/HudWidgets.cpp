@@ -2,6 +2,7 @@
 
 #include "battle/Scoring.h"
 #include "data/UserData.h"
+#include "data/tables/ItemConfig.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
@@ -11,12 +12,10 @@
 namespace Grimhollow {
 
 void HealthBar::Bind(Health& target) {
-    if (health) {
-        health->OnValueChanged.Disconnect(connection_);
-    }
+    subscription_.Dispose();
     health = engine::Ref<Health>(target);
     engine::Ref<HealthBar> self(this);
-    connection_ = target.OnValueChanged.Connect([self] {
+    subscription_ = target.OnValueChanged.Subscribe([self](const engine::Unit&) {
         if (self) {
             self->Refresh();
         }
@@ -31,9 +30,7 @@ void HealthBar::OnStart() {
 }
 
 void HealthBar::OnDestroyed() {
-    if (health) {
-        health->OnValueChanged.Disconnect(connection_);
-    }
+    subscription_.Dispose();
 }
 
 void HealthBar::Refresh() {
@@ -51,7 +48,7 @@ void HealthBar::Refresh() {
             .InGroup(engine::TweenGroup::Interface);
     }
     int divisor = health->originalHealthPoint * health->healthPointPercent / 100;
-    float target = divisor > 0 ? float(health->healthPointValue) / float(divisor) : 0.0f;
+    float target = divisor > 0 ? float(health->HealthPoint()) / float(divisor) : 0.0f;
     engine::Tweens::CancelTarget(*_remainingHealthImage);
     engine::Tween::To(&_remainingHealthImage->fillAmount, target, _tweenHpTime)
         .WithTarget(*_remainingHealthImage)
@@ -77,6 +74,10 @@ bool UIBtnFirstAid::IsValidFirstAid() const {
 }
 
 void UIBtnFirstAid::OnStart() {
+    const auto& items = Tolvane::ItemConfig::Instance();
+    if (items && !items->dataArray.empty() && items->dataArray[0].floatDatas.size() > 1) {
+        usedTimeInterval = items->dataArray[0].floatDatas[1];
+    }
     subscriptions_.Add(UserData::FirstAid().Subscribe([this](int count) {
         if (_txtHealCount) {
             _txtHealCount->SetText(std::to_string(count));

@@ -1,10 +1,11 @@
 #pragma once
 
 #include "engine/reactive/CompositeDisposable.h"
+#include "engine/reactive/Disposable.h"
 #include "engine/widgets/UiImage.h"
 #include "engine/widgets/UiText.h"
 #include "ui/widgets/AnimatedUIButton.h"
-#include "weapons/Health.h"
+#include "weapons/player/Health.h"
 
 namespace Grimhollow {
 
@@ -24,7 +25,7 @@ protected:
 
 private:
     void Refresh();
-    std::uint64_t connection_ = 0;
+    engine::Disposable subscription_;
 };
 
 /// "left/total" zombies of the wave.
@@ -47,7 +48,8 @@ public:
     engine::Ref<AnimatedUIButton> _btnFirstAid;
     engine::Ref<engine::UiText> _txtHealCount;
     engine::Ref<Health> health;
-    float usedTimeInterval = 10; ///< seconds of game time between two uses
+    /// Seconds of game time between two uses; the first-aid row of the item table sets it at start.
+    float usedTimeInterval = 10;
 
     bool IsValidFirstAid() const;
     void ConsumeFirstAid();

@@ -271,6 +271,19 @@ void BattleUiManager::ShowNoAdsOffer(std::function<void()> nextStep) {
     }
 }
 
+void BattleUiManager::ShowGoldOffer(std::int64_t) {
+    // The offer popup reads the amount itself once it lands; until then it opens as it is.
+    if (UiScreen* offer = Screen("CanvasGoldPackOffer")) {
+        offer->Show();
+    }
+}
+
+void BattleUiManager::ShowDiamondOffer(std::int64_t) {
+    if (UiScreen* offer = Screen("CanvasDiamondPackOffer")) {
+        offer->Show();
+    }
+}
+
 void BattleUiManager::ShowUnlockWeapon(int gunID) {
     if (gunID == UserData::CurrentTryGun().Value()) {
         return; // a gun lent for one battle is not a new weapon

@@ -2,6 +2,7 @@
 
 #include "framework/singletons/GlobalReference.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -71,6 +72,10 @@ public:
     void ShowFeedbackFromRating();
     void ShowThankYouFromFeedback();
     void ShowNoAdsOffer(std::function<void()> nextStep);
+    /// The gold or diamond pack offer for an amount the player is short of (the offer subtracts what
+    /// the player owns).
+    void ShowGoldOffer(std::int64_t valueRequired);
+    void ShowDiamondOffer(std::int64_t valueRequired);
 
     // New-weapon popups: one at a time, the rest wait in order.
     void ShowUnlockWeapon(int gunID);

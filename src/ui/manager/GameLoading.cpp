@@ -1,6 +1,6 @@
 #include "ui/manager/GameLoading.h"
 
-#include "battle/BattleFlow.h"
+#include "battle/flow/BattleFlow.h"
 #include "data/UserData.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"

@@ -1,6 +1,6 @@
 #include "ui/result/BattleResultMenu.h"
 
-#include "battle/BattleFlow.h"
+#include "battle/flow/BattleFlow.h"
 #include "battle/Scoring.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"

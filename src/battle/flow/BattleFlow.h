@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/reactive/StreamError.h"
+#include "engine/reactive/Subject.h"
+#include "framework/singletons/GlobalReference.h"
+
+namespace Grimhollow {
+
+/// The life of one battle. Only what the weapons and the screens use is declared here so far.
+class BattleFlow : public Tolvane::GlobalReference<BattleFlow> {
+public:
+    bool isInBattle = false;
+    bool isPaused = false;
+    /// The battle starts: the weapon rack raises the chosen weapon.
+    engine::Subject<engine::Unit> OnBattleStart;
+    /// The battle is paused: the trigger is released.
+    engine::Subject<engine::Unit> OnBattlePaused;
+
+    /// The loading screen is done for a returning player: the lobby opens.
+    void FinishLoading();
+    /// The very first battle, straight from the loading screen, spending no energy.
+    void StartBattleFromLoadingScreen();
+    void NextBattle();
+    void ExitBattle();
+    void RetryBattle();
+    void GiveUp();
+    void PauseBattle();
+    void ResumeBattle();
+};
+
+} // namespace Grimhollow
