@@ -1,7 +1,7 @@
 #include "ui/result/BattleResultMenu.h"
 
-#include "battle/flow/BattleFlow.h"
 #include "battle/Scoring.h"
+#include "battle/flow/BattleFlow.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/economy/UserClassification.h"
