@@ -8,6 +8,8 @@
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "ui/effects/ParticleEffectManager.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
 namespace Grimhollow {
 
@@ -23,9 +25,20 @@ void HealthBar::Bind(Health& target) {
     Refresh();
 }
 
+namespace {
+/// The player's health, when the scene has a player and no builder named another.
+Health* PlayerHealthOf(const engine::Ref<Health>& given) {
+    if (given) {
+        return given.Get();
+    }
+    auto* player = Player::Instance();
+    return player != nullptr && player->playerHealth ? player->playerHealth.Get() : nullptr;
+}
+} // namespace
+
 void HealthBar::OnStart() {
-    if (health) {
-        Bind(*health);
+    if (Health* target = PlayerHealthOf(health)) {
+        Bind(*target);
     }
 }
 
@@ -74,6 +87,9 @@ bool UIBtnFirstAid::IsValidFirstAid() const {
 }
 
 void UIBtnFirstAid::OnStart() {
+    if (Health* target = PlayerHealthOf(health)) {
+        health = engine::Ref<Health>(target);
+    }
     const auto& items = Tolvane::ItemConfig::Instance();
     if (items && !items->dataArray.empty() && items->dataArray[0].floatDatas.size() > 1) {
         usedTimeInterval = items->dataArray[0].floatDatas[1];

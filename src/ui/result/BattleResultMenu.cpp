@@ -16,8 +16,10 @@
 #include "services/ads/AdsSystem.h"
 #include "services/ads/IAdsServiceProvider.h"
 #include "ui/effects/UIPostEffectController.h"
+#include "ui/hud/KillFeedbackManager.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/widgets/WaveTitle.h"
+#include "weapons/player/Player.h"
 
 namespace Grimhollow {
 
@@ -46,13 +48,13 @@ void BattleResultMenu::OnDestroyed() {
     }
 }
 
-bool BattleResultMenu::Goldrush() const {
-    // Until the player's mode is readable here, every result is of the normal mode.
-    return false;
+bool BattleResultMenu::Goldrush() {
+    auto* player = Player::Instance();
+    return player != nullptr && !player->IsNormalMode();
 }
 
 std::int64_t BattleResultMenu::Reward() {
-    return Scoring::GoldInWave().Value();
+    return Goldrush() ? Scoring::GoldInGoldRush().Value() : Scoring::GoldInWave().Value();
 }
 
 void BattleResultMenu::Show(bool winBattle) {
@@ -108,7 +110,8 @@ void BattleResultMenu::ShowTitle() {
         return;
     }
     txtDay->gameObject().SetActive(true);
-    std::string title = WaveTitle::Normal(UserData::CurrentWave().Value());
+    std::string title = Goldrush() ? WaveTitle::Goldrush(UserData::currentEndlessWave().Value())
+                                   : WaveTitle::Normal(UserData::CurrentWave().Value());
     if (!title.empty()) {
         txtDay->SetText(title);
     }
@@ -174,6 +177,10 @@ void BattleResultMenu::OnButtonNextClicked() {
     }
     isAdWatchedValue = true;
     Cue(&UISoundManager::PlayNextBattleSound);
+    if (auto* kills = KillFeedbackManager::Instance()) {
+        kills->TotalKill.SetValue(0);
+        kills->OnResetKillFeedback.OnNext(engine::Unit{});
+    }
     if (LuckyWheel::MeetConditions()) {
         UserClassification::MissAd();
     }

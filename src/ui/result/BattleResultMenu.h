@@ -62,7 +62,8 @@ private:
     /// Pays `amount` once, counting it up from `shown`, then runs the continuation.
     void Pay(std::int64_t amount, bool multiplied, engine::UiText* shown);
     void Continue();
-    bool Goldrush() const;
+    /// The battle shown was the goldrush mode.
+    static bool Goldrush();
 
     static inline engine::Ref<BattleResultMenu> instance_;
     bool paid_ = false;

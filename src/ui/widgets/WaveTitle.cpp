@@ -1,6 +1,7 @@
 #include "ui/widgets/WaveTitle.h"
 
 #include "data/tables/BattleWaveConfig.h"
+#include "data/tables/EndlessWaveConfig.h"
 #include "data/texts/Localization.h"
 
 namespace Grimhollow {
@@ -37,6 +38,14 @@ std::string WaveTitle::Normal(int day) {
         }
     }
     return {};
+}
+
+std::string WaveTitle::Goldrush(int wave) {
+    const auto& table = Tolvane::EndlessWaveConfig::Instance();
+    if (!table || wave < 0 || std::size_t(wave) >= table->dataArray.size()) {
+        return {};
+    }
+    return Text("common.Wave", "Wave") + " " + table->dataArray[std::size_t(wave)].WaveName;
 }
 
 } // namespace Grimhollow

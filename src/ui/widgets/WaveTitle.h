@@ -14,6 +14,9 @@ public:
     /// and "Day" that it holds replaced by the localised word (every occurrence). Empty when the name
     /// holds none of them or the day has no row, so the caller keeps what it showed.
     static std::string Normal(int day);
+    /// The goldrush caption of wave index `wave`: the word "Wave", a space and the wave's name; empty
+    /// when the wave has no row.
+    static std::string Goldrush(int wave);
 };
 
 } // namespace Grimhollow
