@@ -1,6 +1,7 @@
 #include "framework/systems/SystemInstall.h"
 
 #include "data/UserData.h"
+#include "data/tables/GameTables.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -42,6 +43,7 @@ void SystemInstall::OnCreated() {
 
 void SystemInstall::LoadBatches() {
     RegisterFrameworkTables();
+    Grimhollow::RegisterGameTables();
     // The framework's tables first, so that a class listed in both ends with the game's table.
     for (const char* name : {"TolvaneConfigBatch", "TolProjectConfigBatch"}) {
         if (auto batch = ConfigBatch::FromResources(name)) {
