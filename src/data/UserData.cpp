@@ -7,32 +7,12 @@
 #include "data/profile/UserEventsScheduled.h"
 #include "data/profile/WeaponList.h"
 #include "engine/core/DateTime.h"
-#include "services/remote/FirebaseRemoteConfigManager.h"
 
 namespace Grimhollow {
 namespace {
 
 // A new player owns the whole roster's entries, every weapon locked; the loaders unlock the defaults.
 constexpr int RosterSize = 17;
-
-// Each ad-unlocked gun the player does not own gets a count of videos, once; the shop counts it down.
-void NoteAdsGuns(const std::vector<int>& gunIds) {
-    auto left = UserData::AdsGunRequirementLeft().Value();
-    auto owned = UserData::WeaponList().Value();
-    if (!left || !owned) {
-        return;
-    }
-    bool added = false;
-    for (int id : gunIds) {
-        if (owned->GetWeapon(id).level == 0 && !left->IsGunAds(id)) {
-            left->dictGunAdsRequired[id] = 0;
-            added = true;
-        }
-    }
-    if (added) {
-        UserData::AdsGunRequirementLeft().Raise();
-    }
-}
 
 } // namespace
 
@@ -77,7 +57,6 @@ void UserData::SetDefaultConfig() {
     PreviousMeleeGunEquipped().SetAndRaise(2);
     PreviousSpecialGunEquipped().SetAndRaise(3);
     PreviousHeavyGunEquipped().SetAndRaise(4);
-    Tolvane::FirebaseRemoteConfigManager::adsGunRequirementHook = NoteAdsGuns;
 }
 
 void UserData::Reset() {

@@ -27,7 +27,6 @@
 #include "engine/assets/FileBytes.h"
 #include "engine/scene/GameObject.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
-#include "services/remote/RemoteValueRules.h"
 
 #include <nlohmann/json.hpp>
 
@@ -371,7 +370,7 @@ TEST_F(ContentTest, TheRemoteDefaultsPassTheManagersRulesAndHoldTheShippedDays) 
     log.clear();
     auto& manager = engine::GameObject::Create("Remote").AddComponent<Tolvane::FirebaseRemoteConfigManager>();
     EXPECT_FALSE(Logged(Grimhollow::Config::RemoteDefaultsResource));
-    EXPECT_FALSE(Tolvane::RemoteValueRules::CheckWeaponStoreType(manager.StoreType()));
+    EXPECT_TRUE(ConfigRules::WeaponStore(manager.StoreType()).empty());
     // The day rows are written twice, in the table and among the defaults: they must not drift apart.
     int errors = 0;
     auto days = Grimhollow::Config::BattleWaveConfigSO::ParseRows(manager.BattleWaveConfig().dump(), errors);

@@ -1,9 +1,10 @@
 #include "DataFixture.h"
-#include "data/remote/AdsGunData.h"
+#include "data/remote/AdsBattlePassConfigSO.h"
+#include "data/remote/AdsGunConfig.h"
 #include "data/remote/BattleWaveConfigSO.h"
-#include "data/remote/ConfigRules.h"
 #include "data/remote/GameDataConfigSO.h"
 #include "data/remote/RemoteConfigApply.h"
+#include "data/remote/WeaponStoreConfigSO.h"
 
 #include <nlohmann/json.hpp>
 
@@ -38,20 +39,9 @@ TEST_F(RemoteConfigTest, GameDataConfigSurvivesItsTextForm) {
               (std::array{5, 5, 20, 2}));
 }
 
-// The rules the shipped record is held to catch what would break its readers.
-TEST_F(RemoteConfigTest, TheGameDataRulesCatchWhatWouldBreakItsReaders) {
-    auto faults = [](const std::string& text) {
-        if (!ConfigRules::GameDataParts(text).empty()) {
-            return true;
-        }
-        try {
-            return !ConfigRules::GameData(*GameDataConfig::FromJSON(text)).empty();
-        } catch (const std::exception&) {
-            return true;
-        }
-    };
+TEST_F(RemoteConfigTest, ABadGameDataConfigIsLoggedAndRefused) {
     std::string good = GameDataConfigSO::Builtin()->data->ToJSON();
-    EXPECT_FALSE(faults(good));
+    ASSERT_TRUE(RemoteConfigApply::GameData(good));
     std::pair<const char*, std::string> bad[] = {
         {"empty", ""},
         {"not JSON", "{energy"},
@@ -63,20 +53,39 @@ TEST_F(RemoteConfigTest, TheGameDataRulesCatchWhatWouldBreakItsReaders) {
         {"a string for a number", Edited(good, [](auto& j) { j["reviveLimitPerDay"] = "three"; })},
     };
     for (const auto& [what, text] : bad) {
-        EXPECT_TRUE(faults(text)) << what;
+        log.clear();
+        EXPECT_FALSE(RemoteConfigApply::GameData(text)) << what;
+        EXPECT_TRUE(Logged("Remote value GameDataConfig refused")) << what;
     }
 }
 
-TEST_F(RemoteConfigTest, AdGunsAnswerByTheirFirstEntry) {
-    AdsGunData guns;
-    guns.listAdsGuns = {{9, true, 2}, {9, false, 7}};
-    EXPECT_EQ(guns.AdsRequired(9), std::optional<int>(2));
-    EXPECT_TRUE(guns.IsAdsGun(9));
-    EXPECT_FALSE(guns.AdsRequired(4));
+TEST_F(RemoteConfigTest, AssetsAreOverwrittenInPlaceOnlyByValuesThatPassTheirRules) {
+    AdsBattlePassConfigSO pass = *AdsBattlePassConfigSO::Builtin();
+    EXPECT_TRUE(RemoteConfigApply::AdsBattlePass(R"({"TimeAdQuest":120})", pass));
+    EXPECT_EQ(pass.TimeAdQuest, 120);
+    EXPECT_EQ(pass.BPFreeAdQuestCount, AdsBattlePassConfigSO::Builtin()->BPFreeAdQuestCount);
+    EXPECT_FALSE(RemoteConfigApply::AdsBattlePass(R"({"TimeAdQuest":-5})", pass));
+    EXPECT_FALSE(RemoteConfigApply::AdsBattlePass("", pass));
+    EXPECT_EQ(pass.TimeAdQuest, 120);
+
+    AdsGunConfig guns;
+    EXPECT_TRUE(RemoteConfigApply::AdsGun(
+        R"({"data":{"listAdsGuns":[{"id":9,"isAdsGun":true,"adsRequired":2},{"id":9,"isAdsGun":true,"adsRequired":7}]}})",
+        guns));
+    EXPECT_EQ(guns.data.AdsRequired(9), std::optional<int>(2));
+    EXPECT_FALSE(guns.data.AdsRequired(4));
     EXPECT_FALSE(guns.IsAdsGun(4));
-    EXPECT_TRUE(ConfigRules::AdsGuns(guns).empty());
-    guns.listAdsGuns.push_back({99, true, 2});
-    EXPECT_FALSE(ConfigRules::AdsGuns(guns).empty()); // no such gun
+    EXPECT_FALSE(RemoteConfigApply::AdsGun(
+        R"({"data":{"listAdsGuns":[{"id":99,"isAdsGun":true,"adsRequired":2}]}})", guns));
+    EXPECT_EQ(guns.data.listAdsGuns.size(), 2u);
+
+    WeaponStoreConfigSO store;
+    EXPECT_TRUE(RemoteConfigApply::WeaponStore(1, store));
+    EXPECT_EQ(store.weaponStoreType, WeaponStoreType::AdsStore);
+    EXPECT_FALSE(RemoteConfigApply::WeaponStore(7, store));
+    EXPECT_EQ(store.weaponStoreType, WeaponStoreType::AdsStore);
+    EXPECT_TRUE(RemoteConfigApply::WeaponStore(std::nullopt, store));
+    EXPECT_EQ(store.weaponStoreType, WeaponStoreType::GoldDiamondStore);
 }
 
 TEST_F(RemoteConfigTest, DayRowsAreReplacedOnlyByACompleteValidTable) {

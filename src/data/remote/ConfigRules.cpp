@@ -212,4 +212,10 @@ Problems ConfigRules::AdsResurrect(const AdsResurrectConfigSO& asset) {
     return problems;
 }
 
+Problems ConfigRules::WeaponStore(long long value) {
+    Problems problems;
+    Require(problems, value == 0 || value == 1, fmt::format("no weapon store kind {}", value));
+    return problems;
+}
+
 } // namespace Grimhollow::Config

@@ -36,6 +36,7 @@ public:
     static Problems AdsGuns(const AdsGunData& data);
     static Problems AdsBattlePass(const AdsBattlePassConfigSO& asset);
     static Problems AdsResurrect(const AdsResurrectConfigSO& asset);
+    static Problems WeaponStore(long long value);
 };
 
 } // namespace Grimhollow::Config
