@@ -1,5 +1,7 @@
 #include "content/ContentRegistry.h"
 
+#include "content/zombies/ZombiePrefabs.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -9,6 +11,7 @@ void RegisterContent() {
     auto& world = engine::World::Get();
     // The first scene holds the start-up object; the rest of the game is loaded from it.
     world.RegisterScene(0, "Boot", [] { engine::GameObject::Create("SystemInstall"); });
+    ZombiePrefabs::Register();
 }
 
 } // namespace content

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Transform;
+}
+
+/// What a zombie walks to.
+struct TargetPoint {
+    engine::Ref<engine::Transform> Value;
+};

@@ -1,0 +1,4 @@
+#include "battlepass/BattlePassManager.h"
+
+// No tokens are planned until the battle pass plans them at the battle start, so a kill pays nothing.
+void BattlePassManager::CollectTokenFromZombieDead(glm::vec3 /*zombiePos*/) {}

@@ -1,0 +1,10 @@
+#pragma once
+
+/// The payload of a quest event; a new one has every field 0.
+struct QuestDataTransfer {
+    int zombieType = 0; ///< the zombie kind counted from 1
+    int gunId = 0;
+    int upgradeLevel = 0;
+    int goldCollect = 0;
+    int dayBattle = 0;
+};
