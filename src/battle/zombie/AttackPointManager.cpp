@@ -64,9 +64,11 @@ glm::vec3 AttackPointManager::GetTargetPoint(Zombie& z) {
 }
 
 void AttackPointManager::CleanInactiveZombies() {
-    std::erase_if(zombies_, [](const engine::Ref<Zombie>& z) { return !z || !z->gameObject().ActiveInHierarchy(); });
+    std::erase_if(zombies_,
+                  [](const engine::Ref<Zombie>& z) { return !z || !z->gameObject().ActiveInHierarchy(); });
     for (auto& holder : attackZombies) {
-        if (holder && (!holder->gameObject().ActiveInHierarchy() || holder->zombieMovement->ticket >= Amount)) {
+        if (holder &&
+            (!holder->gameObject().ActiveInHierarchy() || holder->zombieMovement->ticket >= Amount)) {
             holder = {};
         }
     }
@@ -76,7 +78,8 @@ void AttackPointManager::Rank() {
     CleanInactiveZombies();
     sortedZombies = zombies_;
     std::stable_sort(sortedZombies.begin(), sortedZombies.end(), [](const auto& a, const auto& b) {
-        return a->zombieMovement->DistanceToAttackPointManager < b->zombieMovement->DistanceToAttackPointManager;
+        return a->zombieMovement->DistanceToAttackPointManager <
+               b->zombieMovement->DistanceToAttackPointManager;
     });
     for (int i = 0; i < int(sortedZombies.size()); ++i) {
         sortedZombies[i]->zombieMovement->ticket = i;

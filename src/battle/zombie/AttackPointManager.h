@@ -19,9 +19,9 @@ public:
     static constexpr float RankingInterval = 0.5f; ///< seconds between two rankings
 
     engine::Ref<Player> player;
-    int Amount = 4;       ///< slots of the first ring
-    int Inc = 2;          ///< slots added per further ring
-    float Distance = 2;   ///< metres between rings
+    int Amount = 4;     ///< slots of the first ring
+    int Inc = 2;        ///< slots added per further ring
+    float Distance = 2; ///< metres between rings
     float time = 0;
     std::vector<engine::Ref<engine::Transform>> attackPoints;
     std::vector<engine::Ref<Zombie>> attackZombies;

@@ -10,8 +10,8 @@
 /// body leaves the ground on the jump animation's JumpStart event.
 class JumpAction : public engine::Component {
 public:
-    float height = 2;    ///< metres of the apex above the start
-    float gravity = 9.8f; ///< m/s²; higher makes a shorter, snappier jump
+    float height = 2;           ///< metres of the apex above the start
+    float gravity = 9.8f;       ///< m/s²; higher makes a shorter, snappier jump
     std::uint32_t roadMask = 0; ///< layers a landing point is looked for on
     glm::vec3 startPos{0};
     glm::vec3 endPos{0};

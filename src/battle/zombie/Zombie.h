@@ -41,8 +41,8 @@ public:
     static constexpr int MaleBossType = 8;
     static constexpr float AttackRange = 1.7f;     ///< metres to the walk target at which blows start
     static constexpr float AttackKeepRange = 1.9f; ///< metres beyond which an attacking zombie walks again
-    static constexpr float FallHeight = -1;        ///< metres: below this a live zombie fell through the ground
-    static constexpr float WarmupSeconds = 0.2f;   ///< the spawn pose plays this long before the first step
+    static constexpr float FallHeight = -1;      ///< metres: below this a live zombie fell through the ground
+    static constexpr float WarmupSeconds = 0.2f; ///< the spawn pose plays this long before the first step
 
     engine::Ref<engine::Transform> head;
     engine::Ref<engine::Transform> body;

@@ -8,8 +8,8 @@ class Zombie;
 /// A zombie's hit points: hits by body part, the hit reaction, the death and the return to the pool.
 class ZombieHealth : public Health {
 public:
-    static constexpr float DisappearSeconds = 5;  ///< the death animation plays this long before the pool
-    static constexpr float BehitSeconds = 0.5f;   ///< a hit stops the zombie this long
+    static constexpr float DisappearSeconds = 5; ///< the death animation plays this long before the pool
+    static constexpr float BehitSeconds = 0.5f;  ///< a hit stops the zombie this long
     static constexpr int HeadshotMultiplier = 2;
 
     float healthMultiplier = 1;

@@ -83,7 +83,8 @@ bool ZombieMovement::Walk() {
     if (!attackPointManager || !player || !attackPointManager->player) {
         return false; // no target can be claimed: try again from a spawn point
     }
-    DistanceToAttackPointManager = glm::distance(transform().Position(), attackPointManager->transform().Position());
+    DistanceToAttackPointManager =
+        glm::distance(transform().Position(), attackPointManager->transform().Position());
     refreshTime -= engine::Time::Delta();
     if (refreshTime <= 0) {
         FindMovingPoint();

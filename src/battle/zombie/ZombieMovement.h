@@ -21,7 +21,7 @@ public:
     static constexpr int MovingSpeedKeyHash = engine::Animator::StringToHash("MovingSpeed");
     static constexpr int OffsetKeyHash = engine::Animator::StringToHash("Offset");
     static constexpr float NoTargetDistance = 1000; ///< metres reported while there is nothing to walk to
-    static constexpr float StrayDistance = 25;      ///< metres from the player beyond which a zombie is put back
+    static constexpr float StrayDistance = 25; ///< metres from the player beyond which a zombie is put back
     /// Each new zombie starts its walk cycle this much later than the one before, so crowds do not march.
     static constexpr float AnimOffsetStep = 0.33f;
     static inline float currentAnimOffset = 0;

@@ -121,6 +121,7 @@ void ZombieShadow::OnLateUpdate() {
         return;
     }
     glm::vec3 forward = SmoothDamp(transform().Forward(), desforward, currentVelocityforward, SmoothTime, dt);
-    glm::vec3 position = SmoothDamp(transform().Position(), desposition, currentVelocityposition, SmoothTime, dt);
+    glm::vec3 position =
+        SmoothDamp(transform().Position(), desposition, currentVelocityposition, SmoothTime, dt);
     Place(forward, position);
 }

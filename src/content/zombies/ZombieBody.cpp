@@ -111,7 +111,8 @@ void AddSkins(engine::GameObject& root, std::string_view modelName, const engine
         auto& renderer = object->gameObject().AddComponent<engine::SkinnedMeshRenderer>();
         renderer.mesh = engine::Resources::Cached<engine::Mesh>(
             modelName, data.name, [&data](const std::filesystem::path&) { return ToMesh(data); });
-        renderer.jointSource = [ref = engine::Ref<engine::SkinPose>(pose)]() -> const std::vector<glm::mat4>& {
+        renderer.jointSource = [ref =
+                                    engine::Ref<engine::SkinPose>(pose)]() -> const std::vector<glm::mat4>& {
             return ref->JointMatrices();
         };
         std::vector<std::shared_ptr<engine::Material>> materials;
@@ -140,8 +141,8 @@ void AddHitBox(engine::GameObject& root, Transform& bone, GameDefine::EBodyPart 
 }
 
 /// A box round the bone's segment to `child`, `radius` metres thick on every side, in the bone's space.
-void AddSegmentBox(engine::GameObject& root, const Bones& bones, std::string_view bone, std::string_view child,
-                   float radius) {
+void AddSegmentBox(engine::GameObject& root, const Bones& bones, std::string_view bone,
+                   std::string_view child, float radius) {
     Transform* object = bones.Get(bone);
     if (object == nullptr) {
         return;
