@@ -181,8 +181,8 @@ void AddHitBoxes(engine::GameObject& root, const Bones& bones) {
 void AddShadow(engine::GameObject& root, const Bones& bones) {
     auto& object = engine::GameObject::Create("Shadow", root.transform());
     auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-    static const auto image = engine::Resources::Load<engine::Image>("blob_shadow.png");
-    sprite.image = image.get();
+    // The resource cache keeps the picture alive for the process.
+    sprite.image = engine::Resources::Load<engine::Image>("blob_shadow.png").get();
     sprite.facing = engine::SpriteFacing::Transform;
     sprite.color = {0, 0, 0, 0.55f};
     float width = 0.9f * bones.Rest("Head").y / 1.6f;
