@@ -2,9 +2,13 @@
 #include "app/lib/CommandLine.h"
 #include "app/lib/GameHost.h"
 #include "app/lib/Settings.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
+#include "engine/particles/ParticleBillboards.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/UiSystem.h"
 
 #include <chrono>
 #include <cstdio>
@@ -17,9 +21,18 @@ int Fail(const std::string& line) {
     return 2;
 }
 
-void RunFrames(grimhollow::GameHost& host, engine::Window& window, bool pauseInBackground) {
+void DrawFrame(engine::Renderer& renderer, engine::Window& window) {
+    engine::ParticleBillboards::Submit();
+    auto& ui = engine::UiSystem::Get();
+    const engine::UiDrawList& list = ui.DrawList(); // rebuilt first when it changed
+    renderer.SetInterface(&list, ui.DrawListVersion());
+    renderer.DrawFrame(window.Width(), window.Height());
+    window.Swap();
+}
+
+void RunFrames(grimhollow::GameHost& host, engine::Window& window, engine::Renderer& renderer,
+               bool pauseInBackground) {
     auto& input = engine::Input::Get();
-    input.Attach([&] { window.PumpEvents(input); });
     input.focusChanged.Connect([&](bool focused) {
         if (pauseInBackground) {
             host.SetBackground(!focused);
@@ -34,9 +47,8 @@ void RunFrames(grimhollow::GameHost& host, engine::Window& window, bool pauseInB
             continue;
         }
         host.Step(engine::Clock::Current().MonotonicSeconds());
-        window.Swap();
+        DrawFrame(renderer, window);
     }
-    input.Detach();
 }
 
 } // namespace
@@ -59,12 +71,16 @@ int main(int argc, char** argv) {
         return Fail(*error);
     }
     auto window = engine::Window::Open({launch.width, launch.height, launch.fullscreen, true, "Grimhollow"});
-    if (!window) {
+    engine::Renderer renderer;
+    if (!window || !renderer.Initialize()) {
         return Fail("cannot open a window with OpenGL ES 3.0 (see game.log)");
     }
     window->SetRelativeMouse(launch.mouseLook);
-    host.Boot();
-    RunFrames(host, *window, !launch.bot);
+    engine::AudioDevice::Get().Open(); // without a device the game is silent, never stopped
+    auto& input = engine::Input::Get();
+    host.Boot([&] { window->PumpEvents(input); });
+    input.InjectResize(window->Width(), window->Height());
+    RunFrames(host, *window, renderer, !launch.bot);
     host.Quit();
     return 0;
 }

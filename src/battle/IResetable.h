@@ -1,10 +1,10 @@
 #pragma once
 
-#include "battle/ResetMode.h"
+#include "data/waves/ResetMode.h"
 
 /// A battle object that the wave reset returns to its starting state.
 class IResetable {
 public:
     virtual ~IResetable() = default;
-    virtual void Reset(ResetMode mode) = 0;
+    virtual void Reset(Grimhollow::ResetMode mode) = 0;
 };

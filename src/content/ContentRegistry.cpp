@@ -4,13 +4,18 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "framework/quality/PerformanceTest.h"
+#include "framework/systems/SystemInstall.h"
 
 namespace content {
 
 void RegisterContent() {
     auto& world = engine::World::Get();
     // The first scene holds the start-up object; the rest of the game is loaded from it.
-    world.RegisterScene(0, "Boot", [] { engine::GameObject::Create("SystemInstall"); });
+    world.RegisterScene(0, "Boot", [] {
+        engine::GameObject::Create("SystemInstall").AddComponent<Tolvane::SystemInstall>();
+        engine::GameObject::Create("PerformanceTest").AddComponent<Tolvane::PerformanceTest>();
+    });
     ZombiePrefabs::Register();
 }
 

@@ -38,7 +38,7 @@ public:
     virtual void TakeDamage(int damage, engine::Transform* attacker, int gunID);
     virtual void Die();
     virtual void BeHit();
-    void Reset(ResetMode mode) override;
+    void Reset(Grimhollow::ResetMode mode) override;
 
 protected:
     void OnStart() override;

@@ -32,7 +32,7 @@ void Health::BeHit() {
     OnBehit.Emit();
 }
 
-void Health::Reset(ResetMode /*mode*/) {
+void Health::Reset(Grimhollow::ResetMode /*mode*/) {
     Refill();
 }
 

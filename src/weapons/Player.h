@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "framework/GameDefine.h"
+#include "framework/common/GameDefine.h"
 #include "framework/singletons/GlobalReference.h"
 
 namespace engine {
@@ -17,5 +17,5 @@ public:
     engine::Ref<WeaponSelector> weaponSelector;
     /// Where the view looks from.
     engine::Ref<engine::Transform> lookForward;
-    GameDefine::EGameMode gameMode = GameDefine::EGameMode::Normal;
+    Tolvane::GameDefine::EGameMode gameMode = Tolvane::GameDefine::EGameMode::Normal;
 };

@@ -8,7 +8,7 @@
 #include "battle/zombie/ZombieHealth.h"
 #include "battle/zombie/ZombieMovement.h"
 #include "battlepass/QuestManager.h"
-#include "data/WaveConfigLoader.h"
+#include "data/waves/WaveConfigLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -44,8 +44,8 @@ protected:
             BuildServices();
             zombieObject = &engine::GameObject::Create("Zombie_Normal");
             ZombieComponents::AddTo(*zombieObject);
-            head = &AddPart("Head", GameDefine::Head);
-            chest = &AddPart("Spine_02", GameDefine::Chest);
+            head = &AddPart("Head", Tolvane::GameDefine::EBodyPart::Head);
+            chest = &AddPart("Spine_02", Tolvane::GameDefine::EBodyPart::Chest);
         }
         zombie = zombieObject->GetComponent<Zombie>();
         health = zombieObject->GetComponent<ZombieHealth>();
@@ -82,14 +82,14 @@ protected:
         }
         services.AddComponent<KillFeedbackManager>().OnShowFeedbackHeadshot.Connect(
             [this](glm::vec3) { ++headshots; });
-        services.AddComponent<WaveConfigLoader>().currentEndlessWaveConfig.GoldEachZombie = 3;
+        services.AddComponent<Grimhollow::WaveConfigLoader>().currentEndlessWaveConfig.GoldEachZombie = 3;
         attackPoints = &services.AddComponent<AttackPointManager>();
         auto& spawner = services.AddComponent<SpawnZombies>();
         spawnPoint = &engine::GameObject::Create("SpawnStart", services.transform());
         spawnPoint->transform().SetPosition({4, 0, 20});
         spawner.posSpawnStart.emplace_back(spawnPoint->transform());
     }
-    ZombieBodyPart& AddPart(const char* bone, GameDefine::EBodyPart part) {
+    ZombieBodyPart& AddPart(const char* bone, Tolvane::GameDefine::EBodyPart part) {
         auto& object = engine::GameObject::Create(bone, zombieObject->transform());
         auto& marker = object.AddComponent<ZombieBodyPart>();
         marker._part = part;

@@ -79,7 +79,7 @@ TEST_F(ZombieSceneTest, ZombiesStandAndWalkInThePicture) {
         ground.mesh = GroundQuad(30);
         ground.SetSharedMaterial(std::make_shared<engine::Material>());
         // The road the blob shadows are cast on.
-        ground.gameObject().layer = GameDefine::Layer::ROAD;
+        ground.gameObject().layer = Tolvane::GameDefine::Layer::ROAD;
         auto& road = ground.gameObject().AddComponent<engine::BoxCollider>();
         road.SetSize({60, 0.2f, 60});
         road.SetCenter({0, -0.1f, 0});

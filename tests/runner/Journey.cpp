@@ -1,4 +1,10 @@
 #include "Journey.h"
+#include "OffscreenEye.h"
+#include "WorldProbe.h"
+
+#include "framework/context/UserContext.h"
+
+#include <nlohmann/json.hpp>
 
 #include "app/lib/GameHost.h"
 #include "engine/core/Clock.h"
@@ -20,20 +26,11 @@ std::optional<double> ParseSeconds(const std::string& text) {
     return value;
 }
 
-/// What the journey can see of the game before the screens exist: nothing but the store.
-class BasicProbe : public GameProbe {
-public:
-    std::string Screen() const override { return ""; }
-    bool WidgetVisible(const std::string&) const override { return false; }
-    bool TextVisible(const std::string&) const override { return false; }
-    std::optional<std::string> Value(const std::string&) const override { return std::nullopt; }
-};
-
 } // namespace
 
 Journey::Journey(grimhollow::GameHost& host, engine::ManualClock& clock, int fps, std::ostream& out)
     : host_(host), clock_(clock), frameSeconds_(1.0 / fps), out_(out),
-      probe_(std::make_unique<BasicProbe>()) {
+      probe_(std::make_unique<WorldProbe>()) {
     AddCommands();
 }
 
@@ -58,6 +55,15 @@ void Journey::AddCommands() {
         host_.SetBackground(false);
         return true;
     };
+    commands_["get"] = [this](Args args, std::string& error) { return Get(args, error); };
+    commands_["widgets"] = [this](Args args, std::string& error) { return Widgets(args, error); };
+    commands_["shot"] = [this](Args args, std::string& error) { return Shot(args, error); };
+    commands_["tap"] = [this](Args args, std::string& error) { return Tap(args, error); };
+    commands_["press"] = [this](Args args, std::string& error) { return Press(args, error); };
+    commands_["release"] = [this](Args args, std::string& error) { return Release(args, error); };
+    commands_["tap-at"] = [this](Args args, std::string& error) { return TapAtFractions(args, error); };
+    commands_["drag"] = [this](Args args, std::string& error) { return Drag(args, error); };
+    commands_["key"] = [this](Args args, std::string& error) { return Key(args, error); };
     commands_["kill"] = [this](Args, std::string&) {
         killed_ = true;
         return true;
@@ -154,6 +160,47 @@ bool Journey::Network(const std::vector<std::string>& args, std::string& error) 
     }
     engine::Reachability::SetOnline(args[0] == "on");
     return true;
+}
+
+} // namespace runner
+
+namespace runner {
+
+bool Journey::Get(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1) {
+        error = "get wants one key";
+        return false;
+    }
+    auto value = Tolvane::UserContext::Instance()[args[0]];
+    nlohmann::json line = {{"key", args[0]}, {"value", value ? nlohmann::json(*value) : nlohmann::json()}};
+    out_ << line.dump() << std::endl;
+    return true;
+}
+
+bool Journey::Widgets(const std::vector<std::string>&, std::string&) {
+    nlohmann::json list = nlohmann::json::array();
+    for (auto& widget : engine::UiSystem::Get().VisibleWidgets()) {
+        list.push_back({{"name", widget.name},
+                        {"text", widget.text},
+                        {"rect", {widget.rect.x, widget.rect.y, widget.rect.width, widget.rect.height}},
+                        {"usable", widget.usable && WorldProbe::Reachable(widget)}});
+    }
+    out_ << list.dump() << std::endl;
+    return true;
+}
+
+bool Journey::Shot(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1) {
+        error = "shot wants a file name";
+        return false;
+    }
+    if (!eye_) {
+        eye_ = OffscreenEye::Open(host_.Launch().width, host_.Launch().height, error);
+        if (!eye_) {
+            return false;
+        }
+    }
+    return eye_->Save(args[0], error);
 }
 
 } // namespace runner

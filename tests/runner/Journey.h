@@ -3,6 +3,8 @@
 #include "Condition.h"
 #include "ScriptLine.h"
 
+#include "engine/widgets/UiSystem.h"
+
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -17,6 +19,8 @@ class GameHost;
 }
 
 namespace runner {
+
+class OffscreenEye;
 
 /// Plays a journey script against the booted game on a simulated clock, one command a line.
 /// It acts only as a person could: through pointers, keys and the outside world.
@@ -45,6 +49,19 @@ private:
     bool Expect(const std::vector<std::string>& args, std::string& error);
     bool ShiftClock(const std::vector<std::string>& args, std::string& error);
     bool Network(const std::vector<std::string>& args, std::string& error);
+    bool Get(const std::vector<std::string>& args, std::string& error);
+    bool Widgets(const std::vector<std::string>& args, std::string& error);
+    bool Shot(const std::vector<std::string>& args, std::string& error);
+
+    // Hands (JourneyInput.cpp).
+    bool FindUsable(const std::string& name, engine::UiSystem::WidgetInfo& widget, std::string& error);
+    bool Tap(const std::vector<std::string>& args, std::string& error);
+    void TapAt(float x, float y);
+    bool Press(const std::vector<std::string>& args, std::string& error);
+    bool Release(const std::vector<std::string>& args, std::string& error);
+    bool TapAtFractions(const std::vector<std::string>& args, std::string& error);
+    bool Drag(const std::vector<std::string>& args, std::string& error);
+    bool Key(const std::vector<std::string>& args, std::string& error);
 
     grimhollow::GameHost& host_;
     engine::ManualClock& clock_;
@@ -53,6 +70,9 @@ private:
     std::unique_ptr<GameProbe> probe_;
     std::map<std::string, Command> commands_;
     bool killed_ = false;
+    bool pressing_ = false;
+    float pressX_ = 0, pressY_ = 0;
+    std::unique_ptr<class OffscreenEye> eye_; // draws frames for `shot`, opened on first use
 };
 
 } // namespace runner

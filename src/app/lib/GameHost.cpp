@@ -1,19 +1,24 @@
 #include "app/lib/GameHost.h"
 
 #include "app/lib/DataFolder.h"
+#include "app/lib/InputBridge.h"
 #include "content/ContentRegistry.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/platform/Input.h"
 #include "engine/scene/World.h"
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/KeyValueStore.h"
+#include "framework/app/AppSettings.h"
 
 #include <malloc.h>
 
 namespace grimhollow {
 
-GameHost::GameHost() : lock_(std::make_unique<engine::InstanceLock>()) {}
+GameHost::GameHost()
+    : lock_(std::make_unique<engine::InstanceLock>()), inputBridge_(std::make_unique<InputBridge>()) {}
 
 GameHost::~GameHost() {
     if (!quit_ && !dataFolder_.empty()) {
@@ -53,12 +58,22 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
         store.Set(key, value);
     }
     store.CommitFrame();
+    Tolvane::AppSettings::applicationSecret = settings.applicationSecret;
+    Tolvane::AppSettings::contentServer = settings.contentServer;
+    Tolvane::AppSettings::device = settings.device;
+    Tolvane::AppSettings::dataFolder = dataFolder_;
+    // Downloads move only when polled; before the frame's streams and routines look at them.
+    engine::World::Get().AddPhaseHandler(engine::FramePhase::Input, [] { engine::HttpRequest::PollAll(); });
     commitHandler_ = engine::World::Get().AddPhaseHandler(
         engine::FramePhase::EndOfFrame, [] { engine::KeyValueStore::Shared().CommitFrame(); });
     return std::nullopt;
 }
 
-void GameHost::Boot() {
+void GameHost::Boot(std::function<void()> pump) {
+    auto& input = engine::Input::Get();
+    input.InjectResize(launch_.width, launch_.height);
+    input.Attach(std::move(pump));
+    inputBridge_->Connect();
     content::RegisterContent();
     engine::World::Get().LoadScene(0, engine::LoadMode::Single);
 }

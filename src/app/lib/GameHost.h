@@ -3,6 +3,7 @@
 #include "app/lib/CommandLine.h"
 #include "app/lib/Settings.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +15,8 @@ class InstanceLock;
 }
 
 namespace grimhollow {
+
+class InputBridge;
 
 /// The game as one object, shared by the real program and the test programs: it opens the data folder,
 /// the log and the save, boots the first scene, steps frames and quits. It knows nothing of windows:
@@ -31,8 +34,9 @@ public:
     Open(const LaunchOptions& launch, const GameSettings& settings,
          const std::vector<std::pair<std::string, std::string>>& presetEntries = {},
          const std::string& assetsOverlay = {});
-    /// Registers the content and loads the first scene.
-    void Boot();
+    /// Registers the content and loads the first scene. `pump` moves the window's events into the input
+    /// each frame (none for the headless programs, which inject theirs).
+    void Boot(std::function<void()> pump = {});
     /// One frame at the clock's `realNow` (monotonic seconds).
     void Step(double realNow);
     /// Going to the background and coming back: the components hear of it, and the save syncs.
@@ -50,6 +54,7 @@ private:
     GameSettings settings_;
     std::string dataFolder_;
     std::unique_ptr<engine::InstanceLock> lock_;
+    std::unique_ptr<InputBridge> inputBridge_;
     int commitHandler_ = 0;
     bool background_ = false;
     bool quit_ = false;

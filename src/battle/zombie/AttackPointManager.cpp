@@ -21,7 +21,7 @@ void AttackPointManager::BookTicket(Zombie& zombie) {
 }
 
 TargetPoint AttackPointManager::ClaimAvailableTargetPoint() {
-    bool goldrush = player && player->gameMode == GameDefine::EGameMode::Goldrush;
+    bool goldrush = player && player->gameMode == Tolvane::GameDefine::EGameMode::Goldrush;
     return TargetPoint{goldrush || !player ? engine::Ref<engine::Transform>(transform())
                                            : engine::Ref<engine::Transform>(player->transform())};
 }
@@ -91,7 +91,7 @@ void AttackPointManager::Rank() {
 }
 
 void AttackPointManager::OnUpdate() {
-    bool normal = !player || player->gameMode == GameDefine::EGameMode::Normal;
+    bool normal = !player || player->gameMode == Tolvane::GameDefine::EGameMode::Normal;
     if (normal && !player) {
         return; // nothing to rank round until the next reset finds the player
     }
@@ -103,7 +103,7 @@ void AttackPointManager::OnUpdate() {
     Rank();
 }
 
-void AttackPointManager::Reset(ResetMode /*mode*/) {
+void AttackPointManager::Reset(Grimhollow::ResetMode /*mode*/) {
     player = engine::World::Get().FindObjectOfType<Player>();
     zombies_.clear();
 }

@@ -35,7 +35,7 @@ public:
     /// The slot `z` holds, else the first free one given to it, else -1.
     int AddAttack(Zombie& z);
     void CleanInactiveZombies();
-    void Reset(ResetMode mode) override;
+    void Reset(Grimhollow::ResetMode mode) override;
     const std::vector<engine::Ref<Zombie>>& Booked() const { return zombies_; }
 
 protected:

@@ -8,7 +8,7 @@
 #include "battle/zombie/ZombieHealth.h"
 #include "battle/zombie/ZombieMovement.h"
 #include "battle/zombie/ZombieSkin.h"
-#include "data/WaveConfigLoader.h"
+#include "data/waves/WaveConfigLoader.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -71,7 +71,7 @@ void Zombie::FindSiblings() {
 void Zombie::OnEnabled() {
     // Only the normal mode's mover exists so far; goldrush zombies walk past with their own mover.
     auto* player = Player::Instance();
-    bool normal = !player || player->gameMode == GameDefine::EGameMode::Normal;
+    bool normal = !player || player->gameMode == Tolvane::GameDefine::EGameMode::Normal;
     zombieMovement->SetEnabled(normal);
 }
 
@@ -119,7 +119,7 @@ void Zombie::Respawn(glm::vec3 newPos, int spawnType) {
     transform().SetPositionAndRotation(newPos, glm::quatLookAtLH(facing, glm::vec3(0, 1, 0)));
     navObstacle->SetEnabled(false);
     jumpAction->SetEnabled(false);
-    zombieMovement->Reset(ResetMode::RETRY);
+    zombieMovement->Reset(Grimhollow::ResetMode::RETRY);
     if (IsBoss()) {
         isSummond = false;
         canBossChangePosition = false;
@@ -127,7 +127,7 @@ void Zombie::Respawn(glm::vec3 newPos, int spawnType) {
     OnRespawn.Emit();
 }
 
-void Zombie::Reset(ResetMode /*mode*/) {
+void Zombie::Reset(Grimhollow::ResetMode /*mode*/) {
     SetChildBodiesKinematic(gameObject());
     transform().SetPosition(glm::vec3(0));
     anim->SetEnabled(true);
@@ -164,7 +164,7 @@ void Zombie::CountKill() {
     zombieKilledInWave_.SetValue(zombieKilledInWave_.Value() + 1);
     goldInWave_.SetValue(goldInWave_.Value() + Gold);
     // Goldrush gold grows with every kill in both modes; only the goldrush battle pays it.
-    if (auto* loader = WaveConfigLoader::Instance()) {
+    if (auto* loader = Grimhollow::WaveConfigLoader::Instance()) {
         goldInGoldRush_.SetValue(goldInGoldRush_.Value() + loader->currentEndlessWaveConfig.GoldEachZombie);
     }
 }

@@ -87,7 +87,7 @@ public:
     /// Brings a pooled zombie to life at `newPos`, facing the player. `spawnType` 0 plays the wake-up
     /// animation, 1 the normal one, anything else neither.
     void Respawn(glm::vec3 newPos, int spawnType);
-    void Reset(ResetMode mode) override;
+    void Reset(Grimhollow::ResetMode mode) override;
     /// Puts the zombie on a random spawn start point: for strays and zombies that fell through the world.
     void ReturnToSpawnStart();
     /// The boss may change position again after the next fifth of its health.

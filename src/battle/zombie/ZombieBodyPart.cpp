@@ -5,9 +5,9 @@
 #include <array>
 #include <utility>
 
-GameDefine::EBodyPart ZombieBodyPart::PartOfBone(std::string_view bone) {
-    using namespace GameDefine;
-    static constexpr std::array<std::pair<std::string_view, EBodyPart>, 11> parts{{
+Tolvane::GameDefine::EBodyPart ZombieBodyPart::PartOfBone(std::string_view bone) {
+    using enum Tolvane::GameDefine::EBodyPart;
+    static constexpr std::array<std::pair<std::string_view, Tolvane::GameDefine::EBodyPart>, 11> parts{{
         {"Hips", Hip},
         {"Spine_02", Chest},
         {"Shoulder_L", LeftArm},
@@ -29,7 +29,7 @@ GameDefine::EBodyPart ZombieBodyPart::PartOfBone(std::string_view bone) {
 }
 
 void ZombieBodyPart::MappingParts() {
-    if (auto part = PartOfBone(gameObject().name); part != GameDefine::None) {
+    if (auto part = PartOfBone(gameObject().name); part != Tolvane::GameDefine::EBodyPart::None) {
         _part = part;
     }
 }

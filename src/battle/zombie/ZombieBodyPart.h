@@ -2,7 +2,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
-#include "framework/GameDefine.h"
+#include "framework/common/GameDefine.h"
 
 #include <string_view>
 
@@ -14,14 +14,14 @@ class GameObject;
 /// hit and find the zombie it belongs to.
 class ZombieBodyPart : public engine::Component {
 public:
-    GameDefine::EBodyPart _part = GameDefine::None;
+    Tolvane::GameDefine::EBodyPart _part = Tolvane::GameDefine::EBodyPart::None;
     engine::Ref<engine::GameObject> _zombieRoot;
 
-    GameDefine::EBodyPart BodyPart() const { return _part; }
+    Tolvane::GameDefine::EBodyPart BodyPart() const { return _part; }
     engine::GameObject* ZombieRoot() const { return _zombieRoot.Get(); }
 
     /// Sets the part from the bone's name; a name that is no body part leaves it as it is.
     void MappingParts();
     /// The part a bone of the zombie skeleton stands for, None for the others.
-    static GameDefine::EBodyPart PartOfBone(std::string_view bone);
+    static Tolvane::GameDefine::EBodyPart PartOfBone(std::string_view bone);
 };

@@ -13,7 +13,7 @@
 #include "engine/navigation/NavMeshObstacle.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/scene/GameObject.h"
-#include "framework/GameDefine.h"
+#include "framework/common/GameDefine.h"
 
 void ZombieComponents::AddTo(engine::GameObject& root) {
     root.AddComponent<Zombie>();
@@ -38,7 +38,7 @@ void ZombieComponents::AddTo(engine::GameObject& root) {
     root.AddComponent<ZombieMovement>();
     root.AddComponent<Hungriness>();
     auto& jump = root.AddComponent<JumpAction>();
-    jump.roadMask = 1u << GameDefine::Layer::ROAD;
+    jump.roadMask = 1u << Tolvane::GameDefine::Layer::ROAD;
     jump.SetEnabled(false);
     root.AddComponent<CharacterMovement>();
     root.AddComponent<ZombieSkin>();

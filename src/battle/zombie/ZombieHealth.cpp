@@ -35,7 +35,7 @@ void ZombieHealth::OnCreated() {
 
 void ZombieHealth::TakeDamageByBodyPart(const ShootingMechanism::Impact& impact, int damage, bool isNoDie,
                                         engine::Transform* att, int gunID) {
-    bool head = impact.part && impact.part->BodyPart() == GameDefine::Head;
+    bool head = impact.part && impact.part->BodyPart() == Tolvane::GameDefine::EBodyPart::Head;
     if (head) {
         // Raised on every head hit; a weapon that kills raises it once more for the kill.
         if (auto* feedback = KillFeedbackManager::Instance()) {
@@ -109,7 +109,7 @@ void ZombieHealth::ReportKillToQuests() const {
     }
 }
 
-void ZombieHealth::Reset(ResetMode /*mode*/) {
+void ZombieHealth::Reset(Grimhollow::ResetMode /*mode*/) {
     Despawn();
 }
 

@@ -28,7 +28,7 @@ public:
     void Die() override;
     void BeHit() override;
     /// The wave reset sends the body back to the pool (it does not refill as the base does).
-    void Reset(ResetMode mode) override;
+    void Reset(Grimhollow::ResetMode mode) override;
     void Despawn();
     void StopBehit();
     void WaitForDespawn();

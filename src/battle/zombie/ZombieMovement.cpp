@@ -125,7 +125,7 @@ void ZombieMovement::DisbandMoving() {
     zombie->navAgent->SetSpeed(0);
 }
 
-void ZombieMovement::Reset(ResetMode /*mode*/) {
+void ZombieMovement::Reset(Grimhollow::ResetMode /*mode*/) {
     ReleaseTargetPoint();
     zombie->navAgent->SetEnabled(false);
     zombie->navAgent->SetSpeed(speed);

@@ -42,7 +42,7 @@ public:
     void PauseMoving(bool stop);
     void ContinueMoving();
     void DisbandMoving();
-    void Reset(ResetMode mode) override;
+    void Reset(Grimhollow::ResetMode mode) override;
     void ReleaseTargetPoint() { targetPoint.reset(); }
     float distanceToTarget() const;
     bool IsTargetReached(float range) const { return range >= distanceToTarget(); }

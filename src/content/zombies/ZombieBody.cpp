@@ -20,7 +20,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "framework/GameDefine.h"
+#include "framework/common/GameDefine.h"
 
 #include <nlohmann/json.hpp>
 
@@ -129,15 +129,17 @@ void AddSkins(engine::GameObject& root, std::string_view modelName, const engine
 }
 
 /// One hit box: a body part on its bone, with the kinematic body the rag doll later sets free.
-void AddHitBox(engine::GameObject& root, Transform& bone, GameDefine::EBodyPart part) {
+void AddHitBox(engine::GameObject& root, Transform& bone, Tolvane::GameDefine::EBodyPart part) {
     auto& object = bone.gameObject();
-    object.layer = GameDefine::Layer::ZOMBIE;
+    object.layer = Tolvane::GameDefine::Layer::ZOMBIE;
     auto& marker = object.AddComponent<ZombieBodyPart>();
     marker._part = part;
     marker._zombieRoot = engine::Ref<engine::GameObject>(root);
     auto& body = object.AddComponent<engine::Rigidbody>();
     body.SetKinematic(true);
-    body.SetMass(part == GameDefine::Chest || part == GameDefine::Hip ? 12 : 4);
+    body.SetMass(part == Tolvane::GameDefine::EBodyPart::Chest || part == Tolvane::GameDefine::EBodyPart::Hip
+                     ? 12
+                     : 4);
 }
 
 /// A box round the bone's segment to `child`, `radius` metres thick on every side, in the bone's space.
@@ -163,7 +165,7 @@ void AddHitBoxes(engine::GameObject& root, const Bones& bones) {
         auto& sphere = head->gameObject().AddComponent<engine::SphereCollider>();
         sphere.SetRadius(0.13f * k);
         sphere.SetCenter({0, 0.1f * k, 0.01f * k});
-        AddHitBox(root, *head, GameDefine::Head);
+        AddHitBox(root, *head, Tolvane::GameDefine::EBodyPart::Head);
     }
     AddSegmentBox(root, bones, "Spine_02", "Neck", 0.14f * k);
     AddSegmentBox(root, bones, "Hips", "Spine_02", 0.14f * k);
@@ -189,7 +191,7 @@ void AddShadow(engine::GameObject& root, const Bones& bones) {
     sprite.size = {width, width};
     auto& shadow = object.AddComponent<ZombieShadow>();
     shadow.SpriteRendererRef = engine::Ref<engine::SpriteRenderer>(sprite);
-    shadow.raycastLayer = 1u << GameDefine::Layer::ROAD;
+    shadow.raycastLayer = 1u << Tolvane::GameDefine::Layer::ROAD;
     for (const char* bone : {"Hips", "Foot_L", "Foot_R"}) {
         if (Transform* t = bones.Get(bone)) {
             shadow.Transforms.emplace_back(*t);

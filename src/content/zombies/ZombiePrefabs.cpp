@@ -6,7 +6,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "framework/GameDefine.h"
+#include "framework/common/GameDefine.h"
 
 #include <string>
 
@@ -36,7 +36,8 @@ std::string_view ZombiePrefabs::PathOf(int zombieType) {
 
 void ZombiePrefabs::Register() {
     // Hit boxes of one zombie or of two never touch: shots query them, they need no contacts.
-    engine::Physics::IgnoreLayerCollision(GameDefine::Layer::ZOMBIE, GameDefine::Layer::ZOMBIE);
+    engine::Physics::IgnoreLayerCollision(Tolvane::GameDefine::Layer::ZOMBIE,
+                                          Tolvane::GameDefine::Layer::ZOMBIE);
     for (auto& kind : Kinds()) {
         engine::World::Get().RegisterPrefab(std::string(kind.path), [kind]() -> engine::GameObject& {
             auto& root = engine::GameObject::Create(std::string(kind.path.substr(kind.path.rfind('/') + 1)));

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 
+#include "engine/assets/SoundData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
@@ -99,11 +100,15 @@ struct AudioDevice::Impl {
         if (clip.bufferDevice_ == generation && clip.buffer_ != 0) {
             return clip.buffer_;
         }
-        const SoundData& data = clip.Data();
+        const SoundData& data = *clip.Data();
+        // The device holds 16-bit samples: half the memory of the decoded floats, and every OpenAL has it.
+        std::vector<std::int16_t> pcm(data.samples.size());
+        std::transform(data.samples.begin(), data.samples.end(), pcm.begin(),
+                       [](float sample) { return std::int16_t(std::clamp(sample, -1.0f, 1.0f) * 32767); });
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
-        alBufferData(buffer, data.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, data.samples.data(),
-                     ALsizei(data.samples.size() * sizeof(std::int16_t)), data.sampleRate);
+        alBufferData(buffer, data.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                     ALsizei(pcm.size() * sizeof(std::int16_t)), data.rate);
         if (alGetError() != AL_NO_ERROR) {
             Log::Warning("audio: clip '{}' could not be loaded into the device", clip.name);
             alDeleteBuffers(1, &buffer);
@@ -198,16 +203,19 @@ void AudioDevice::SetMasterVolume(float volume) {
 }
 
 void AudioDevice::Attach() {
-    Detach();
-    phaseHandler_ = World::Get().AddPhaseHandler(
-        FramePhase::LateUpdate, [this] { Update(); }, UpdateOrder);
+    std::uint64_t attachment = ++attachment_;
+    World::Get().AddPhaseHandler(
+        FramePhase::LateUpdate,
+        [this, attachment] {
+            if (attachment == attachment_) {
+                Update();
+            }
+        },
+        UpdateOrder);
 }
 
 void AudioDevice::Detach() {
-    if (phaseHandler_) {
-        World::Get().RemovePhaseHandler(*phaseHandler_);
-        phaseHandler_.reset();
-    }
+    ++attachment_;
 }
 
 void AudioDevice::Update() {
@@ -226,7 +234,7 @@ void AudioDevice::Update() {
 }
 
 std::uint32_t AudioDevice::StartVoice(const AudioClip& clip, double offset, const VoiceSettings& settings) {
-    if (!IsOpen() || impl_->freeVoices.empty() || clip.Frames() == 0) {
+    if (!IsOpen() || impl_->freeVoices.empty() || clip.Length() <= 0) {
         return 0;
     }
     ALuint buffer = impl_->Buffer(clip);

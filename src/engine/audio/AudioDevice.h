@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <vector>
 
 namespace engine {
@@ -45,7 +44,7 @@ public:
     void SetMasterVolume(float volume);
 
     /// Follows the listener and retires finished voices once a frame, in the LateUpdate phase (after
-    /// the cameras have moved).
+    /// the cameras have moved). Attaching again replaces the earlier attachment; World::Reset drops it.
     void Attach();
     void Detach();
     /// One frame of that work; Attach calls it.
@@ -70,7 +69,9 @@ private:
     std::unique_ptr<Impl> impl_;
     std::vector<AudioSource*> sources_;
     AudioListener* listener_ = nullptr;
-    std::optional<int> phaseHandler_;
+    /// Names the current attachment; a handler of an older one does nothing (handler ids are reused
+    /// by the world that follows a World::Reset, so they are not kept).
+    std::uint64_t attachment_ = 0;
 };
 
 } // namespace engine

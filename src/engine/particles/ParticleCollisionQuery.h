@@ -16,18 +16,19 @@ struct ParticleHit {
     GameObject* object = nullptr; ///< the object of the collider that was hit
 };
 
-/// The world's colliders as particles see them. The physics layer implements it with a ray cast and the
-/// application installs it; without one, particles fly through everything.
+/// The world's colliders as particles see them: the physics world's ray casts unless another query is
+/// installed (a test's hand-made ground, a tool without physics).
 class ParticleCollisionQuery {
 public:
     virtual ~ParticleCollisionQuery() = default;
     /// The nearest hit from `origin` along the unit `direction` within `maxDistance` metres, against
-    /// colliders on the layers of `layerMask`.
+    /// colliders on the layers of `layerMask`, triggers only when `hitTriggers`.
     virtual bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
-                         ParticleHit& hit) = 0;
+                         bool hitTriggers, ParticleHit& hit) = 0;
 
-    static ParticleCollisionQuery* Current();
-    /// Not owned; pass null to remove.
+    /// The installed query, else the physics world's.
+    static ParticleCollisionQuery& Current();
+    /// Not owned; null goes back to the physics world.
     static void Install(ParticleCollisionQuery* query);
 };
 

@@ -75,7 +75,7 @@ void ParticleSystem::SeedIfNeeded() {
 
 void ParticleSystem::Play(bool withChildren) {
     ForTree(withChildren, [](ParticleSystem& system) {
-        if (system.playing_) {
+        if (system.emitting_) {
             return;
         }
         // A fixed seed replays the same effect every time it is played.
@@ -88,6 +88,7 @@ void ParticleSystem::Play(bool withChildren) {
         system.delay_ = system.startDelay;
         system.pending_ = 0;
         system.burstsFired_.assign(system.bursts.size(), 0);
+        system.hasLastOrigin_ = false; // it may have been moved to where it plays now
     });
 }
 
@@ -120,7 +121,7 @@ void ParticleSystem::Emit(const ParticleEmitParams& params, int count) {
     }
 }
 
-void ParticleSystem::EmitOne(const ParticleEmitParams* params, const glm::mat4& toWorld) {
+void ParticleSystem::EmitOne(const ParticleEmitParams* params, const glm::mat4& toWorld, float lag) {
     if (int(particles_.size()) >= maxParticles) {
         return;
     }
@@ -150,6 +151,13 @@ void ParticleSystem::EmitOne(const ParticleEmitParams* params, const glm::mat4& 
         particle.lifetime = params->startLifetime.value_or(particle.lifetime);
         particle.rotation = params->rotation.value_or(particle.rotation);
     }
+    if (lag > 0) {
+        if (world && stepSeconds_ > 0) {
+            particle.position += backstep_ * (lag / stepSeconds_);
+        }
+        particle.position += particle.velocity * lag;
+        particle.age = lag;
+    }
     particles_.push_back(particle);
 }
 
@@ -166,6 +174,7 @@ void ParticleSystem::RunEmission(double seconds, const glm::mat4& toWorld) {
         delay_ = 0;
     }
     double cycle = std::max(duration, MinDuration);
+    double total = seconds; // of the step, after the start delay
     for (int pass = 0; pass < MaxCyclesPerStep; ++pass) {
         double end = std::min(time_ + seconds, cycle);
         for (std::size_t b = 0; b < bursts.size() && b < burstsFired_.size(); ++b) {
@@ -179,9 +188,13 @@ void ParticleSystem::RunEmission(double seconds, const glm::mat4& toWorld) {
                 }
             }
         }
+        // The stream's particles are born evenly through the step: the k-th whole particle owed
+        // fell due (k - owed) / rate seconds after this segment began.
+        double owed = pending_;
         pending_ += rateOverTime * (end - time_);
-        for (; pending_ >= 1; pending_ -= 1) {
-            EmitOne(nullptr, toWorld);
+        for (int k = 1; pending_ >= 1; pending_ -= 1, ++k) {
+            double born = (total - seconds) + (k - owed) / rateOverTime;
+            EmitOne(nullptr, toWorld, float(std::max(0.0, total - born)));
         }
         seconds -= end - time_;
         time_ = end;
@@ -207,7 +220,7 @@ void ParticleSystem::Move(float seconds, const glm::mat4& toWorld, const glm::ma
         gravity = Direction(toLocal, gravity);
     }
     float keep = std::max(0.0f, 1 - drag * seconds);
-    bool collide = collision.enabled && ParticleCollisionQuery::Current() != nullptr;
+    bool collide = collision.enabled;
     for (std::size_t i = 0; i < particles_.size();) {
         Particle& particle = particles_[i];
         particle.age += seconds;
@@ -235,9 +248,9 @@ bool ParticleSystem::Collide(Particle& particle, glm::vec3 from, const glm::mat4
     glm::vec3 end = local ? Point(toWorld, particle.position) : particle.position;
     float length = glm::length(end - start);
     ParticleHit hit;
-    if (length <= 0 ||
-        !ParticleCollisionQuery::Current()->Raycast(start, (end - start) / length, length + collision.radius,
-                                                    collision.layerMask, hit)) {
+    auto& query = ParticleCollisionQuery::Current();
+    if (length <= 0 || !query.Raycast(start, (end - start) / length, length + collision.radius,
+                                      collision.layerMask, collision.hitTriggers, hit)) {
         particle.touching = nullptr;
         return false;
     }
@@ -295,6 +308,11 @@ void ParticleSystem::Simulate(float seconds) {
     const glm::mat4& toWorld = transform().LocalToWorld();
     glm::mat4 toLocal = glm::inverse(toWorld);
     Move(seconds, toWorld, toLocal);
+    glm::vec3 origin(toWorld[3]);
+    backstep_ = hasLastOrigin_ ? lastOrigin_ - origin : glm::vec3(0);
+    lastOrigin_ = origin;
+    hasLastOrigin_ = true;
+    stepSeconds_ = seconds;
     RunEmission(seconds, toWorld);
     if (!emitting_ && particles_.empty()) {
         playing_ = false;

@@ -28,6 +28,7 @@ enum class ParticleStop { StopEmitting, StopEmittingAndClear };
 struct ParticleCollision {
     bool enabled = false;
     std::uint32_t layerMask = ~0u;
+    bool hitTriggers = false;          ///< also stop at trigger volumes
     float radius = 0.05f;              ///< metres: the particle stops this far from the surface
     float bounce = 0;                  ///< 0 slides along the surface, 1 bounces back at full speed
     float lifetimeLoss = 1;            ///< fraction of its lifetime a hit takes; 1 kills the particle
@@ -69,12 +70,15 @@ public:
 
     ParticleShape shape;
     ParticleCollision collision;
-    /// The image the renderer draws each particle with.
+    /// The image the renderer draws each particle with (a resource name), and how it blends: additive
+    /// for fire and sparks, which must glow rather than darken what is behind them.
     std::string material;
+    bool additive = false;
 
     ~ParticleSystem() override;
 
-    /// Starts emitting from the top of the cycle (again, if it was stopped); the children's systems too.
+    /// Starts emitting from the top of the cycle (again, if it was stopped or its one cycle is over); the
+    /// children's systems too. A system that is emitting goes on undisturbed.
     void Play(bool withChildren = true);
     void Stop(ParticleStop behaviour = ParticleStop::StopEmitting, bool withChildren = true);
     /// Removes every particle at once.
@@ -121,7 +125,8 @@ private:
     template <class Visit>
     void ForTree(bool withChildren, Visit&& visit);
     void SeedIfNeeded();
-    void EmitOne(const ParticleEmitParams* params, const glm::mat4& toWorld);
+    /// `lag`: seconds between the particle's birth and the end of this step (streams only).
+    void EmitOne(const ParticleEmitParams* params, const glm::mat4& toWorld, float lag = 0);
     void RunEmission(double seconds, const glm::mat4& toWorld);
     void Move(float seconds, const glm::mat4& toWorld, const glm::mat4& toLocal);
     bool Collide(Particle& particle, glm::vec3 from, const glm::mat4& toWorld, const glm::mat4& toLocal);
@@ -137,6 +142,12 @@ private:
     double delay_ = 0;   ///< start delay still to wait
     double pending_ = 0; ///< fractional particles owed to the rate
     std::vector<int> burstsFired_;
+    // Where the emitter stood at the previous step, so that a stream from a moving emitter is laid along
+    // its path instead of in clumps, one a frame.
+    glm::vec3 lastOrigin_{0};
+    glm::vec3 backstep_{0}; ///< from this step's origin back to the previous one, world space
+    float stepSeconds_ = 0;
+    bool hasLastOrigin_ = false;
     std::vector<Particle> particles_;
     std::vector<ParticleDrawItem> drawItems_;
     std::vector<Ref<GameObject>> hits_;

@@ -276,8 +276,11 @@ void Input::ApplyFocus(bool focused) {
 }
 
 void Input::Attach(std::function<void()> pump) {
-    Detach();
-    phaseHandler_ = World::Get().AddPhaseHandler(FramePhase::Input, [this, pump = std::move(pump)] {
+    std::uint64_t attachment = ++attachment_;
+    World::Get().AddPhaseHandler(FramePhase::Input, [this, attachment, pump = std::move(pump)] {
+        if (attachment != attachment_) {
+            return;
+        }
         if (pump) {
             pump();
         }
@@ -286,10 +289,7 @@ void Input::Attach(std::function<void()> pump) {
 }
 
 void Input::Detach() {
-    if (phaseHandler_) {
-        World::Get().RemovePhaseHandler(*phaseHandler_);
-        phaseHandler_.reset();
-    }
+    ++attachment_;
 }
 
 void Input::Reset() {

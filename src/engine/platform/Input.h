@@ -4,8 +4,8 @@
 #include "engine/platform/InputEvent.h"
 #include "engine/platform/Pointer.h"
 
+#include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +42,7 @@ public:
     /// Starts a new frame: forgets last frame's events and applies the queued ones, raising the signals.
     void Update();
     /// Runs `pump` (which pushes the window's events) and then Update, in the world's Input phase.
+    /// Attaching again replaces the earlier attachment; World::Reset drops it.
     void Attach(std::function<void()> pump = {});
     void Detach();
     /// Drops all state and queued events (tests, shutdown).
@@ -98,7 +99,9 @@ private:
     int width_ = 1280, height_ = 720;
     bool focused_ = true;
     bool quit_ = false;
-    std::optional<int> phaseHandler_;
+    /// Names the current attachment; a handler of an older one does nothing. Handler ids are not kept,
+    /// because they are reused by the world that follows a World::Reset.
+    std::uint64_t attachment_ = 0;
 };
 
 } // namespace engine

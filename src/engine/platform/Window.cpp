@@ -13,9 +13,6 @@ namespace engine {
 
 namespace {
 
-// The first id a real touch may take; 0 belongs to the mouse's left button.
-constexpr int FirstTouchId = 1;
-
 void SetContextAttributes() {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -51,6 +48,7 @@ struct Window::Impl {
     /// SDL finger ids of the touches that are down, and the pointer id each was given.
     std::vector<std::pair<SDL_FingerID, int>> touches;
     bool sizeSent = false;
+    bool mouseHoldsFirst = false; ///< the left button holds pointer 0
 
     ~Impl() {
         if (context != nullptr) {
@@ -59,7 +57,6 @@ struct Window::Impl {
         if (window != nullptr) {
             SDL_DestroyWindow(window);
         }
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 
     int TouchPointer(SDL_FingerID finger, bool allocate) {
@@ -70,8 +67,10 @@ struct Window::Impl {
         if (!allocate) {
             return -1;
         }
-        int id = FirstTouchId;
-        while (std::any_of(touches.begin(), touches.end(), [&](auto& t) { return t.second == id; })) {
+        // The first finger is pointer 0, like the mouse's left button; further fingers count up.
+        int id = 0;
+        while ((id == 0 && mouseHoldsFirst) ||
+               std::any_of(touches.begin(), touches.end(), [&](auto& t) { return t.second == id; })) {
             ++id;
         }
         touches.emplace_back(finger, id);
@@ -91,8 +90,15 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         Log::Error("window: no video: {}", SDL_GetError());
         return nullptr;
     }
-    auto impl = std::make_unique<Impl>();
+    // Held for the whole process: closing the last window would otherwise unload the GL driver, which
+    // gains nothing mid-run and makes Mesa lose track of its allocations.
     SetContextAttributes();
+    static bool driverHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+    if (!driverHeld) {
+        Log::Error("window: no OpenGL ES driver: {}", SDL_GetError());
+        return nullptr;
+    }
+    auto impl = std::make_unique<Impl>();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
     if (options.fullscreen) {
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -202,6 +208,7 @@ void Window::Impl::Translate(const SDL_Event& event, Input& input) {
         bool down = event.type == SDL_MOUSEBUTTONDOWN;
         float x = float(event.button.x), y = float(event.button.y);
         if (event.button.button == SDL_BUTTON_LEFT) {
+            mouseHoldsFirst = down;
             down ? input.InjectPointerDown(0, x, y) : input.InjectPointerUp(0, x, y);
         } else if (const char* name = ButtonKeyName(event.button.button)) {
             input.Push(KeyEvent(down, name));
@@ -246,6 +253,7 @@ void Window::Impl::TranslateWindow(const SDL_WindowEvent& event, Input& input) {
     case SDL_WINDOWEVENT_MINIMIZED:
         // The input cancels every pointer; forget the fingers so their late lifts are not misread.
         touches.clear();
+        mouseHoldsFirst = false;
         input.InjectFocus(false);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:

@@ -36,8 +36,9 @@ public:
     /// Hides the cursor and reports unbounded motion, for mouse look.
     void SetRelativeMouse(bool on);
 
-    /// Moves the window system's events into `input`: the mouse's left button is pointer 0, real touches
-    /// take the next free ids, other mouse buttons are keys ("MouseRight", "MouseMiddle").
+    /// Moves the window system's events into `input`: the mouse's left button and the first finger are
+    /// pointer 0, further fingers take the next free ids, other mouse buttons are keys ("MouseRight",
+    /// "MouseMiddle").
     void PumpEvents(Input& input);
 
     /// An OpenGL ES entry point for the renderer's loader, or null.

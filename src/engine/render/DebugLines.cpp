@@ -1,10 +1,18 @@
 #include "engine/render/DebugLines.h"
 
+#include "engine/core/Time.h"
+
 namespace engine {
 
 namespace {
+// Lines of an earlier frame go on the first use in a new one, so a headless run never piles them up.
 std::vector<DebugLines::Line>& Store() {
     static std::vector<DebugLines::Line> lines;
+    static std::int64_t frame = -1;
+    if (frame != Time::FrameCount()) {
+        lines.clear();
+        frame = Time::FrameCount();
+    }
     return lines;
 }
 } // namespace

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-/// One-pixel lines for debugging, drawn over the scene by every camera in the frame they were added,
-/// then forgotten.
+/// One-pixel lines for debugging, drawn over the scene by the cameras that see the default layer, in
+/// the frame they were added; then forgotten.
 class DebugLines {
 public:
     struct Line {

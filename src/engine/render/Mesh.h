@@ -72,6 +72,7 @@ public:
         std::uint32_t vertexBuffer = 0;
         std::uint32_t indexBuffer = 0;
         std::uint64_t version = 0;
+        std::uint32_t jointCount = 0; ///< one more than the highest joint a vertex uses
     };
     mutable GpuState gpu;
 

@@ -55,14 +55,15 @@ Bounds MeshRenderer::LocalBounds() const {
 }
 
 const Bounds& MeshRenderer::WorldBounds() const {
+    // The local box is cheap to ask for and covers every way it can change (mesh edits, another mesh,
+    // a skinned renderer's own box); only the transform through the matrix is worth caching.
+    Bounds local = LocalBounds();
     std::uint64_t transformVersion = transform().Version();
-    std::uint64_t meshVersion = mesh ? mesh->Version() : 0;
-    if (transformVersion != boundsTransformVersion_ || meshVersion != boundsMeshVersion_ ||
-        mesh.get() != boundsMesh_) {
-        worldBounds_ = LocalBounds().Transformed(transform().LocalToWorld());
+    if (transformVersion != boundsTransformVersion_ || local.min != boundsLocal_.min ||
+        local.max != boundsLocal_.max) {
+        worldBounds_ = local.Transformed(transform().LocalToWorld());
         boundsTransformVersion_ = transformVersion;
-        boundsMeshVersion_ = meshVersion;
-        boundsMesh_ = mesh.get();
+        boundsLocal_ = local;
     }
     return worldBounds_;
 }

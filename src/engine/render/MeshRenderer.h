@@ -34,7 +34,7 @@ public:
     /// The material drawing sub-mesh `subMesh`, or null.
     Material* MaterialFor(int subMesh) const;
 
-    /// The world box of what is drawn; cached until the transform or mesh changes.
+    /// The world box of what is drawn; recomputed only when the transform or the local box changes.
     const Bounds& WorldBounds() const;
 
     static const std::vector<MeshRenderer*>& AllRenderers();
@@ -49,9 +49,8 @@ private:
     std::vector<std::shared_ptr<Material>> materials_;
     std::vector<bool> instanced_;
     mutable Bounds worldBounds_;
+    mutable Bounds boundsLocal_;
     mutable std::uint64_t boundsTransformVersion_ = 0;
-    mutable std::uint64_t boundsMeshVersion_ = 0;
-    mutable const Mesh* boundsMesh_ = nullptr;
 };
 
 } // namespace engine

@@ -16,6 +16,12 @@ struct QualitySettings {
     int msaa = 0;
     /// White balance, menu backdrop and outlines.
     bool post = true;
+
+    /// Starting points for the settings menu. Low draws fewer pixels; High adds the shadow pass and
+    /// 2× multisampling, which together about double a frame on software GL.
+    static QualitySettings Low() { return {0.7f, false, 512, 20, 0, true}; }
+    static QualitySettings Medium() { return {}; }
+    static QualitySettings High() { return {1, true, 1024, 30, 2, true}; }
 };
 
 } // namespace engine

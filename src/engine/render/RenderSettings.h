@@ -36,7 +36,7 @@ public:
     /// The menu backdrop behind an open screen: 0 is off, 1 fully blurred and darkened, up to 1.5.
     float backdropWeight = 0;
     glm::vec3 outlineColor{1.0f, 0.55f, 0.1f};
-    float outlineWidth = 2.5f; ///< pixels of the reference 720-line screen
+    float outlineWidth = 3; ///< pixels of the reference 720-line screen
 
     QualitySettings quality;
 

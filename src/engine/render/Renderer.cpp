@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/core/Log.h"
+#include "engine/render/Billboards.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/Image.h"
@@ -13,6 +14,7 @@
 #include "engine/render/detail/Lighting.h"
 #include "engine/render/detail/MeshPass.h"
 #include "engine/render/detail/QuadBatch.h"
+#include "engine/render/detail/ScreenPasses.h"
 #include "engine/render/detail/Shaders.h"
 #include "engine/scene/Transform.h"
 
@@ -43,22 +45,21 @@ struct Renderer::Impl {
     GlState gl;
     std::vector<Camera*> cameras;
     const UiDrawList* ui = nullptr;
+    std::uint64_t uiVersion = 0;
     FrameStats stats;
     std::uint64_t stamp = 0;
     bool ready = false;
-    bool sceneMipmaps = false;
     GLint output = 0;
     int outputWidth = 0, outputHeight = 0;
-    GLuint emptyArray = 0;
+    ScreenPasses screen;
 
     bool BuildPrograms();
     void SortCameras();
+    bool FirstScreenCameraCoversAll() const;
     FrameContext BaseContext();
     void DrawShadowMap(FrameContext& base, const Camera& camera);
     void DrawCamera(const FrameContext& base, Camera& camera, glm::ivec2 targetSize, bool flipped);
     void Clear(const Camera& camera);
-    void DrawSky(const FrameContext& context);
-    void DrawPost(int width, int height);
 };
 
 bool Renderer::Impl::BuildPrograms() {
@@ -81,7 +82,7 @@ bool Renderer::Impl::BuildPrograms() {
         {Outline, "outline", "#define OUTLINE\n", Shaders::MeshVertex, Shaders::MeshFragment},
         {OutlineSkinned, "outline skinned", "#define OUTLINE\n#define SKINNED\n", Shaders::MeshVertex,
          Shaders::MeshFragment},
-        {Sky, "sky", "", Shaders::FullScreenVertex, Shaders::SkyFragment},
+        {Sky, "sky", "", Shaders::SkyVertex, Shaders::SkyFragment},
         {Quad, "quad", "", Shaders::QuadVertex, Shaders::QuadFragment},
         {Post, "post", "", Shaders::FullScreenVertex, Shaders::PostFragment},
     };
@@ -105,6 +106,16 @@ void Renderer::Impl::SortCameras() {
     });
 }
 
+bool Renderer::Impl::FirstScreenCameraCoversAll() const {
+    for (const Camera* camera : cameras) {
+        if (camera->targetTexture == nullptr) {
+            bool paints = camera->clear == CameraClear::Sky || camera->clear == CameraClear::Color;
+            return paints && camera->rect == glm::vec4(0, 0, 1, 1);
+        }
+    }
+    return false;
+}
+
 FrameContext Renderer::Impl::BaseContext() {
     FrameContext context;
     context.gl = &gl;
@@ -125,6 +136,7 @@ void Renderer::Impl::DrawShadowMap(FrameContext& base, const Camera& camera) {
     light.viewProjection = lightViewProjection;
     light.frustum = Frustum(lightViewProjection);
     light.stamp = ++stamp;
+    light.cullingMask = camera.cullingMask;
     targets.BindShadow();
     glViewport(0, 0, targets.ShadowResolution(), targets.ShadowResolution());
     gl.SetDepth(true, true);
@@ -158,29 +170,6 @@ void Renderer::Impl::Clear(const Camera& camera) {
     glEnable(GL_SCISSOR_TEST);
     glClear(bits);
     glDisable(GL_SCISSOR_TEST);
-}
-
-void Renderer::Impl::DrawSky(const FrameContext& context) {
-    const auto& settings = RenderSettings::Get();
-    GlProgram& program = programs[Sky];
-    gl.UseProgram(program);
-    gl.SetDepth(true, false);
-    gl.SetBlend(BlendMode::Opaque);
-    gl.SetCull(false, false);
-    glm::mat4 inverse = glm::inverse(context.viewProjection);
-    glUniformMatrix4fv(program.inverseViewProjection, 1, GL_FALSE, glm::value_ptr(inverse));
-    glUniform3fv(program.skyZenith, 1, glm::value_ptr(settings.skyZenith));
-    glUniform3fv(program.skyHorizon, 1, glm::value_ptr(settings.skyHorizon));
-    glUniform3fv(program.skyGround, 1, glm::value_ptr(settings.skyGround));
-    glUniform3fv(program.sunDirection, 1, glm::value_ptr(context.sunDirection));
-    glm::vec3 disc = settings.sunDiscColor * (glm::length(context.sunColor) > 0 ? 1.0f : 0.0f);
-    glUniform3fv(program.sunDiscColor, 1, glm::value_ptr(disc));
-    float discCos = settings.sunDiscSize > 0 ? std::cos(glm::radians(settings.sunDiscSize * 0.5f)) : 2.0f;
-    glUniform1f(program.sunDiscCos, discCos);
-    glBindVertexArray(emptyArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++gl.drawCalls;
-    ++gl.triangles;
 }
 
 void Renderer::Impl::DrawCamera(const FrameContext& base, Camera& camera, glm::ivec2 targetSize,
@@ -222,47 +211,12 @@ void Renderer::Impl::DrawCamera(const FrameContext& base, Camera& camera, glm::i
         meshes.DrawOutlines(context);
     }
     if (camera.clear == CameraClear::Sky) {
-        DrawSky(context);
+        screen.DrawSky(context);
     }
     meshes.DrawTransparent(context);
     quads.Build(context);
     quads.Draw(context);
     gl.flipped = false;
-}
-
-void Renderer::Impl::DrawPost(int width, int height) {
-    const auto& settings = RenderSettings::Get();
-    bool post = settings.quality.post;
-    float backdrop = post ? std::clamp(settings.backdropWeight, 0.0f, 1.5f) : 0.0f;
-    gl.BindTexture(targets.SceneTexture());
-    if ((backdrop > 0) != sceneMipmaps) {
-        sceneMipmaps = backdrop > 0;
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                        sceneMipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
-    }
-    if (sceneMipmaps) {
-        glGenerateMipmap(GL_TEXTURE_2D);
-    }
-    glm::vec3 balance{1};
-    if (post) {
-        float t = settings.whiteBalanceTemperature / 100.0f, tint = settings.whiteBalanceTint / 100.0f;
-        balance = {1 + 0.12f * t + 0.04f * tint, 1 - 0.1f * tint, 1 - 0.12f * t + 0.04f * tint};
-        // Keeps brightness: only the colour moves.
-        balance /= glm::dot(balance, glm::vec3(0.299f, 0.587f, 0.114f));
-    }
-    GlProgram& program = programs[Post];
-    gl.UseProgram(program);
-    glUniform3fv(program.balance, 1, glm::value_ptr(balance));
-    glUniform1f(program.backdrop, backdrop);
-    glUniform2f(program.texel, 1.0f / float(targets.Width()), 1.0f / float(targets.Height()));
-    glViewport(0, 0, width, height);
-    gl.SetDepth(false, false);
-    gl.SetBlend(BlendMode::Opaque);
-    gl.SetCull(false, false);
-    glBindVertexArray(emptyArray);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    ++gl.drawCalls;
-    ++gl.triangles;
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
@@ -279,7 +233,7 @@ Renderer::~Renderer() {
         impl_->gpu.Release();
         impl_->targets.Release();
         impl_->quads.Release();
-        glDeleteVertexArrays(1, &impl_->emptyArray);
+        impl_->screen.Release();
     }
     if (current == this) {
         current = nullptr;
@@ -308,7 +262,7 @@ bool Renderer::Initialize() {
     }
     impl_->gpu.Initialize();
     impl_->quads.Initialize();
-    glGenVertexArrays(1, &impl_->emptyArray);
+    impl_->screen.Initialize();
     impl_->cameras.reserve(16);
     impl_->ready = true;
     Log::Info("renderer: {} on {}", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
@@ -319,8 +273,9 @@ bool Renderer::IsReady() const {
     return impl_->ready;
 }
 
-void Renderer::SetInterface(const UiDrawList* list) {
+void Renderer::SetInterface(const UiDrawList* list, std::uint64_t version) {
     impl_->ui = list;
+    impl_->uiVersion = version;
 }
 
 const FrameStats& Renderer::LastFrame() const {
@@ -352,12 +307,14 @@ void Renderer::DrawFrame(int width, int height) {
     if (quality.shadows && Lighting::SunCastsShadows() && main != nullptr && main->targetTexture == nullptr) {
         r.DrawShadowMap(base, *main);
     }
-    // What no camera covers stays black.
-    r.targets.BindScene();
-    glViewport(0, 0, sceneSize.x, sceneSize.y);
-    glClearColor(0, 0, 0, 1);
-    r.gl.SetDepth(true, true);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    if (!r.FirstScreenCameraCoversAll()) {
+        // What no camera covers stays black.
+        r.targets.BindScene();
+        glViewport(0, 0, sceneSize.x, sceneSize.y);
+        glClearColor(0, 0, 0, 1);
+        r.gl.SetDepth(true, true);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    }
     for (Camera* camera : r.cameras) {
         RenderTexture* target = camera->targetTexture;
         if (target != nullptr) {
@@ -374,11 +331,13 @@ void Renderer::DrawFrame(int width, int height) {
     }
     r.targets.Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(r.output));
-    r.DrawPost(width, height);
+    r.screen.DrawPost(r.gl, r.programs[Post], r.targets, GLuint(r.output), width, height);
+    glViewport(0, 0, width, height);
     if (r.ui != nullptr) {
-        r.quads.DrawInterface(base, *r.ui, width, height);
+        r.quads.DrawInterface(base, *r.ui, r.uiVersion, width, height);
     }
     DebugLines::Clear();
+    Billboards::Clear();
     r.stats.drawCalls = r.gl.drawCalls;
     r.stats.triangles = r.gl.triangles;
 }

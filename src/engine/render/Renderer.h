@@ -39,7 +39,8 @@ public:
     /// Draws into the framebuffer bound when called (0, the window, for SDL).
     void DrawFrame(int width, int height);
     /// The interface drawn over the 3D view; the list must outlive its use. Null draws none.
-    void SetInterface(const UiDrawList* list);
+    /// `version` (UiSystem::DrawListVersion) lets an unchanged list skip its upload; 0 uploads every frame.
+    void SetInterface(const UiDrawList* list, std::uint64_t version = 0);
     const FrameStats& LastFrame() const;
 
     /// The last frame's pixels, top row first. False when nothing has been drawn.

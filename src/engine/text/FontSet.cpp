@@ -10,12 +10,12 @@ namespace {
 
 /// Fontconfig's best file for a pattern, or "" when the match is some other family (a fallback we
 /// would rather report than silently use).
-std::pair<std::string, int> FindFile(const char* pattern, std::string_view family) {
+std::pair<std::string, int> FindFile(FcConfig* config, const char* pattern, std::string_view family) {
     FcPattern* query = FcNameParse(reinterpret_cast<const FcChar8*>(pattern));
-    FcConfigSubstitute(nullptr, query, FcMatchPattern);
+    FcConfigSubstitute(config, query, FcMatchPattern);
     FcDefaultSubstitute(query);
     FcResult result = FcResultNoMatch;
-    FcPattern* match = FcFontMatch(nullptr, query, &result);
+    FcPattern* match = FcFontMatch(config, query, &result);
     std::pair<std::string, int> found{"", 0};
     FcChar8* file = nullptr;
     FcChar8* name = nullptr;
@@ -47,8 +47,8 @@ constexpr Wanted kWanted[] = {
     {"Noto Sans CJK TC:style=Regular", "Noto Sans CJK TC"},
 };
 
-bool Open(FT_Library library, const Wanted& wanted, FontFace& face) {
-    auto [file, index] = FindFile(wanted.pattern, wanted.family);
+bool Open(FT_Library library, FcConfig* config, const Wanted& wanted, FontFace& face) {
+    auto [file, index] = FindFile(config, wanted.pattern, wanted.family);
     if (file.empty()) {
         Log::Warning("text: font \"{}\" not found; its scripts fall back to other fonts", wanted.family);
         return false;
@@ -82,10 +82,11 @@ FontSet::FontSet() : impl_(std::make_unique<Impl>()) {
         Log::Error("text: FreeType failed to start; no text is drawn");
         return;
     }
-    FcInit();
+    // A configuration of our own, dropped once the files are found: Fontconfig keeps nothing for the run.
+    FcConfig* config = FcInitLoadConfigAndFonts();
     for (int i = 0; i < int(std::size(kWanted)); ++i) {
         FontFace face;
-        if (!Open(impl_->library, kWanted[i], face)) {
+        if (!Open(impl_->library, config, kWanted[i], face)) {
             continue;
         }
         int at = int(impl_->faces.size());
@@ -96,6 +97,7 @@ FontSet::FontSet() : impl_(std::make_unique<Impl>()) {
             impl_->cjk[i - 2] = at;
         }
     }
+    FcConfigDestroy(config);
 }
 
 FontSet::~FontSet() {

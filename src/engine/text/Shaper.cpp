@@ -48,8 +48,10 @@ bool BreakBetween(char32_t before, char32_t after) {
     if (IsCjk(before) || IsCjk(after)) {
         return !NoBreakBefore(after) && !NoBreakAfter(before);
     }
-    // Thai writes no spaces between words; a cluster boundary is the break we can find without a dictionary.
-    return IsThai(before) && IsThai(after);
+    // Thai writes no spaces between words; a cluster boundary is the break we can find without a dictionary,
+    // short of splitting a leading vowel from its consonant or starting a line with the repetition mark.
+    bool leadingVowel = before >= 0x0E40 && before <= 0x0E44;
+    return IsThai(before) && IsThai(after) && !leadingVowel && after != 0x0E46;
 }
 
 constexpr int kNewline = -2;

@@ -122,7 +122,7 @@ void Console::Show() {
     output_->SetText(std::move(all));
 }
 
-void Console::OnCreated() {
+void Console::ListenToLog() {
     Ref<Console> self(this);
     listener_ = Log::AddListener([self](LogLevel level, std::string_view message) {
         if (self) {
@@ -133,7 +133,7 @@ void Console::OnCreated() {
     });
 }
 
-void Console::OnDestroyed() {
+Console::~Console() {
     Log::RemoveListener(listener_);
 }
 
@@ -184,6 +184,8 @@ Console& Console::Create(Transform& canvas) {
     typed.alignH = TextAlignH::Left;
     input.textComponent = Ref<UiText>(typed);
     console.input_ = Ref<TextInput>(input);
+    // Listening from the start, so the log is there when the console first opens.
+    console.ListenToLog();
     Ref<Console> self(console);
     input.onSubmit.Connect([self](const std::string& line) {
         if (self && self->input_) {

@@ -40,11 +40,10 @@ public:
     /// Builds the panel (hidden) under a canvas object.
     static Console& Create(Transform& canvas);
 
-protected:
-    void OnCreated() override;
-    void OnDestroyed() override;
+    ~Console() override;
 
 private:
+    void ListenToLog();
     void Show();
     std::deque<std::string> lines_;
     Ref<UiText> output_;

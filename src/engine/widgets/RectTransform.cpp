@@ -2,6 +2,11 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Graphic.h"
+#include "engine/widgets/LayoutGroup.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/Selectable.h"
 
 #include <glm/common.hpp>
 
@@ -64,6 +69,36 @@ RectTransform::Placement RectTransform::ComputePlacement() const {
 glm::vec2 RectTransform::Size() const {
     Placement placed = ComputePlacement();
     return placed.localMax - placed.localMin;
+}
+
+const RectTransform::Roles& RectTransform::CurrentRoles() const {
+    const auto& components = gameObject().Components();
+    int alive = int(bool(roles_.layout)) + int(bool(roles_.group)) + int(bool(roles_.mask));
+    for (int i = 0; i < roles_.graphicCount; ++i) {
+        alive += int(bool(roles_.graphics[i]));
+    }
+    if (roles_.components == components.size() && alive == roles_.found) {
+        return roles_;
+    }
+    roles_ = Roles{};
+    roles_.components = components.size();
+    for (const auto& component : components) {
+        Component* c = component.get();
+        if (auto* graphic = dynamic_cast<Graphic*>(c);
+            graphic != nullptr && roles_.graphicCount < Roles::MaxGraphics) {
+            roles_.graphics[roles_.graphicCount++] = Ref<Graphic>(graphic);
+        } else if (auto* layout = dynamic_cast<LayoutGroup*>(c); layout != nullptr && !roles_.layout) {
+            roles_.layout = Ref<LayoutGroup>(layout);
+        } else if (auto* group = dynamic_cast<CanvasGroup*>(c); group != nullptr && !roles_.group) {
+            roles_.group = Ref<CanvasGroup>(group);
+        } else if (auto* mask = dynamic_cast<Mask*>(c); mask != nullptr && !roles_.mask) {
+            roles_.mask = Ref<Mask>(mask);
+        }
+        roles_.selectable = roles_.selectable || dynamic_cast<Selectable*>(c) != nullptr;
+    }
+    roles_.found =
+        int(bool(roles_.layout)) + int(bool(roles_.group)) + int(bool(roles_.mask)) + roles_.graphicCount;
+    return roles_;
 }
 
 UiRect RectTransform::WindowRect() const {

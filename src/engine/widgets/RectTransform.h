@@ -10,6 +10,10 @@
 namespace engine {
 
 class Canvas;
+class CanvasGroup;
+class Graphic;
+class LayoutGroup;
+class Mask;
 
 /// Where a widget sits inside its parent's rectangle, in the canvas's reference units with y up:
 /// anchors (fractions of the parent, (0,0) its bottom left) give a reference box, the size delta grows it,
@@ -54,6 +58,24 @@ public:
     Placement Place(const Placement& parent) const;
     /// Computed up the chain to the canvas; the canvas's own placement when this is the canvas.
     Placement ComputePlacement() const;
+
+private:
+    friend class UiSystem;
+    /// The object's components that the canvas walk asks about, found once instead of every frame. Kept
+    /// while the component count stays and every one found is alive.
+    struct Roles {
+        std::size_t components = ~std::size_t(0);
+        Ref<LayoutGroup> layout;
+        Ref<CanvasGroup> group;
+        Ref<Mask> mask;
+        bool selectable = false;
+        static constexpr int MaxGraphics = 4;
+        Ref<Graphic> graphics[MaxGraphics];
+        int graphicCount = 0;
+        int found = 0; ///< references set above, to notice one dying
+    };
+    const Roles& CurrentRoles() const;
+    mutable Roles roles_;
 };
 
 } // namespace engine

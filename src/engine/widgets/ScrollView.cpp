@@ -85,13 +85,32 @@ void ScrollView::OnEnabled() {
     }
 }
 
+void ScrollView::OnStart() {
+    Ref<ScrollView> self(this);
+    if (horizontalScrollbar) {
+        horizontalScrollbar->onValueChanged.Connect([self](float value) {
+            if (self) {
+                self->SetNormalizedPosition({value, self->NormalizedPosition().y});
+            }
+        });
+    }
+    if (verticalScrollbar) {
+        verticalScrollbar->onValueChanged.Connect([self](float value) {
+            if (self) {
+                self->SetNormalizedPosition({self->NormalizedPosition().x, value});
+            }
+        });
+    }
+}
+
 void ScrollView::OnBeginDrag(const PointerData& data) {
     if (!content || !IsActiveAndEnabled() || dragging_) {
         return;
     }
     dragging_ = true;
     dragPointer_ = data.pointerId;
-    pointerStart_ = data.position;
+    // From where the finger went down, so the content stays under it once the drag threshold is passed.
+    pointerStart_ = data.pressPosition;
     contentStart_ = content->anchoredPosition;
     velocity_ = spring_ = {0, 0};
 }

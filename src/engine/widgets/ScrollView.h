@@ -47,6 +47,8 @@ public:
 
 protected:
     void OnEnabled() override;
+    /// Follows its scrollbars from here on: set them before the view's first frame.
+    void OnStart() override;
     void OnLateUpdate() override;
 
 private:

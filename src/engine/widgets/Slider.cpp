@@ -58,6 +58,8 @@ void Slider::ShowValue() {
 
 void Slider::OnEnabled() {
     Selectable::OnEnabled();
+    // Limits may have been set after the value: bring it inside them quietly.
+    Set(value_, false);
     ShowValue();
 }
 

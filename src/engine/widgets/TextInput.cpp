@@ -127,8 +127,9 @@ void TextInput::OnKey(UiKey key) {
         caret_ = text_.size();
         break;
     case UiKey::Enter:
-        onSubmit.Emit(text_);
+        // The edit ends first, so a submit handler may focus the field again (the console does).
         UiInput::Focus(nullptr);
+        onSubmit.Emit(text_);
         return;
     case UiKey::Escape:
         UiInput::Focus(nullptr);

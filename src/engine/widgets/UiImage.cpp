@@ -1,5 +1,6 @@
 #include "engine/widgets/UiImage.h"
 
+#include "engine/text/GlyphAtlas.h"
 #include "engine/widgets/UiMeshBuilder.h"
 
 #include <glm/common.hpp>
@@ -23,6 +24,15 @@ std::uint64_t UiImage::ContentHash() const {
     return Mix(hash, glm::ivec4(sprite.x, sprite.y, sprite.width, sprite.height));
 }
 
+UiImage::Paint UiImage::PaintOf() const {
+    if (sprite) {
+        return {sprite.image.Get(), sprite.Uv(), false};
+    }
+    // Plain colour samples the glyph atlas's opaque block, so panels and their labels share one batch.
+    const GlyphSlot& solid = GlyphAtlas::Shared().Solid();
+    return {solid.page, {solid.u0, solid.v0, solid.u1, solid.v1}, true};
+}
+
 void UiImage::Populate(UiMeshBuilder& mesh, const RectTransform::Placement& placed, float alpha, float) {
     std::uint32_t rgba = UiMeshBuilder::Pack({color.r, color.g, color.b, color.a * alpha});
     if (type == Type::Sliced && sprite) {
@@ -30,7 +40,8 @@ void UiImage::Populate(UiMeshBuilder& mesh, const RectTransform::Placement& plac
     } else if (type == Type::Filled) {
         Filled(mesh, placed, rgba);
     } else {
-        mesh.AddQuad(placed.Window(), sprite.Uv(), rgba, sprite.image.Get());
+        Paint paint = PaintOf();
+        mesh.AddQuad(placed.Window(), paint.uv, rgba, paint.image, paint.alphaMask);
     }
 }
 
@@ -65,25 +76,30 @@ void UiImage::Filled(UiMeshBuilder& mesh, const RectTransform::Placement& placed
         return;
     }
     RectTransform::Placement part = placed;
-    glm::vec4 uv = sprite.Uv();
+    Paint paint = PaintOf();
+    glm::vec4& uv = paint.uv;
     if (fillMethod == FillMethod::Horizontal) {
         float cut = placed.localMin.x + (placed.localMax.x - placed.localMin.x) * amount;
         float cutU = uv.x + (uv.z - uv.x) * amount;
         if (fillOrigin == 0) {
-            part.localMax.x = cut, uv.z = cutU;
+            part.localMax.x = cut;
+            uv.z = cutU;
         } else {
-            part.localMin.x = placed.localMax.x - (cut - placed.localMin.x), uv.x = uv.z - (cutU - uv.x);
+            part.localMin.x = placed.localMax.x - (cut - placed.localMin.x);
+            uv.x = uv.z - (cutU - uv.x);
         }
     } else {
         float span = (placed.localMax.y - placed.localMin.y) * amount;
         float spanV = (uv.w - uv.y) * amount;
         if (fillOrigin == 0) {
-            part.localMax.y = placed.localMin.y + span, uv.y = uv.w - spanV;
+            part.localMax.y = placed.localMin.y + span;
+            uv.y = uv.w - spanV;
         } else {
-            part.localMin.y = placed.localMax.y - span, uv.w = uv.y + spanV;
+            part.localMin.y = placed.localMax.y - span;
+            uv.w = uv.y + spanV;
         }
     }
-    mesh.AddQuad(part.Window(), uv, rgba, sprite.image.Get());
+    mesh.AddQuad(part.Window(), uv, rgba, paint.image, paint.alphaMask);
 }
 
 void UiImage::Radial(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba) {
@@ -119,7 +135,8 @@ void UiImage::Radial(UiMeshBuilder& mesh, const RectTransform::Placement& placed
         }
     }
     fractions[count++] = amount;
-    glm::vec4 uv = sprite.Uv();
+    Paint paint = PaintOf();
+    glm::vec4 uv = paint.uv;
     glm::vec2 points[7], uvs[7];
     auto set = [&](int i, glm::vec2 local) {
         glm::vec2 f = (local - lo) / glm::max(hi - lo, glm::vec2(1e-6f));
@@ -130,7 +147,7 @@ void UiImage::Radial(UiMeshBuilder& mesh, const RectTransform::Placement& placed
     for (int i = 0; i < count; ++i) {
         set(i + 1, boundary(fractions[i]));
     }
-    mesh.AddFan(points, uvs, count + 1, rgba, sprite.image.Get());
+    mesh.AddFan(points, uvs, count + 1, rgba, paint.image, paint.alphaMask);
 }
 
 } // namespace engine

@@ -25,6 +25,12 @@ public:
     std::uint64_t ContentHash() const override;
 
 private:
+    struct Paint {
+        const Image* image;
+        glm::vec4 uv;
+        bool alphaMask;
+    };
+    Paint PaintOf() const;
     void Sliced(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba);
     void Filled(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba);
     void Radial(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba);

@@ -49,11 +49,11 @@ void UiMeshBuilder::AddQuad(const UiRect& rect, glm::vec4 uv, std::uint32_t rgba
 }
 
 void UiMeshBuilder::AddFan(const glm::vec2* points, const glm::vec2* uvs, int count, std::uint32_t rgba,
-                           const Image* image) {
+                           const Image* image, bool alphaMask) {
     if (count < 3 || (rgba >> 24) == 0) {
         return;
     }
-    BatchFor(image, false, std::uint32_t(count - 2) * 3);
+    BatchFor(image, alphaMask, std::uint32_t(count - 2) * 3);
     auto base = std::uint32_t(list_.vertices.size());
     for (int i = 0; i < count; ++i) {
         list_.vertices.push_back({points[i].x, points[i].y, uvs[i].x, uvs[i].y, rgba});

@@ -24,7 +24,7 @@ public:
                  bool alphaMask = false);
     /// A fan around `points[0]`, for radial fills.
     void AddFan(const glm::vec2* points, const glm::vec2* uvs, int count, std::uint32_t rgba,
-                const Image* image);
+                const Image* image, bool alphaMask = false);
 
     static std::uint32_t Pack(glm::vec4 color);
 

@@ -33,12 +33,6 @@ std::uint64_t MixHash(std::uint64_t hash, const void* data, std::size_t size) {
     return hash;
 }
 
-template <class T>
-T* Enabled(const GameObject& object) {
-    T* found = object.GetComponent<T>();
-    return found != nullptr && found->IsEnabled() ? found : nullptr;
-}
-
 } // namespace
 
 UiSystem& UiSystem::Get() {
@@ -63,8 +57,12 @@ void UiSystem::Unregister(Canvas& canvas) {
 
 void UiSystem::Refresh() {
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c || !c->IsActiveAndEnabled(); });
-    std::stable_sort(canvases_.begin(), canvases_.end(),
-                     [](const Ref<Canvas>& a, const Ref<Canvas>& b) { return a->sortOrder < b->sortOrder; });
+    // Insertion sort: stable, allocation-free, and the list is short and almost always already in order.
+    for (std::size_t i = 1; i < canvases_.size(); ++i) {
+        for (std::size_t j = i; j > 0 && canvases_[j - 1]->sortOrder > canvases_[j]->sortOrder; --j) {
+            std::swap(canvases_[j - 1], canvases_[j]);
+        }
+    }
     items_.clear();
     nodes_.clear();
     hash_ = MixHash(14695981039346656037ull, &windowWidth_, sizeof(int) * 2);
@@ -81,26 +79,28 @@ void UiSystem::Visit(GameObject& object, const RectTransform::Placement& parent,
     if (!object.ActiveSelf() || rect == nullptr) {
         return;
     }
-    if (auto* layout = Enabled<LayoutGroup>(object)) {
+    const RectTransform::Roles& roles = rect->CurrentRoles();
+    LayoutGroup* layout = roles.layout && roles.layout->IsEnabled() ? roles.layout.Get() : nullptr;
+    if (layout != nullptr) {
         layout->FitToContent();
     }
     RectTransform::Placement placed = walk.root ? parent : rect->Place(parent);
     walk.root = false;
-    if (auto* group = Enabled<CanvasGroup>(object)) {
+    if (CanvasGroup* group = roles.group.Get(); group != nullptr && group->IsEnabled()) {
         walk.alpha *= group->alpha;
         walk.blocks = walk.blocks && group->blocksRaycasts;
         walk.interactable = walk.interactable && group->interactable;
     }
-    if (auto* layout = Enabled<LayoutGroup>(object)) {
+    if (layout != nullptr) {
         layout->Arrange(placed);
     }
-    auto* mask = Enabled<Mask>(object);
+    Mask* mask = roles.mask && roles.mask->IsEnabled() ? roles.mask.Get() : nullptr;
     if (mask != nullptr) {
         walk.clip = walk.clip.Intersect(placed.Window());
     }
-    bool listed = object.GetComponent<Selectable>() != nullptr;
-    for (auto& component : object.Components()) {
-        auto* graphic = dynamic_cast<Graphic*>(component.get());
+    bool listed = roles.selectable;
+    for (int i = 0; i < roles.graphicCount; ++i) {
+        Graphic* graphic = roles.graphics[i].Get();
         if (graphic == nullptr || !graphic->IsEnabled() || (mask != nullptr && !mask->showMaskGraphic)) {
             continue;
         }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/assets/SoundData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -25,11 +26,12 @@ protected:
 
     /// A sine tone of `seconds` at `rate`, mono, at half of full scale.
     static std::unique_ptr<engine::AudioClip> Tone(double seconds, int rate = 8000, double hertz = 440) {
-        engine::SoundData data;
-        data.sampleRate = rate;
-        data.samples.resize(std::size_t(seconds * rate));
-        for (std::size_t i = 0; i < data.samples.size(); ++i) {
-            data.samples[i] = std::int16_t(16000 * std::sin(2 * std::numbers::pi * hertz * double(i) / rate));
+        auto data = std::make_shared<engine::SoundData>();
+        data->rate = rate;
+        data->channels = 1;
+        data->samples.resize(std::size_t(seconds * rate));
+        for (std::size_t i = 0; i < data->samples.size(); ++i) {
+            data->samples[i] = float(0.5 * std::sin(2 * std::numbers::pi * hertz * double(i) / rate));
         }
         return std::make_unique<engine::AudioClip>(std::move(data), "tone");
     }

@@ -7,7 +7,9 @@
 using namespace engine;
 
 TEST_F(AudioTest, PlayingFollowsTheClockAndTheClipLengthOverPitch) {
-    ASSERT_FALSE(AudioDevice::Get().IsOpen()) << "no device: every call still works";
+    // With speakers or without (a build machine has none), the state is the clock's.
+    AudioDevice::Get().Open();
+    AudioDevice::Get().SetMasterVolume(0);
     auto clip = Tone(1.0);
     struct Case {
         float pitch;
@@ -25,6 +27,8 @@ TEST_F(AudioTest, PlayingFollowsTheClockAndTheClipLengthOverPitch) {
         EXPECT_FALSE(source.IsPlaying()) << "pitch " << c.pitch;
         EXPECT_EQ(source.Time(), 0);
     }
+    World::Reset();
+    AudioDevice::Get().Close();
 }
 
 TEST_F(AudioTest, OneShotsLayerCountAsPlayingAndEndAfterTheirLength) {
@@ -115,5 +119,27 @@ TEST_F(AudioTest, DestroyedClipEndsWhatPlaysIt) {
     clip.reset();
     EXPECT_FALSE(source.IsPlaying());
     source.Play(); // the clip reference is empty now
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(AudioTest, UnplayableSoundIsReportedAndPlaysAsSilence) {
+    int errors = 0;
+    int listener =
+        Log::AddListener([&](LogLevel level, std::string_view) { errors += level == LogLevel::Error; });
+    auto surround = std::make_shared<SoundData>();
+    surround->rate = 8000;
+    surround->channels = 6;
+    surround->samples.assign(6 * 8000, 0.1f);
+    AudioClip wide(surround, "surround");
+    AudioClip missing(nullptr, "missing");
+    EXPECT_EQ(errors, 2);
+    EXPECT_EQ(wide.Length(), 0);
+    EXPECT_EQ(missing.Data(), nullptr);
+    Log::RemoveListener(listener);
+
+    auto& source = GameObject::Create("Speaker").AddComponent<AudioSource>();
+    source.clip = &wide;
+    source.Play();
+    source.PlayOneShot(&missing);
     EXPECT_FALSE(source.IsPlaying());
 }

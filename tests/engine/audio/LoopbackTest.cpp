@@ -81,13 +81,14 @@ TEST_F(LoopbackTest, SpatialSoundsAreHeardFromTheListener) {
     source.spatial = true;
     source.SetLoop(true);
     source.Play();
-    AudioDevice::Get().Update();
+    AudioDevice::Get().Attach(); // the frame follows the listener from now on
+    World::Get().Step(1.0 / 60);
     Mix(2400); // let the panning settle
     Loudness facing = Mix(4800);
     EXPECT_GT(facing.right, 2 * facing.left);
 
     listenerObject.transform().SetEulerAngles({0, 180, 0});
-    AudioDevice::Get().Update();
+    World::Get().Step(2.0 / 60);
     Mix(2400);
     Loudness turned = Mix(4800);
     EXPECT_GT(turned.left, 2 * turned.right);

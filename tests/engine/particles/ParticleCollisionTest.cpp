@@ -1,6 +1,8 @@
 #include "ParticleFixture.h"
 
 #include "engine/particles/ParticleCollisionQuery.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
 
 #include <map>
 
@@ -12,7 +14,7 @@ namespace {
 class Floor : public ParticleCollisionQuery {
 public:
     explicit Floor(GameObject& object) : object_(object) {}
-    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask,
+    bool Raycast(glm::vec3 origin, glm::vec3 direction, float maxDistance, std::uint32_t layerMask, bool,
                  ParticleHit& hit) override {
         ++casts;
         if ((layerMask & 1u) == 0 || direction.y >= 0 || origin.y < 0) {
@@ -135,4 +137,42 @@ TEST_F(ParticleCollisionTest, AHandlerMayStopAndClearTheSystemThatHit) {
     Run(flame, 1);
     EXPECT_EQ(flame.AliveCount(), 0);
     EXPECT_EQ(groundHeard->heard["Flame"], 10) << "every hit of that frame is still delivered";
+}
+
+namespace {
+
+GameObject& Slab(const char* name, float y, bool trigger) {
+    auto& object = GameObject::Create(name);
+    object.transform().SetPosition({0, y, 0});
+    auto& box = object.AddComponent<BoxCollider>();
+    box.SetSize({10, 0.2f, 10});
+    box.SetTrigger(trigger);
+    return object;
+}
+
+} // namespace
+
+// Without an installed query, particles meet the physics world's colliders; triggers only when asked.
+TEST_F(ParticleTest, ParticlesHitThePhysicsWorld) {
+    for (bool hitTriggers : {false, true}) {
+        World::Reset();
+        auto& ground = Slab("Ground", -0.1f, false);
+        auto& mist = Slab("Mist", 0.5f, true);
+        auto& groundHeard = ground.AddComponent<CollisionCounter>();
+        auto& mistHeard = mist.AddComponent<CollisionCounter>();
+        Physics::Simulate(0.02f);
+
+        auto& flame = MakeSystem("Flame");
+        flame.transform().SetPosition({0, 1, 0});
+        flame.collision.enabled = true;
+        flame.collision.hitTriggers = hitTriggers;
+        flame.startLifetime = 5;
+        ParticleEmitParams down;
+        down.velocity = glm::vec3(0, -4, 0);
+        flame.Emit(down, 6);
+        Run(flame, 1);
+        EXPECT_EQ(mistHeard.heard["Flame"], hitTriggers ? 6 : 0);
+        EXPECT_EQ(groundHeard.heard["Flame"], hitTriggers ? 0 : 6);
+        EXPECT_EQ(flame.AliveCount(), 0);
+    }
 }

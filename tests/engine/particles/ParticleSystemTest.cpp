@@ -6,6 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 
+#include <algorithm>
+
 using namespace engine;
 
 namespace {
@@ -162,6 +164,58 @@ TEST_F(ParticleTest, LocalParticlesMoveWithTheEmitterWorldParticlesStay) {
         float expected = space == ParticleSpace::Local ? 10 : 0;
         EXPECT_NEAR(system.DrawItems().at(0).position.x, expected, 1e-5f);
     }
+}
+
+// A stream from a moving emitter is laid along the path it took during the frame, not in one clump.
+TEST_F(ParticleTest, AStreamIsSpreadAlongTheEmittersPathAndItsTime) {
+    auto& system = MakeSystem();
+    system.simulationSpace = ParticleSpace::World;
+    system.shape.kind = ParticleShape::Kind::Point;
+    system.startSpeed = 0;
+    system.rateOverTime = 100;
+    system.startLifetime = 10;
+    system.Play();
+    system.Simulate(0.1f);
+    system.Clear();
+    system.transform().SetPosition({1, 0, 0});
+    system.Simulate(0.1f);
+    ASSERT_EQ(system.AliveCount(), 10);
+    std::vector<float> xs, ages;
+    for (const auto& particle : system.Particles()) {
+        xs.push_back(particle.position.x);
+        ages.push_back(particle.age);
+    }
+    std::sort(xs.begin(), xs.end());
+    for (int i = 0; i < 10; ++i) {
+        EXPECT_NEAR(xs[i], 0.1f * (i + 1), 1e-3f);
+    }
+    EXPECT_NEAR(*std::max_element(ages.begin(), ages.end()), 0.09f, 1e-3f);
+
+    system.transform().SetPosition({50, 0, 0}); // a move to where it plays anew is not a path
+    system.Stop(ParticleStop::StopEmittingAndClear);
+    system.Play();
+    system.Simulate(0.1f);
+    for (const auto& particle : system.Particles()) {
+        EXPECT_EQ(particle.position.x, 50);
+    }
+}
+
+TEST_F(ParticleTest, PlayRestartsAFinishedCycleButLeavesAnEmittingOneAlone) {
+    auto& spark = MakeSystem();
+    spark.looping = false;
+    spark.duration = 0.1f;
+    spark.rateOverTime = 0;
+    spark.startLifetime = 5;
+    spark.bursts = {{0, 4}};
+    spark.Play();
+    Run(spark, 0.5);
+    ASSERT_TRUE(spark.IsPlaying()) << "its sparks still fly";
+    spark.Play(); // the next shot's sparks
+    Run(spark, 0.05);
+    EXPECT_EQ(spark.AliveCount(), 8);
+    spark.Play(); // still emitting: nothing restarts
+    Run(spark, 0.1);
+    EXPECT_EQ(spark.AliveCount(), 8);
 }
 
 TEST_F(ParticleTest, ShapesAimAlongTheEmittersForward) {

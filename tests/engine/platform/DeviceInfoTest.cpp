@@ -19,7 +19,8 @@ TEST(DeviceInfo, DetectsTheMachineWithoutAWindow) {
 TEST(DeviceInfo, OverridesReplaceFactsAndSkipWhatIsMalformed) {
     Log::SetEchoToStderr(false);
     int warnings = 0;
-    Log::AddListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
+    int listener =
+        Log::AddListener([&](LogLevel level, std::string_view) { warnings += level == LogLevel::Warning; });
     DeviceInfo info;
     info.processorCount = 4;
     info.systemMemorySize = 2048;
@@ -35,6 +36,7 @@ TEST(DeviceInfo, OverridesReplaceFactsAndSkipWhatIsMalformed) {
     EXPECT_EQ(info.systemMemorySize, 2048);
     EXPECT_FLOAT_EQ(info.dpi, 320) << "a wider screen of the same six inches is denser";
     EXPECT_EQ(warnings, 2);
+    Log::RemoveListener(listener);
 
     info.ApplyOverrides({{"screenWidth", "1280"}, {"dpi", "450"}});
     EXPECT_FLOAT_EQ(info.dpi, 450) << "a given density wins";

@@ -169,7 +169,8 @@ TEST(Input, AttachedInputIsAppliedBeforeTheFramesHooks) {
     World::Reset();
     Input::Get().Reset();
     int pumped = 0;
-    Input::Get().Attach([&] { ++pumped; });
+    Input::Get().Attach([&] { pumped += 100; });
+    Input::Get().Attach([&] { ++pumped; }); // replaces the first
     auto& watcher = GameObject::Create("Watcher").AddComponent<PointerWatcher>();
     Input::Get().InjectPointerDown(0, 1, 1);
     World::Get().Step(1.0 / 60);

@@ -8,9 +8,10 @@
 
 using namespace engine;
 
-// The offscreen driver gives a real GL context with no display, as on a build machine.
+// The offscreen driver gives a real GL context with no display, as on a build machine; a driver already
+// chosen (x11 under Xvfb) is kept.
 TEST(Window, OffscreenWindowHasAGlEs3ContextTheInputAndTheDeviceFactsSee) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     WindowOptions options;
     options.width = 320;
     options.height = 200;

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
@@ -144,6 +145,12 @@ TEST_F(CameraTest, RendererBoundsFollowTheTransformAndMesh) {
     renderer.mesh->positions.push_back({0, 10, 0});
     renderer.mesh->MarkChanged();
     EXPECT_NEAR(renderer.WorldBounds().max.y, 15, 1e-4f) << "after the mesh grew";
+
+    auto& skinned = GameObject::Create("Body").AddComponent<SkinnedMeshRenderer>();
+    skinned.mesh = testmesh::Box({1, 1, 1}, glm::vec4(1));
+    EXPECT_NEAR(skinned.WorldBounds().max.x, 0.5f + skinned.boundsPadding, 1e-4f) << "padded for its poses";
+    skinned.localBounds = Bounds::FromCenterExtents({0, 1, 0}, {0.5f, 1, 0.5f});
+    EXPECT_NEAR(skinned.WorldBounds().max.y, 2, 1e-4f) << "a box set by the animator";
 }
 
 TEST_F(CameraTest, MainCameraIsTaggedOrTheLowestDepth) {

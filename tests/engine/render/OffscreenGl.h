@@ -48,9 +48,8 @@ public:
             eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
             eglDestroyContext(display_, context_);
         }
-        if (display_ != EGL_NO_DISPLAY) {
-            eglTerminate(display_);
-        }
+        // The display stays initialised: terminating it unloads the driver, whose own small leaks then
+        // show up under the leak checker without names to tell them from ours.
     }
     OffscreenGl(const OffscreenGl&) = delete;
     OffscreenGl& operator=(const OffscreenGl&) = delete;

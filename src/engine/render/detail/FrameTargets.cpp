@@ -74,6 +74,10 @@ void FrameTargets::Resolve() const {
     glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
 }
 
+void FrameTargets::BindSceneForReading() const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, sceneFramebuffer_);
+}
+
 bool FrameTargets::PrepareShadow(int resolution) {
     resolution = std::clamp(resolution, 128, 4096);
     if (shadowFramebuffer_ != 0 && resolution == shadowResolution_) {

@@ -13,6 +13,8 @@ public:
     void BindScene() const;
     /// Copies the multisampled picture into the scene texture.
     void Resolve() const;
+    /// The resolved picture as the source of a copy.
+    void BindSceneForReading() const;
     std::uint32_t SceneTexture() const { return sceneTexture_; }
     int Width() const { return width_; }
     int Height() const { return height_; }

@@ -56,13 +56,15 @@ bool GlProgram::Build(const char* name, const std::string& defines, const char* 
     viewProjection = at("uViewProjection"), model = at("uModel"), cameraPosition = at("uCameraPosition");
     fog = at("uFog"), fogColor = at("uFogColor"), shadowMatrix = at("uShadowMatrix"),
     outline = at("uOutline");
-    joints = at("uJoints"), texture = at("uTexture"), color = at("uColor"), emission = at("uEmission");
+    outlineCenter = at("uOutlineCenter");
+    joints = at("uJoints"), texture = at("uTexture"), textured = at("uTextured"), color = at("uColor"),
+    emission = at("uEmission");
     cutoff = at("uCutoff"), unlit = at("uUnlit"), sunDirection = at("uSunDirection"),
     sunColor = at("uSunColor");
     ambientSky = at("uAmbientSky"), ambientGround = at("uAmbientGround"),
     pointPositions = at("uPointPositions");
     pointColors = at("uPointColors"), pointCount = at("uPointCount"), shadowMap = at("uShadowMap");
-    alphaMask = at("uAlphaMask"), additive = at("uAdditive"),
+    fogOn = at("uFogOn"), alphaMask = at("uAlphaMask"), additive = at("uAdditive"),
     inverseViewProjection = at("uInverseViewProjection");
     skyZenith = at("uSkyZenith"), skyHorizon = at("uSkyHorizon"), skyGround = at("uSkyGround");
     sunDiscColor = at("uSunDiscColor"), sunDiscCos = at("uSunDiscCos");

@@ -11,10 +11,12 @@ struct GlProgram {
     std::uint32_t id = 0;
     std::uint64_t stamp = 0;
     int viewProjection = -1, model = -1, cameraPosition = -1, fog = -1, fogColor = -1, shadowMatrix = -1;
-    int outline = -1, joints = -1, texture = -1, color = -1, emission = -1, cutoff = -1, unlit = -1;
+    int outline = -1, outlineCenter = -1, joints = -1, texture = -1, textured = -1, color = -1, emission = -1,
+        cutoff = -1, unlit = -1;
     int sunDirection = -1, sunColor = -1, ambientSky = -1, ambientGround = -1;
     int pointPositions = -1, pointColors = -1, pointCount = -1, shadowMap = -1;
-    int alphaMask = -1, additive = -1, inverseViewProjection = -1, skyZenith = -1, skyHorizon = -1;
+    int fogOn = -1, alphaMask = -1, additive = -1, inverseViewProjection = -1, skyZenith = -1,
+        skyHorizon = -1;
     int skyGround = -1, sunDiscColor = -1, sunDiscCos = -1, balance = -1, backdrop = -1, texel = -1;
 
     /// Compiles with `defines` put before each source; logs the compiler's reason on failure.

@@ -4,6 +4,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/render/detail/GpuGarbage.h"
 
 #include <GLES3/gl3.h>
@@ -42,8 +43,10 @@ PackedVertex Pack(const Mesh& mesh, std::size_t i) {
     }
     if (mesh.HasSkin()) {
         for (int c = 0; c < 4; ++c) {
-            v.joints[c] = mesh.joints[i][c];
-            v.weights[c] = Byte(mesh.weights[i][c]);
+            // A joint past what the vertex stage holds would read another mesh's matrices: it is dropped.
+            bool held = mesh.joints[i][c] < SkinnedMeshRenderer::MaxJoints;
+            v.joints[c] = held ? mesh.joints[i][c] : 0;
+            v.weights[c] = held ? Byte(mesh.weights[i][c]) : 0;
         }
     } else {
         v.weights[0] = 255;
@@ -115,8 +118,17 @@ bool GpuResources::PrepareMesh(const Mesh& mesh) {
     }
     scratch_.resize(mesh.positions.size() * sizeof(PackedVertex));
     auto* packed = reinterpret_cast<PackedVertex*>(scratch_.data());
+    gpu.jointCount = 0;
     for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
         packed[i] = Pack(mesh, i);
+        for (int c = 0; c < 4 && mesh.HasSkin(); ++c) {
+            gpu.jointCount = std::max<std::uint32_t>(gpu.jointCount, mesh.joints[i][c] + 1u);
+        }
+    }
+    if (gpu.jointCount > std::uint32_t(SkinnedMeshRenderer::MaxJoints)) {
+        Log::Error("mesh '{}': uses joint {}, past the {} a skinned mesh may have", mesh.name,
+                   gpu.jointCount - 1, SkinnedMeshRenderer::MaxJoints);
+        gpu.jointCount = SkinnedMeshRenderer::MaxJoints;
     }
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);

@@ -38,6 +38,11 @@ const Material& CasterMaterial() {
     return holder.material;
 }
 
+const glm::mat4& Identity() {
+    static const glm::mat4 identity{1};
+    return identity;
+}
+
 const std::vector<glm::mat4>* JointsOf(const MeshRenderer& renderer) {
     auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
     if (skinned == nullptr || !renderer.mesh->HasSkin()) {
@@ -109,10 +114,13 @@ void MeshPass::Add(const FrameContext& context, const MeshRenderer& renderer) {
     }
 }
 
-void MeshPass::UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints) {
-    std::size_t count = std::min<std::size_t>(joints.size(), SkinnedMeshRenderer::MaxJoints);
+void MeshPass::UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints,
+                            std::uint32_t used) {
+    // Joints the mesh uses but the animator did not send stay at rest instead of reading stale rows.
+    std::size_t count =
+        std::max<std::size_t>(used, std::min<std::size_t>(joints.size(), SkinnedMeshRenderer::MaxJoints));
     for (std::size_t j = 0; j < count; ++j) {
-        const glm::mat4& m = joints[j];
+        const glm::mat4& m = j < joints.size() ? joints[j] : Identity();
         for (int row = 0; row < 3; ++row) {
             jointRows_[j * 3 + row] = glm::vec4(m[0][row], m[1][row], m[2][row], m[3][row]);
         }
@@ -124,7 +132,10 @@ void MeshPass::DrawItem(const FrameContext& context, const Item& item, GlProgram
     const glm::mat4& model = item.renderer->transform().LocalToWorld();
     glUniformMatrix4fv(program.model, 1, GL_FALSE, glm::value_ptr(model));
     if (item.joints != nullptr) {
-        UploadJoints(program, *item.joints);
+        UploadJoints(program, *item.joints, item.mesh->gpu.jointCount);
+    }
+    if (program.outlineCenter >= 0) {
+        glUniform3fv(program.outlineCenter, 1, glm::value_ptr(item.renderer->WorldBounds().Center()));
     }
     bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     context.gl->SetCull(!item.material->doubleSided, mirrored);
@@ -150,7 +161,9 @@ void MeshPass::Draw(const FrameContext& context, const std::vector<Item>& items,
             current = item.material;
             context.gl->SetBlend(current->blend);
             context.gl->SetDepth(true, current->depthWrite && !current->IsTransparent());
-            context.gl->BindTexture(context.gpu->Texture(current->MainTexture()));
+            std::uint32_t texture = context.gpu->Texture(current->MainTexture());
+            context.gl->BindTexture(texture);
+            glUniform1f(program->textured, texture != context.gpu->WhiteTexture() ? 1.0f : 0.0f);
             glUniform4fv(program->color, 1, glm::value_ptr(current->Color()));
             glUniform3fv(program->emission, 1, glm::value_ptr(current->Emission()));
             glUniform1f(program->cutoff, current->AlphaCutoff());
@@ -199,7 +212,8 @@ void MeshPass::DrawOutlines(const FrameContext& context) {
 void MeshPass::DrawShadowCasters(const FrameContext& context, const Frustum& frustum) {
     casters_.clear();
     for (const MeshRenderer* renderer : MeshRenderer::AllRenderers()) {
-        if (renderer->castShadows && renderer->mesh && frustum.Intersects(renderer->WorldBounds()) &&
+        bool seen = (context.cullingMask & (1u << (renderer->gameObject().layer & 31))) != 0;
+        if (seen && renderer->castShadows && renderer->mesh && frustum.Intersects(renderer->WorldBounds()) &&
             context.gpu->PrepareMesh(*renderer->mesh)) {
             for (int s = 0; s < renderer->mesh->SubMeshCount(); ++s) {
                 const Material* material = renderer->MaterialFor(s);

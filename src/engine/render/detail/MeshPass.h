@@ -27,7 +27,7 @@ public:
     void DrawOpaque(const FrameContext& context);
     void DrawTransparent(const FrameContext& context);
     void DrawOutlines(const FrameContext& context);
-    /// Depth only, every caster in `frustum` (the sun's view box).
+    /// Depth only: every caster in `frustum` (the sun's view box) on a layer the context's camera sees.
     void DrawShadowCasters(const FrameContext& context, const Frustum& frustum);
     int Culled() const { return culled_; }
 
@@ -44,7 +44,7 @@ private:
     void Add(const FrameContext& context, const MeshRenderer& renderer);
     void Draw(const FrameContext& context, const std::vector<Item>& items, bool outline);
     void DrawItem(const FrameContext& context, const Item& item, GlProgram& program);
-    void UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints);
+    void UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints, std::uint32_t used);
 
     std::vector<Item> opaque_;
     std::vector<Item> transparent_;

@@ -1,5 +1,6 @@
 #include "engine/render/detail/QuadBatch.h"
 
+#include "engine/render/Billboards.h"
 #include "engine/render/DebugLines.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteRenderer.h"
@@ -16,6 +17,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine::detail {
 
@@ -42,27 +44,28 @@ void Describe(GLsizei stride, GLint positionSize, std::size_t uvOffset, std::siz
 } // namespace
 
 void QuadBatch::Initialize() {
-    glGenBuffers(1, &vertexBuffer_);
-    glGenBuffers(1, &indexBuffer_);
-    glGenVertexArrays(1, &worldArray_);
-    glBindVertexArray(worldArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    auto make = [](Stream& stream) {
+        glGenBuffers(1, &stream.vertices);
+        glGenBuffers(1, &stream.indices);
+        glGenVertexArrays(1, &stream.vertexArray);
+        glBindVertexArray(stream.vertexArray);
+        glBindBuffer(GL_ARRAY_BUFFER, stream.vertices);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, stream.indices);
+    };
+    make(world_);
     Describe(sizeof(Vertex), 3, offsetof(Vertex, uv), offsetof(Vertex, rgba));
-    glGenVertexArrays(1, &uiArray_);
-    glBindVertexArray(uiArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+    make(ui_);
     Describe(sizeof(UiVertex), 2, offsetof(UiVertex, u), offsetof(UiVertex, rgba));
     glBindVertexArray(0);
 }
 
 void QuadBatch::Release() {
-    GLuint arrays[] = {worldArray_, uiArray_};
-    GLuint buffers[] = {vertexBuffer_, indexBuffer_};
-    glDeleteVertexArrays(2, arrays);
-    glDeleteBuffers(2, buffers);
-    worldArray_ = uiArray_ = vertexBuffer_ = indexBuffer_ = 0;
+    for (Stream* stream : {&world_, &ui_}) {
+        GLuint buffers[] = {stream->vertices, stream->indices};
+        glDeleteVertexArrays(1, &stream->vertexArray);
+        glDeleteBuffers(2, buffers);
+        *stream = {};
+    }
 }
 
 void QuadBatch::BeginRun(const Image* image, BlendMode blend, bool depthTest, bool alphaMask, bool fog,
@@ -93,9 +96,13 @@ void QuadBatch::Build(const FrameContext& context) {
     indices_.clear();
     runs_.clear();
     AddSprites(context);
+    AddBillboards(context);
     AddLines(context);
     AddWorldUi(context);
-    AddDebugLines();
+    // Debug lines belong to the world's default layer, so overlay cameras leave them out.
+    if ((context.cullingMask & 1u) != 0) {
+        AddDebugLines();
+    }
 }
 
 void QuadBatch::AddSprites(const FrameContext& context) {
@@ -135,6 +142,28 @@ void QuadBatch::AddSprites(const FrameContext& context) {
                  {origin + up, {uv.x, uv.y}, rgba},
                  {origin + up + right, {uv.x + uv.z, uv.y}, rgba},
                  {origin + right, {uv.x + uv.z, uv.y + uv.w}, rgba}});
+    }
+}
+
+void QuadBatch::AddBillboards(const FrameContext& context) {
+    for (const auto& quad : Billboards::Quads()) {
+        float radius = std::max(quad.size.x, quad.size.y);
+        bool seen = (context.cullingMask & (1u << (quad.layer & 31))) != 0;
+        if (!seen ||
+            !context.frustum.Intersects(Bounds::FromCenterExtents(quad.position, glm::vec3(radius)))) {
+            continue;
+        }
+        float c = std::cos(quad.rotation), s = std::sin(quad.rotation);
+        glm::vec3 right = (context.right * c + context.up * s) * (quad.size.x * 0.5f);
+        glm::vec3 up = (context.up * c - context.right * s) * (quad.size.y * 0.5f);
+        glm::vec4 uv = quad.uvRect;
+        std::uint32_t rgba = Pack(quad.color);
+        glm::vec3 p = quad.position;
+        BeginRun(quad.image, quad.blend, true, false, true, false);
+        AddQuad({{p - right - up, {uv.x, uv.y + uv.w}, rgba},
+                 {p - right + up, {uv.x, uv.y}, rgba},
+                 {p + right + up, {uv.x + uv.z, uv.y}, rgba},
+                 {p + right - up, {uv.x + uv.z, uv.y + uv.w}, rgba}});
     }
 }
 
@@ -210,18 +239,18 @@ void QuadBatch::AddDebugLines() {
     }
 }
 
-void QuadBatch::Upload(const void* vertices, std::size_t vertexBytes, const void* indices,
+void QuadBatch::Upload(Stream& stream, const void* vertices, std::size_t vertexBytes, const void* indices,
                        std::size_t indexBytes) {
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    if (vertexBytes > vertexCapacity_) {
-        vertexCapacity_ = std::max(vertexBytes, vertexCapacity_ * 2);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertexCapacity_), nullptr, GL_STREAM_DRAW);
+    glBindVertexArray(stream.vertexArray);
+    glBindBuffer(GL_ARRAY_BUFFER, stream.vertices);
+    if (vertexBytes > stream.vertexCapacity) {
+        stream.vertexCapacity = std::max(vertexBytes, stream.vertexCapacity * 2);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(stream.vertexCapacity), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, GLsizeiptr(vertexBytes), vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-    if (indexBytes > indexCapacity_) {
-        indexCapacity_ = std::max(indexBytes, indexCapacity_ * 2);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(indexCapacity_), nullptr, GL_STREAM_DRAW);
+    if (indexBytes > stream.indexCapacity) {
+        stream.indexCapacity = std::max(indexBytes, stream.indexCapacity * 2);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(stream.indexCapacity), nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(indexBytes), indices);
 }
@@ -232,8 +261,7 @@ void QuadBatch::Draw(const FrameContext& context) {
     }
     GlProgram& program = context.Program(Quad);
     context.Use(program);
-    glBindVertexArray(worldArray_);
-    Upload(vertices_.data(), vertices_.size() * sizeof(Vertex), indices_.data(), indices_.size() * 4);
+    Upload(world_, vertices_.data(), vertices_.size() * sizeof(Vertex), indices_.data(), indices_.size() * 4);
     context.gl->SetCull(false, false);
     for (const Run& run : runs_) {
         if (run.indexCount == 0) {
@@ -253,7 +281,8 @@ void QuadBatch::Draw(const FrameContext& context) {
     glBindVertexArray(0);
 }
 
-void QuadBatch::DrawInterface(const FrameContext& context, const UiDrawList& list, int width, int height) {
+void QuadBatch::DrawInterface(const FrameContext& context, const UiDrawList& list, std::uint64_t version,
+                              int width, int height) {
     if (list.indices.empty() || list.vertices.empty()) {
         return;
     }
@@ -267,9 +296,13 @@ void QuadBatch::DrawInterface(const FrameContext& context, const UiDrawList& lis
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
     glUniform4f(program.fog, 0, 0, 0, 0);
     glUniform1f(program.additive, 0);
-    glBindVertexArray(uiArray_);
-    Upload(list.vertices.data(), list.vertices.size() * sizeof(UiVertex), list.indices.data(),
-           list.indices.size() * 4);
+    if (version == 0 || version != uiVersion_ || &list != uiList_) {
+        Upload(ui_, list.vertices.data(), list.vertices.size() * sizeof(UiVertex), list.indices.data(),
+               list.indices.size() * 4);
+        uiList_ = &list;
+        uiVersion_ = version;
+    }
+    glBindVertexArray(ui_.vertexArray);
     context.gl->SetCull(false, false);
     context.gl->SetDepth(false, false);
     context.gl->SetBlend(BlendMode::Alpha);

@@ -26,8 +26,10 @@ public:
     void Release();
     void Build(const FrameContext& context);
     void Draw(const FrameContext& context);
-    /// The interface over the whole window, `width` by `height` pixels.
-    void DrawInterface(const FrameContext& context, const UiDrawList& list, int width, int height);
+    /// The interface over the whole window, `width` by `height` pixels. A `version` other than 0 that
+    /// matches the last one drawn of the same list skips the upload.
+    void DrawInterface(const FrameContext& context, const UiDrawList& list, std::uint64_t version, int width,
+                       int height);
 
 private:
     struct Vertex {
@@ -52,18 +54,24 @@ private:
     void BeginRun(const Image* image, BlendMode blend, bool depthTest, bool alphaMask, bool fog, bool lines);
     void AddQuad(const Vertex (&corners)[4]);
     void AddSprites(const FrameContext& context);
+    void AddBillboards(const FrameContext& context);
     void AddLines(const FrameContext& context);
     void AddWorldUi(const FrameContext& context);
     void AddDebugLines();
-    void Upload(const void* vertices, std::size_t vertexBytes, const void* indices, std::size_t indexBytes);
+    struct Stream {
+        std::uint32_t vertexArray = 0, vertices = 0, indices = 0;
+        std::size_t vertexCapacity = 0, indexCapacity = 0;
+    };
+    static void Upload(Stream& stream, const void* vertices, std::size_t vertexBytes, const void* indices,
+                       std::size_t indexBytes);
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
     std::vector<SortedSprite> sprites_;
-    std::uint32_t worldArray_ = 0, uiArray_ = 0;
-    std::uint32_t vertexBuffer_ = 0, indexBuffer_ = 0;
-    std::size_t vertexCapacity_ = 0, indexCapacity_ = 0;
+    Stream world_, ui_;
+    const UiDrawList* uiList_ = nullptr;
+    std::uint64_t uiVersion_ = 0;
 };
 
 } // namespace engine::detail

@@ -9,6 +9,7 @@ struct Shaders {
     static const char* const QuadVertex;
     static const char* const QuadFragment;
     static const char* const FullScreenVertex;
+    static const char* const SkyVertex;
     static const char* const SkyFragment;
     static const char* const PostFragment;
 };

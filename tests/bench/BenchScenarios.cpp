@@ -1,0 +1,49 @@
+#include "BenchScenarios.h"
+
+#include "StartScenario.h"
+
+#include <charconv>
+#include <map>
+
+namespace bench {
+namespace {
+
+bool ParseInt(const char* text, int& out) {
+    std::string_view view(text);
+    auto [ptr, ec] = std::from_chars(view.data(), view.data() + view.size(), out);
+    return ec == std::errc() && ptr == view.data() + view.size();
+}
+
+} // namespace
+
+bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
+    for (int i = 0; i < argc; ++i) {
+        std::string flag = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (flag == "--zombies" && value != nullptr && ParseInt(value, options.zombies) &&
+            options.zombies > 0) {
+            ++i;
+        } else if (flag == "--frames" && value != nullptr && ParseInt(value, options.frames) &&
+                   options.frames > 0) {
+            ++i;
+        } else if (flag == "--quality" && value != nullptr &&
+                   (std::string(value) == "low" || std::string(value) == "high")) {
+            options.quality = value;
+            ++i;
+        } else {
+            error = "bad option " + flag + " (--zombies N, --quality low|high, --frames N)";
+            return false;
+        }
+    }
+    return true;
+}
+
+Scenario FindScenario(const std::string& name) {
+    static const std::map<std::string, Scenario> scenarios = {
+        {"start", RunStart},
+    };
+    auto found = scenarios.find(name);
+    return found == scenarios.end() ? Scenario() : found->second;
+}
+
+} // namespace bench
