@@ -9,6 +9,8 @@ namespace engine {
 class Transform;
 }
 
+namespace Grimhollow {
+
 /// The wave spawner and its zombie pools.
 class SpawnZombies : public Tolvane::GlobalReference<SpawnZombies> {
 public:
@@ -17,3 +19,5 @@ public:
     /// Debug switch: zombies take no damage and show no hit reaction.
     bool isDontHitDamage = false;
 };
+
+} // namespace Grimhollow

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace Grimhollow {
+
 /// The payload of a quest event; a new one has every field 0.
 struct QuestDataTransfer {
     int zombieType = 0; ///< the zombie kind counted from 1
@@ -8,3 +10,5 @@ struct QuestDataTransfer {
     int goldCollect = 0;
     int dayBattle = 0;
 };
+
+} // namespace Grimhollow

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+namespace Grimhollow {
+
 /// Counts the game's events towards the weekly quests.
 class QuestManager : public Tolvane::GlobalReference<QuestManager> {
 public:
@@ -20,3 +22,5 @@ public:
 private:
     std::map<std::string, std::vector<Trigger>, std::less<>> triggers_;
 };
+
+} // namespace Grimhollow

@@ -1,5 +1,7 @@
 #include "battlepass/QuestManager.h"
 
+namespace Grimhollow {
+
 void QuestManager::RegisterTrigger(const std::string& key, Trigger trigger) {
     triggers_[key].push_back(std::move(trigger));
 }
@@ -13,3 +15,5 @@ void QuestManager::InvokeEventTrigger(const std::string& key, const QuestDataTra
         trigger(data);
     }
 }
+
+} // namespace Grimhollow

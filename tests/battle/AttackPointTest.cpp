@@ -5,12 +5,14 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "weapons/Player.h"
+#include "weapons/player/Player.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <vector>
+
+using namespace Grimhollow;
 
 TEST(AttackPointTest, TheNearestFourHoldTheSlotsAndTheOthersRingTheTarget) {
     engine::World::Reset();
@@ -42,7 +44,7 @@ TEST(AttackPointTest, TheNearestFourHoldTheSlotsAndTheOthersRingTheTarget) {
         }
     };
     step(1);
-    manager->Reset(Grimhollow::ResetMode::RETRY);
+    manager->Reset(ResetMode::RETRY);
     ASSERT_EQ(manager->player.Get(), player);
     // Booked far to near: the ranking, not the booking order, decides.
     for (int i = 5; i >= 0; --i) {

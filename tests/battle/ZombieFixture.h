@@ -9,22 +9,25 @@
 #include "battle/zombie/ZombieMovement.h"
 #include "battlepass/QuestManager.h"
 #include "data/waves/WaveConfigLoader.h"
+#include "data/weapons/GunSpec.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "framework/context/ContextProperty.h"
-#include "ui/KillFeedbackManager.h"
-#include "weapons/Gun.h"
-#include "weapons/Player.h"
-#include "weapons/PlayerHealth.h"
-#include "weapons/WeaponSelector.h"
+#include "ui/hud/KillFeedbackManager.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
+
+using namespace Grimhollow;
 
 /// A battle scene stripped to what a zombie talks to: the player with a gun in hand, the spawner's
 /// start point, quests and kill feedback that record what they hear, and one pooled zombie with a head
@@ -64,12 +67,15 @@ protected:
         auto& object = engine::GameObject::Create("Player");
         auto& player = object.AddComponent<Player>();
         player.playerHealth = object.AddComponent<PlayerHealth>();
-        player.weaponSelector = object.AddComponent<WeaponSelector>();
-        auto& gunObject = engine::GameObject::Create("Gun", object.transform());
+        // Only the rack's list and choice are read here: it stays inactive, without arms or mechanisms.
+        auto& rack = engine::GameObject::Create("Rack", object.transform());
+        rack.SetActive(false);
+        player.weaponSelector = rack.AddComponent<WeaponSelector>();
+        auto& gunObject = engine::GameObject::Create("Gun", rack.transform());
         auto& gun = gunObject.AddComponent<Gun>();
         gun.spec = gunObject.AddComponent<GunSpec>();
         gun.spec->gunId = CurrentGunId;
-        player.weaponSelector->currentGun = gun;
+        player.weaponSelector->guns.emplace_back(gun);
     }
     void BuildServices() {
         auto& services = engine::GameObject::Create("Battle");
@@ -80,9 +86,9 @@ protected:
                 questData.push_back(data);
             });
         }
-        services.AddComponent<KillFeedbackManager>().OnShowFeedbackHeadshot.Connect(
-            [this](glm::vec3) { ++headshots; });
-        services.AddComponent<Grimhollow::WaveConfigLoader>().currentEndlessWaveConfig.GoldEachZombie = 3;
+        auto& feedback = services.AddComponent<KillFeedbackManager>();
+        feedback.OnShowFeedbackHeadshot.Subscribe([this](glm::vec3) { ++headshots; }).AddTo(feedback);
+        services.AddComponent<WaveConfigLoader>().currentEndlessWaveConfig.GoldEachZombie = 3;
         attackPoints = &services.AddComponent<AttackPointManager>();
         auto& spawner = services.AddComponent<SpawnZombies>();
         spawnPoint = &engine::GameObject::Create("SpawnStart", services.transform());

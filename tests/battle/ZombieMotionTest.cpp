@@ -6,12 +6,14 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "framework/common/GameDefine.h"
-#include "weapons/Health.h"
+#include "weapons/player/Health.h"
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+using namespace Grimhollow;
 
 namespace {
 
@@ -92,8 +94,8 @@ TEST_F(MotionTest, HungerSpeedsAZombieUpAndThenStarvesItInWholePoints) {
     hunger.speed = 0.1f;
     hunger.damagePercent = 0.1f;
     int hits = 0, deaths = 0;
-    health.OnBehit.Connect([&] { ++hits; });
-    health.OnDie.Connect([&] { ++deaths; });
+    health.OnBehit.Subscribe([&](engine::Unit) { ++hits; }).AddTo(health);
+    health.OnDie.Subscribe([&](engine::Unit) { ++deaths; }).AddTo(health);
     Step(600, 1.0 / 60); // 10 s without attacking
     EXPECT_NEAR(hunger.ExtraMovingSpeed(), 1, 0.02f);
     EXPECT_EQ(health.HealthPoint(), 100);

@@ -10,6 +10,8 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+using namespace Grimhollow;
+
 TEST(ZombieShadowTest, TheShadowLeavesWithTheRoadWithinARayAndReturnsAtItsSizeOnTheGround) {
     engine::World::Reset();
     engine::Log::SetEchoToStderr(false);

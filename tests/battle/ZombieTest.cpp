@@ -5,6 +5,8 @@
 
 #include <glm/geometric.hpp>
 
+using namespace Grimhollow;
+
 TEST_F(ZombieTest, AHeadTakesTwiceAChestHitAndAlwaysRaisesTheHeadshot) {
     struct Case {
         const char* name;

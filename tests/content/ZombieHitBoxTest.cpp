@@ -7,6 +7,8 @@
 
 #include <glm/geometric.hpp>
 
+using namespace Grimhollow;
+
 TEST_F(ZombieSceneTest, ShotsFromBehindMeetTheBodyPartOfTheBoneTheyAimAt) {
     using Part = Tolvane::GameDefine::EBodyPart;
     Zombie& zombie = Spawn("prefabs/zombies/normal", {0, 0, 5});

@@ -55,6 +55,8 @@ TEST_F(ZombieSceneTest, ZombiesStandAndWalkInThePicture) {
     // The GL driver keeps a few small blocks to the end; the prefab test watches our own memory.
     __lsan::ScopedDisabler driverLeaks;
 #endif
+
+    using namespace Grimhollow;
     constexpr int width = 960, height = 540;
     OffscreenGl gl(width, height);
     if (!gl.Ok()) {

@@ -11,10 +11,12 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "weapons/Player.h"
-#include "weapons/PlayerHealth.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
 #include <gtest/gtest.h>
+
+using namespace Grimhollow;
 
 /// The shipped zombie prefabs on a flat 40 m ground baked for navigation, with the player at the
 /// origin; `obstacles` are solid boxes (centre, half extents) the mesh is carved round.

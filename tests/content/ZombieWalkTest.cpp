@@ -7,6 +7,8 @@
 
 #include <cmath>
 
+using namespace Grimhollow;
+
 namespace {
 
 /// Metres a second the walk clip's root travels: the only speed a root-motion zombie can walk at.

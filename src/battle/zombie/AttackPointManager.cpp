@@ -5,10 +5,12 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "weapons/Player.h"
+#include "weapons/player/Player.h"
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+
+namespace Grimhollow {
 
 void AttackPointManager::OnStart() {
     attackZombies.assign(attackPoints.size(), {});
@@ -103,7 +105,9 @@ void AttackPointManager::OnUpdate() {
     Rank();
 }
 
-void AttackPointManager::Reset(Grimhollow::ResetMode /*mode*/) {
+void AttackPointManager::Reset(ResetMode /*mode*/) {
     player = engine::World::Get().FindObjectOfType<Player>();
     zombies_.clear();
 }
+
+} // namespace Grimhollow

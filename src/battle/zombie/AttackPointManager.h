@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/IResetable.h"
+#include "battle/wave/IResetable.h"
 #include "battle/zombie/TargetPoint.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
@@ -8,6 +8,8 @@
 #include <glm/vec3.hpp>
 
 #include <vector>
+
+namespace Grimhollow {
 
 class Player;
 class Zombie;
@@ -35,7 +37,7 @@ public:
     /// The slot `z` holds, else the first free one given to it, else -1.
     int AddAttack(Zombie& z);
     void CleanInactiveZombies();
-    void Reset(Grimhollow::ResetMode mode) override;
+    void Reset(ResetMode mode) override;
     const std::vector<engine::Ref<Zombie>>& Booked() const { return zombies_; }
 
 protected:
@@ -47,3 +49,5 @@ private:
 
     std::vector<engine::Ref<Zombie>> zombies_; ///< a set, kept as a vector: tens of zombies, no allocation
 };
+
+} // namespace Grimhollow

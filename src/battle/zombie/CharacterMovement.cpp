@@ -6,6 +6,8 @@
 
 #include <glm/geometric.hpp>
 
+namespace Grimhollow {
+
 void CharacterMovement::OnCreated() {
     if (!agent) {
         agent = gameObject().GetComponent<engine::NavMeshAgent>();
@@ -38,3 +40,5 @@ void CharacterMovement::OnAnimatorMove() {
     transform().SetPosition(position);
     agent->SetNextPosition(position);
 }
+
+} // namespace Grimhollow

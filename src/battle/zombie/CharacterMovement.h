@@ -10,6 +10,8 @@ class Animator;
 class NavMeshAgent;
 } // namespace engine
 
+namespace Grimhollow {
+
 /// Steers the walk animation's own motion along the agent's path: the agent plans, the clip moves the
 /// body, so feet never slide whatever the speed.
 class CharacterMovement : public engine::Component {
@@ -30,3 +32,5 @@ protected:
 private:
     void OnAnimatorMove();
 };
+
+} // namespace Grimhollow

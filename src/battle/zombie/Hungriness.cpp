@@ -2,7 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "weapons/Health.h"
+#include "weapons/player/Health.h"
+
+namespace Grimhollow {
 
 void Hungriness::OnCreated() {
     if (!Hp) {
@@ -21,6 +23,8 @@ void Hungriness::OnUpdate() {
         // Straight to the value: no hit reaction and no death here; the state machine sees the value.
         Hp->healthPointValue -= milidamage / 1000;
         milidamage %= 1000;
-        Hp->OnValueChanged.Emit();
+        Hp->OnValueChanged.OnNext({});
     }
 }
+
+} // namespace Grimhollow

@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+namespace Grimhollow {
+
 class Health;
 
 /// Hunger: grows while the zombie does not attack, speeds it up, and once at 1 starves it. It is not
@@ -22,3 +24,5 @@ protected:
     void OnCreated() override;
     void OnUpdate() override;
 };
+
+} // namespace Grimhollow

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace Grimhollow {
+
 void JumpAction::OnCreated() {
     OnEvent("JumpStart", [this](int) { JumpStart(); });
 }
@@ -40,3 +42,5 @@ void JumpAction::OnUpdate() {
     float t = std::clamp(time, 0.0f, duration);
     transform().SetPosition(startPos + v0 * t - glm::vec3(0, gravity * t * t / 2, 0));
 }
+
+} // namespace Grimhollow

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace Grimhollow {
+
 /// A ballistic jump across an off-mesh link. Enabled only while a jump is prepared or in flight; the
 /// body leaves the ground on the jump animation's JumpStart event.
 class JumpAction : public engine::Component {
@@ -27,3 +29,5 @@ protected:
     void OnCreated() override;
     void OnUpdate() override;
 };
+
+} // namespace Grimhollow

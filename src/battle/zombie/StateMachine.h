@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace Grimhollow {
+
 /// A utility-scored state machine: each step every candidate state is offered with a score, and the
 /// best one wins. `T` names the actor; the machine itself does nothing with it.
 template <class T>
@@ -35,3 +37,5 @@ protected:
         UpdatePhase();
     }
 };
+
+} // namespace Grimhollow

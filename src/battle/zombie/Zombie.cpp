@@ -19,12 +19,14 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "weapons/Player.h"
+#include "weapons/player/Player.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
+
+namespace Grimhollow {
 
 namespace {
 
@@ -42,11 +44,7 @@ void SetChildBodiesKinematic(engine::GameObject& root) {
 void Zombie::OnCreated() {
     FindSiblings();
     // Kills are counted as the health reports them; Die itself guards against a second report.
-    zombieHealth->OnDie.Connect([ref = engine::Ref<Zombie>(this)] {
-        if (ref) {
-            ref->CountKill();
-        }
-    });
+    zombieHealth->OnDie.Subscribe([this](engine::Unit) { CountKill(); }).AddTo(*this);
 }
 
 void Zombie::FindSiblings() {
@@ -119,7 +117,7 @@ void Zombie::Respawn(glm::vec3 newPos, int spawnType) {
     transform().SetPositionAndRotation(newPos, glm::quatLookAtLH(facing, glm::vec3(0, 1, 0)));
     navObstacle->SetEnabled(false);
     jumpAction->SetEnabled(false);
-    zombieMovement->Reset(Grimhollow::ResetMode::RETRY);
+    zombieMovement->Reset(ResetMode::RETRY);
     if (IsBoss()) {
         isSummond = false;
         canBossChangePosition = false;
@@ -127,7 +125,7 @@ void Zombie::Respawn(glm::vec3 newPos, int spawnType) {
     OnRespawn.Emit();
 }
 
-void Zombie::Reset(Grimhollow::ResetMode /*mode*/) {
+void Zombie::Reset(ResetMode /*mode*/) {
     SetChildBodiesKinematic(gameObject());
     transform().SetPosition(glm::vec3(0));
     anim->SetEnabled(true);
@@ -164,7 +162,7 @@ void Zombie::CountKill() {
     zombieKilledInWave_.SetValue(zombieKilledInWave_.Value() + 1);
     goldInWave_.SetValue(goldInWave_.Value() + Gold);
     // Goldrush gold grows with every kill in both modes; only the goldrush battle pays it.
-    if (auto* loader = Grimhollow::WaveConfigLoader::Instance()) {
+    if (auto* loader = WaveConfigLoader::Instance()) {
         goldInGoldRush_.SetValue(goldInGoldRush_.Value() + loader->currentEndlessWaveConfig.GoldEachZombie);
     }
 }
@@ -305,3 +303,5 @@ void Zombie::EnterState(int current) {
         break;
     }
 }
+
+} // namespace Grimhollow

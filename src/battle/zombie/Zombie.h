@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/IResetable.h"
+#include "battle/wave/IResetable.h"
 #include "battle/zombie/StateMachine.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Signal.h"
@@ -18,6 +18,9 @@ class NavMeshAgent;
 class NavMeshObstacle;
 class Transform;
 } // namespace engine
+
+namespace Grimhollow {
+
 class CharacterMovement;
 class Hungriness;
 class JumpAction;
@@ -87,7 +90,7 @@ public:
     /// Brings a pooled zombie to life at `newPos`, facing the player. `spawnType` 0 plays the wake-up
     /// animation, 1 the normal one, anything else neither.
     void Respawn(glm::vec3 newPos, int spawnType);
-    void Reset(Grimhollow::ResetMode mode) override;
+    void Reset(ResetMode mode) override;
     /// Puts the zombie on a random spawn start point: for strays and zombies that fell through the world.
     void ReturnToSpawnStart();
     /// The boss may change position again after the next fifth of its health.
@@ -117,3 +120,5 @@ private:
     Tolvane::ContextProperty<std::int64_t> goldInWave_{"GoldInWave"};
     Tolvane::ContextProperty<std::int64_t> goldInGoldRush_{"GoldInGoldRush"};
 };
+
+} // namespace Grimhollow

@@ -6,11 +6,13 @@
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "weapons/Player.h"
-#include "weapons/PlayerHealth.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
+
+namespace Grimhollow {
 
 void ZombieAttack::OnCreated() {
     if (!zombie) {
@@ -63,3 +65,5 @@ void ZombieAttack::OnUpdate() {
     zombie->hungriness->Fill();
     LookAtTarget();
 }
+
+} // namespace Grimhollow

@@ -6,6 +6,9 @@
 namespace engine {
 class AudioSource;
 }
+
+namespace Grimhollow {
+
 class Zombie;
 
 /// The zombie's blows: starts an attack animation every `attackCoolDown` seconds while the zombie
@@ -27,3 +30,5 @@ protected:
     void OnCreated() override;
     void OnUpdate() override;
 };
+
+} // namespace Grimhollow

@@ -5,6 +5,8 @@
 #include <array>
 #include <utility>
 
+namespace Grimhollow {
+
 Tolvane::GameDefine::EBodyPart ZombieBodyPart::PartOfBone(std::string_view bone) {
     using enum Tolvane::GameDefine::EBodyPart;
     static constexpr std::array<std::pair<std::string_view, Tolvane::GameDefine::EBodyPart>, 11> parts{{
@@ -33,3 +35,5 @@ void ZombieBodyPart::MappingParts() {
         _part = part;
     }
 }
+
+} // namespace Grimhollow

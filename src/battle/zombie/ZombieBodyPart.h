@@ -10,6 +10,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace Grimhollow {
+
 /// Marks a hit box on a zombie bone with the body part it stands for, so that a weapon can weigh the
 /// hit and find the zombie it belongs to.
 class ZombieBodyPart : public engine::Component {
@@ -25,3 +27,5 @@ public:
     /// The part a bone of the zombie skeleton stands for, None for the others.
     static Tolvane::GameDefine::EBodyPart PartOfBone(std::string_view bone);
 };
+
+} // namespace Grimhollow

@@ -15,6 +15,8 @@
 #include "engine/scene/GameObject.h"
 #include "framework/common/GameDefine.h"
 
+namespace Grimhollow {
+
 void ZombieComponents::AddTo(engine::GameObject& root) {
     root.AddComponent<Zombie>();
     auto& anim = root.AddComponent<engine::Animator>();
@@ -43,3 +45,5 @@ void ZombieComponents::AddTo(engine::GameObject& root) {
     root.AddComponent<CharacterMovement>();
     root.AddComponent<ZombieSkin>();
 }
+
+} // namespace Grimhollow

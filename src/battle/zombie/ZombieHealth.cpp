@@ -7,18 +7,35 @@
 #include "battle/zombie/ZombieSound.h"
 #include "battlepass/BattlePassManager.h"
 #include "battlepass/QuestManager.h"
+#include "data/weapons/GunSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "ui/KillFeedbackManager.h"
-#include "weapons/Gun.h"
-#include "weapons/Player.h"
-#include "weapons/WeaponSelector.h"
+#include "ui/hud/KillFeedbackManager.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/player/Player.h"
 
 #include <string>
 
+namespace Grimhollow {
+
 namespace {
+
+/// The weapon in the player's hand, -1 without one.
+int CurrentGunId() {
+    auto* player = Player::Instance();
+    if (!player || !player->weaponSelector) {
+        return -1;
+    }
+    auto& rack = *player->weaponSelector;
+    if (rack.selectedIndex < 0 || std::size_t(rack.selectedIndex) >= rack.guns.size()) {
+        return -1;
+    }
+    auto& gun = rack.guns[std::size_t(rack.selectedIndex)];
+    return gun && gun->spec ? gun->spec->gunId : -1;
+}
 
 bool HitsAreSwitchedOff() {
     auto* spawner = SpawnZombies::Instance();
@@ -100,16 +117,14 @@ void ZombieHealth::ReportKillToQuests() const {
     data.zombieType = zombie->ZombieType() + 1; // quests count kinds from 1
     data.gunId = lastHitByGunID;
     if (data.gunId == -1) {
-        auto* player = Player::Instance();
-        Gun* gun = player && player->weaponSelector ? player->weaponSelector->CurrentGun() : nullptr;
-        data.gunId = gun && gun->spec ? gun->spec->gunId : -1;
+        data.gunId = CurrentGunId();
     }
     for (const char* key : {"KillNZombie", "KillNZombieTypeY", "KillNZombieByGunY"}) {
         quests->InvokeEventTrigger(key, data);
     }
 }
 
-void ZombieHealth::Reset(Grimhollow::ResetMode /*mode*/) {
+void ZombieHealth::Reset(ResetMode /*mode*/) {
     Despawn();
 }
 
@@ -143,3 +158,5 @@ void ZombieHealth::OnUpdate() {
         StopBehit();
     }
 }
+
+} // namespace Grimhollow

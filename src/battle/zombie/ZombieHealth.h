@@ -1,7 +1,9 @@
 #pragma once
 
-#include "weapons/Health.h"
-#include "weapons/ShootingMechanism.h"
+#include "weapons/mechanism/ShootingMechanism.h"
+#include "weapons/player/Health.h"
+
+namespace Grimhollow {
 
 class Zombie;
 
@@ -22,13 +24,13 @@ public:
     int lastHitByGunID = -1;
 
     /// A weapon's hit on a hit box: a head takes double and raises the headshot feedback.
-    void TakeDamageByBodyPart(const ShootingMechanism::Impact& impact, int damage, bool isNoDie,
-                              engine::Transform* att, int gunID);
+    virtual void TakeDamageByBodyPart(const ShootingMechanism::Impact& impact, int damage, bool isNoDie,
+                                      engine::Transform* att, int gunID);
     void TakeDamage(int damage, engine::Transform* att, int gunID) override;
     void Die() override;
     void BeHit() override;
     /// The wave reset sends the body back to the pool (it does not refill as the base does).
-    void Reset(Grimhollow::ResetMode mode) override;
+    void Reset(ResetMode mode) override;
     void Despawn();
     void StopBehit();
     void WaitForDespawn();
@@ -40,3 +42,5 @@ protected:
 private:
     void ReportKillToQuests() const;
 };
+
+} // namespace Grimhollow

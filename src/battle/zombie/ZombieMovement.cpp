@@ -9,10 +9,12 @@
 #include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
-#include "weapons/Player.h"
+#include "weapons/player/Player.h"
 
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+
+namespace Grimhollow {
 
 void ZombieMovement::OnCreated() {
     if (!zombie) {
@@ -125,8 +127,10 @@ void ZombieMovement::DisbandMoving() {
     zombie->navAgent->SetSpeed(0);
 }
 
-void ZombieMovement::Reset(Grimhollow::ResetMode /*mode*/) {
+void ZombieMovement::Reset(ResetMode /*mode*/) {
     ReleaseTargetPoint();
     zombie->navAgent->SetEnabled(false);
     zombie->navAgent->SetSpeed(speed);
 }
+
+} // namespace Grimhollow

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/IResetable.h"
+#include "battle/wave/IResetable.h"
 #include "battle/zombie/TargetPoint.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
@@ -10,6 +10,8 @@
 #include <glm/vec3.hpp>
 
 #include <optional>
+
+namespace Grimhollow {
 
 class AttackPointManager;
 class Zombie;
@@ -42,7 +44,7 @@ public:
     void PauseMoving(bool stop);
     void ContinueMoving();
     void DisbandMoving();
-    void Reset(Grimhollow::ResetMode mode) override;
+    void Reset(ResetMode mode) override;
     void ReleaseTargetPoint() { targetPoint.reset(); }
     float distanceToTarget() const;
     bool IsTargetReached(float range) const { return range >= distanceToTarget(); }
@@ -57,3 +59,5 @@ protected:
 private:
     bool Walk();
 };
+
+} // namespace Grimhollow

@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+namespace Grimhollow {
+
 namespace {
 
 /// Critically damped easing of `current` towards `target` over about `smoothTime` seconds.
@@ -125,3 +127,5 @@ void ZombieShadow::OnLateUpdate() {
         SmoothDamp(transform().Position(), desposition, currentVelocityposition, SmoothTime, dt);
     Place(forward, position);
 }
+
+} // namespace Grimhollow

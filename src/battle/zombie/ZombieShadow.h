@@ -14,6 +14,8 @@ class SpriteRenderer;
 class Transform;
 } // namespace engine
 
+namespace Grimhollow {
+
 /// A flat blob shadow under the zombie on the road: re-aimed by a ray ten times a second and eased in
 /// between, so that it costs one ray per zombie every 0.1 s.
 class ZombieShadow : public engine::Component {
@@ -48,3 +50,5 @@ private:
     void Snap();
     void Place(glm::vec3 forward, glm::vec3 position);
 };
+
+} // namespace Grimhollow

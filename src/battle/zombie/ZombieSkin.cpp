@@ -6,6 +6,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 
+namespace Grimhollow {
+
 void ZombieSkin::ApplyRandomSkin() {
     auto* zombie = gameObject().GetComponent<Zombie>();
     if ((zombie && zombie->IsBoss()) || availableSkins.empty()) {
@@ -45,3 +47,5 @@ void ZombieSkin::RetrieveZombieSkins() {
         availableSkins.emplace_back(renderer);
     }
 }
+
+} // namespace Grimhollow

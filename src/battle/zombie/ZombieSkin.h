@@ -10,6 +10,9 @@ namespace engine {
 class Material;
 class MeshRenderer;
 } // namespace engine
+
+namespace Grimhollow {
+
 class Zombie;
 
 /// Gives an ordinary zombie one of its skins at random at every spawn; hides and shows a boss's body
@@ -33,3 +36,5 @@ protected:
 private:
     void ShowAll(bool shown);
 };
+
+} // namespace Grimhollow

@@ -3,10 +3,14 @@
 #include "data/UserData.h"
 #include "engine/audio/AudioSource.h"
 
+namespace Grimhollow {
+
 void ZombieSound::Play(const engine::Ref<engine::AudioSource>& source) {
     if (!source) {
         return;
     }
-    source->SetVolume(float(Grimhollow::UserData::SoundVolume().Value()) / 10);
+    source->SetVolume(float(UserData::SoundVolume().Value()) / 10);
     source->Play();
 }
+
+} // namespace Grimhollow

@@ -32,8 +32,11 @@
 #include <sstream>
 #include <string>
 
+namespace content {
+
 namespace {
 
+using namespace Grimhollow;
 using engine::Transform;
 
 struct Bones {
@@ -217,3 +220,5 @@ void ZombieBody::Build(engine::GameObject& root, std::string_view modelName) {
     AddHitBoxes(root, bones);
     AddShadow(root, bones);
 }
+
+} // namespace content

@@ -6,6 +6,8 @@ namespace engine {
 class GameObject;
 }
 
+namespace content {
+
 /// Dresses a zombie root in a generated model: bone objects, the skins (one shown at a time) and the
 /// eyes on their own material, the animator's controller, hit boxes with rag-doll bodies on the bones,
 /// and the blob shadow.
@@ -17,3 +19,5 @@ public:
     /// A missing model is logged and leaves the root without a body.
     static void Build(engine::GameObject& root, std::string_view model);
 };
+
+} // namespace content

@@ -2,6 +2,7 @@
 
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieComponents.h"
+#include "content/Registration.h"
 #include "content/zombies/ZombieBody.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -41,12 +42,14 @@ void ZombiePrefabs::Register() {
     for (auto& kind : Kinds()) {
         engine::World::Get().RegisterPrefab(std::string(kind.path), [kind]() -> engine::GameObject& {
             auto& root = engine::GameObject::Create(std::string(kind.path.substr(kind.path.rfind('/') + 1)));
-            ZombieComponents::AddTo(root);
-            root.GetComponent<Zombie>()->SetZombieType(kind.zombieType);
+            Grimhollow::ZombieComponents::AddTo(root);
+            root.GetComponent<Grimhollow::Zombie>()->SetZombieType(kind.zombieType);
             ZombieBody::Build(root, kind.model);
             return root;
         });
     }
 }
+
+const Registration registration(&ZombiePrefabs::Register);
 
 } // namespace content
