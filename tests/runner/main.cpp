@@ -1,6 +1,7 @@
 // grimhollow-script: boots the very same game headless on a simulated clock and plays a journey script.
 #include "Journey.h"
 #include "ScriptLine.h"
+#include "WorldProbe.h"
 
 #include "app/lib/CommandLine.h"
 #include "app/lib/GameHost.h"
@@ -8,6 +9,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "ui/BattleUiManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -90,6 +92,7 @@ int main(int argc, char** argv) {
         return Fail(*error);
     }
     host.Boot();
+    runner::WorldProbe::screenName = [] { return Grimhollow::BattleUiManager::CurrentScreen; };
     runner::Journey journey(host, manual, options.fps, std::cout);
     int code = Play(options.script == "-" ? std::cin : file, journey);
     host.Quit();

@@ -4,6 +4,8 @@
 namespace Grimhollow {
 
 // Stands for the battle's start until the battle flow lands: the battle is under way.
-void BattleFlow::StartBattleFromGameOver() { isInBattle = true; }
+void BattleFlow::StartBattleFromGameOver() {
+    isInBattle = true;
+}
 
 } // namespace Grimhollow
