@@ -6,12 +6,10 @@
 #include "engine/scene/World.h"
 #include "framework/quality/PerformanceTest.h"
 #include "framework/systems/SystemInstall.h"
-#include "services/ServiceTables.h"
 
 namespace content {
 
 void RegisterContent() {
-    Tolvane::RegisterServiceTables();
     auto& world = engine::World::Get();
     // The first scene holds the start-up object; the rest of the game is loaded from it.
     world.RegisterScene(0, "Boot", [] {

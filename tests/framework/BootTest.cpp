@@ -89,7 +89,8 @@ TEST_F(BootTest, TheFirstSceneBootsTheFrameworkOnceAcrossReloads) {
 
     EXPECT_TRUE(Systems::IsReady());
     const auto& installed = Systems::InstalledSystems();
-    ASSERT_EQ(installed.size(), 6u);
+    // The framework's own six, then the seven online services.
+    ASSERT_EQ(installed.size(), 13u);
     EXPECT_EQ(installed[0].get(), BundleSystem::Instance());
     EXPECT_EQ(installed[1].get(), ResourceSystem::Instance());
     EXPECT_EQ(installed[2].get(), LocalizationSystem::Instance());
@@ -115,7 +116,7 @@ TEST_F(BootTest, TheFirstSceneBootsTheFrameworkOnceAcrossReloads) {
     engine::World::Get().LoadScene(0, engine::LoadMode::Single);
     RunFramesUntil([] { return false; }, 2);
     EXPECT_EQ(engine::World::Get().FindObjectsOfType<SystemInstall>(true).size(), 1u);
-    EXPECT_EQ(Systems::InstalledSystems().size(), 6u);
+    EXPECT_EQ(Systems::InstalledSystems().size(), 13u);
     // Changes keep being written through.
     SystemProperties::PayTimes().SetValue(4);
     EXPECT_EQ(engine::KeyValueStore::Shared().Get("PayTimes"), "4");

@@ -15,6 +15,7 @@
 #include "framework/save/LocalSaveSystem.h"
 #include "framework/systems/ServiceInstaller.h"
 #include "framework/systems/Systems.h"
+#include "services/ServiceTables.h"
 
 namespace Tolvane {
 
@@ -42,6 +43,7 @@ void SystemInstall::OnCreated() {
 
 void SystemInstall::LoadBatches() {
     RegisterFrameworkTables();
+    RegisterServiceTables();
     // The framework's tables first, so that a class listed in both ends with the game's table.
     for (const char* name : {"TolvaneConfigBatch", "TolProjectConfigBatch"}) {
         if (auto batch = ConfigBatch::FromResources(name)) {
