@@ -1,17 +1,5 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
-namespace Tolvane::Tracking {
-
-/// The session statistics of this device.
-class GameSessionDataProvider : public engine::Component {
-public:
-    struct SessionStats {
-        int SessionCount = 0; ///< sessions started on this device, the running one included
-        int PlayDay = 0;
-    };
-    SessionStats currentSessionStats;
-};
-
-} // namespace Tolvane::Tracking
+// The provider lives with the other tracking providers; one definition of the class, so this path only
+// forwards to it.
+#include "services/tracking/GameSessionDataProvider.h"
