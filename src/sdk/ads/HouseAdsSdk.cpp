@@ -58,13 +58,8 @@ bool HouseAdsSdk::IsRewardedVideoAvailable() const {
 }
 
 void HouseAdsSdk::ReportAvailability() {
-    SdkEnvironment::Later([this] {
-        bool available = IsRewardedVideoAvailable();
-        if (available != lastAvailable_) {
-            lastAvailable_ = available;
-            rewardedVideoAvailabilityChanged.Emit(available);
-        }
-    });
+    // Each report tells the state of its own frame, so a listener never keeps one that has gone.
+    SdkEnvironment::Later([this] { rewardedVideoAvailabilityChanged.Emit(IsRewardedVideoAvailable()); });
 }
 
 void HouseAdsSdk::ShowRewardedVideo(const std::string&) {

@@ -61,7 +61,6 @@ private:
 
     VideoOutcome outcome_ = VideoOutcome::Reward;
     bool initialised_ = false;
-    bool lastAvailable_ = false;
     std::uint64_t reachabilityHook_ = 0;
     Showing showing_ = Showing::None;
     double startedAt_ = -1; ///< real seconds; -1 until the first held frame
