@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/ads/HouseAdScreen.h"
 #include "sdk/ads/IAdsSdk.h"
 
 namespace sdk {
@@ -73,6 +74,7 @@ private:
     bool bannerVisible_ = false;
     std::uint64_t bannerLoad_ = 0; ///< names the load in flight, so a destroyed one never answers
     BannerPosition bannerPosition_ = BannerPosition::Bottom;
+    HouseAdScreen screen_;
 };
 
 } // namespace sdk
