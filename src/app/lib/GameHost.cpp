@@ -119,6 +119,9 @@ void GameHost::Quit() {
     quit_ = true;
     engine::World::Get().SendQuit();
     engine::KeyValueStore::Shared().Flush();
+    // The scene goes before the process's statics (the renderer's registry among them), so that no
+    // component outlives what it is registered with.
+    engine::World::Reset();
     engine::KeyValueStore::Shared().Close();
     engine::Log::CloseFile();
     lock_->Release();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/reactive/StreamError.h"
+#include "engine/reactive/Subject.h"
+#include "framework/singletons/GlobalReference.h"
+
+namespace Grimhollow {
+
+/// The life of one battle. Only what the weapons use is declared here so far.
+class BattleFlow : public Tolvane::GlobalReference<BattleFlow> {
+public:
+    bool isInBattle = false;
+    /// The battle starts: the weapon rack raises the chosen weapon.
+    engine::Subject<engine::Unit> OnBattleStart;
+    /// The battle is paused: the trigger is released.
+    engine::Subject<engine::Unit> OnBattlePaused;
+};
+
+} // namespace Grimhollow

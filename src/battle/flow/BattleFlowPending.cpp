@@ -1,0 +1,2 @@
+// TEMPORARY: the battle developer replaces this file with the battle flow.
+#include "battle/flow/BattleFlow.h"

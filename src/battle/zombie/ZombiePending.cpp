@@ -1,0 +1,2 @@
+// TEMPORARY: the zombie developer replaces this file with the zombie actor.
+#include "battle/zombie/Zombie.h"
