@@ -5,6 +5,7 @@
 
 #include "app/lib/CommandLine.h"
 #include "app/lib/GameHost.h"
+#include "data/profile/Language.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
     engine::ManualClock& manual = *clock;
     engine::Clock::Install(std::move(clock));
     engine::Random::Shared().Seed(options.seed);
+    Language::DeviceLocale() = options.locale; // the simulated device's language, not the host's
     engine::Log::SetEchoToStderr(false);
 
     grimhollow::GameHost host;
