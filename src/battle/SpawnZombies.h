@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/waves/ResetMode.h"
 #include "engine/core/Ref.h"
 #include "framework/singletons/GlobalReference.h"
 
@@ -18,6 +19,15 @@ public:
     std::vector<engine::Ref<engine::Transform>> posSpawnStart;
     /// Debug switch: zombies take no damage and show no hit reaction.
     bool isDontHitDamage = false;
+
+    /// Stops and restarts the release of the wave's zombies (the first day's aim step holds them).
+    void Pause();
+    void Resume();
+    bool IsPaused() const { return paused_; }
+    void Reset(ResetMode mode);
+
+private:
+    bool paused_ = false;
 };
 
 } // namespace Grimhollow

@@ -17,6 +17,8 @@ public:
     engine::Subject<engine::Unit> OnBattleStart;
     /// The battle is paused: the trigger is released.
     engine::Subject<engine::Unit> OnBattlePaused;
+    /// The battle ended, won or lost: kill streaks stop, the heavy-weapon prompt is dropped.
+    engine::Subject<engine::Unit> OnBattleEnd;
 
     /// The loading screen is done for a returning player: the lobby opens.
     void FinishLoading();

@@ -1,3 +1,4 @@
+#include "content/ui/FeedbackPrefabs.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPrefabs.h"
 #include "engine/scene/GameObject.h"
@@ -108,6 +109,7 @@ engine::GameObject& BuildHud() {
     BuildStatus(hud, root);
     BuildSlots(hud, root);
     BuildActions(hud, root);
+    AddKillStreak(root);
     canvas.gameObject().AddComponent<HudKeys>();
     return canvas.gameObject();
 }

@@ -1,6 +1,7 @@
 #include "content/ui/UiPrefabs.h"
 
 #include "content/Registration.h"
+#include "content/ui/FeedbackPrefabs.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/World.h"
@@ -103,7 +104,7 @@ engine::GameObject& BuildSceneMask() {
 
 engine::GameObject& BuildInterface() {
     auto& root = engine::GameObject::Create("Interface");
-    root.AddComponent<BattleUiManager>();
+    auto& manager = root.AddComponent<BattleUiManager>();
     auto& backdropCanvas = engine::Canvas::Create("CanvasBackdrop", BackdropOrder);
     backdropCanvas.transform().SetParent(&root.transform(), false);
     auto& shade = Cover("Backdrop", backdropCanvas.transform(), UiTheme::Backdrop);
@@ -127,6 +128,7 @@ engine::GameObject& BuildInterface() {
     engine::GameObject::Create("ParticleEffectManager", root.transform())
         .AddComponent<ParticleEffectManager>();
     BuildHud().transform().SetParent(&root.transform(), false);
+    AddFeedbackScreens(manager, root.transform());
     return root;
 }
 

@@ -1,5 +1,6 @@
 #include "ui/manager/BattleUiManager.h"
 
+#include "battle/flow/BattleFlow.h"
 #include "data/UserData.h"
 #include "engine/scene/World.h"
 #include "services/ads/AdsSystem.h"
@@ -10,6 +11,7 @@
 #include "ui/manager/SceneMask.h"
 #include "ui/manager/UiScreen.h"
 #include "ui/result/BattleResultMenu.h"
+#include "ui/tutorial/TutorialMenu.h"
 
 namespace Grimhollow {
 
@@ -39,6 +41,19 @@ void BattleUiManager::OnStart() {
     if (tutorialMenu) {
         tutorialMenu->SetActive(false);
     }
+    // A quick win must not leave the second day's prompt pending: it would freeze the next screen.
+    if (auto* flow = BattleFlow::Instance()) {
+        battleEnd_ = flow->OnBattleEnd.Subscribe([this](const engine::Unit&) { StopSwitchHeavyTutorial(); });
+    }
+}
+
+void BattleUiManager::OnDestroyed() {
+    battleEnd_.Dispose();
+    GlobalReference::OnDestroyed();
+}
+
+TutorialMenu* BattleUiManager::Tutorial() const {
+    return tutorialMenu ? tutorialMenu->GetComponent<TutorialMenu>() : nullptr;
 }
 
 UiScreen* BattleUiManager::Screen(std::string_view assetName) {
@@ -327,6 +342,9 @@ void BattleUiManager::ShowTutorial() {
     if (tutorialMenu) {
         tutorialMenu->SetActive(true);
     }
+    if (TutorialMenu* tutorial = Tutorial()) {
+        tutorial->ShowAimTutorial();
+    }
 }
 
 void BattleUiManager::ShowSwitchHeavyTutorial() {
@@ -343,6 +361,17 @@ engine::Routine BattleUiManager::SwitchHeavyPrompt() {
     co_await engine::Seconds{12};
     if (tutorialMenu) {
         tutorialMenu->SetActive(true);
+    }
+    if (TutorialMenu* tutorial = Tutorial()) {
+        tutorial->ShowSwitchGunTutorial(3); // the heavy slot
+    }
+}
+
+void BattleUiManager::HideSwitchGunTutorial() {
+    int day = UserData::CurrentWave().Value();
+    TutorialMenu* tutorial = Tutorial();
+    if ((day == 0 || day == 1) && isInSwitchingTutorial && tutorial != nullptr) {
+        tutorial->HideSwitchGunTutorial();
     }
 }
 
@@ -437,8 +466,12 @@ void BattleUiManager::HideSceneMask() {
 }
 
 void BattleUiManager::OnShoot() {
-    if (UserData::CurrentWave().Value() == 0) {
-        hasShot = true;
+    if (UserData::CurrentWave().Value() != 0) {
+        return;
+    }
+    hasShot = true;
+    if (TutorialMenu* tutorial = Tutorial(); tutorial != nullptr && isInShootingTutorial) {
+        tutorial->HideShootingTutorial();
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/reactive/Disposable.h"
 #include "framework/singletons/GlobalReference.h"
 
 #include <cstdint>
@@ -15,6 +16,7 @@ class BattleResultMenu;
 class GameLoading;
 class HudMenu;
 class SceneMask;
+class TutorialMenu;
 class UiScreen;
 
 /// The one hub through which every screen opens and closes. It loads screens by resource path the first
@@ -100,11 +102,16 @@ public:
     /// The second day's prompt to switch to the heavy weapon, 12 s of game time into the battle.
     void ShowSwitchHeavyTutorial();
     void StopSwitchHeavyTutorial();
+    /// A weapon slot was turned on: the first two days' switch prompt, if it shows, closes.
+    void HideSwitchGunTutorial();
+    /// The tutorial overlay's component; null when the scene has none.
+    TutorialMenu* Tutorial() const;
 
 protected:
     void OnCreated() override;
     void OnStart() override;
     void OnUpdate() override;
+    void OnDestroyed() override;
 
 private:
     void Remember(UiScreen* screen);
@@ -114,6 +121,7 @@ private:
     std::map<int, engine::Ref<UiScreen>> unlockWeapon_;
     std::vector<engine::Ref<UiScreen>> weaponUnlockList_;
     engine::RoutineHandle heavyPrompt_;
+    engine::Disposable battleEnd_;
     std::map<std::string, engine::Ref<UiScreen>, std::less<>> screens_;
     engine::Ref<engine::GameObject> dotBackground_;
     engine::Ref<UiScreen> previousUi_;

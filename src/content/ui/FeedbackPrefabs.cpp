@@ -1,0 +1,323 @@
+#include "content/ui/FeedbackPrefabs.h"
+
+#include "content/Registration.h"
+#include "content/ui/UiKit.h"
+#include "data/texts/LocalizedLabel.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Slider.h"
+#include "ui/hud/KillFeedbackManager.h"
+#include "ui/hud/UIKillStreak.h"
+#include "ui/manager/BattleUiManager.h"
+#include "ui/pause/GamePausedMenu.h"
+#include "ui/revive/GameResurrectMenu.h"
+#include "ui/theme/UiTheme.h"
+#include "ui/tutorial/TutorialMenu.h"
+
+namespace content::ui {
+
+using namespace Grimhollow;
+using Ultility::Localization::LocalizationText;
+
+namespace {
+
+// Over the result screen (50) and the backdrop, under the loading screen and the scene mask; the
+// tutorial sits between the HUD and the backdrop so the HUD's buttons stay visible through it.
+constexpr int PopupOrder = 60, NoticeOrder = 90, TutorialOrder = 20;
+constexpr int PopupsPerKind = 3; ///< headshot and multi-kill popups at once; more costs a label each
+
+template <class T>
+std::function<void()> Call(T& target, void (T::*method)()) {
+    engine::Ref<T> ref(target);
+    return [ref, method] {
+        if (ref) {
+            (ref.Get()->*method)();
+        }
+    };
+}
+
+/// Binds a label to a text key; the label keeps `text` as its look before the texts load.
+LocalizationText& Localize(engine::UiText& label, const char* key, bool dynamic = false) {
+    auto& localized = label.gameObject().AddComponent<LocalizationText>();
+    localized._curText = engine::Ref<engine::UiText>(label);
+    localized._key = key;
+    localized._isContainsDynamicValue = dynamic;
+    return localized;
+}
+
+void LocalizeButton(AnimatedUIButton& button, const char* key) {
+    if (auto* label = button.transform().Find("Label")) {
+        if (auto* text = label->gameObject().GetComponent<engine::UiText>()) {
+            Localize(*text, key);
+        }
+    }
+}
+
+engine::RectTransform& RectOf(engine::Component& component) {
+    return *component.gameObject().GetComponent<engine::RectTransform>();
+}
+
+AnimatedUIButton& CloseButton(const std::string& name, engine::Transform& panel,
+                              std::function<void()> onClick) {
+    auto& close = Button(name, panel, {{1, 1}, {-14, -14}, {72, 72}, {1, 1}}, UiTheme::Secondary, "close", "",
+                         std::move(onClick));
+    return close;
+}
+
+engine::Slider& BuildSlider(engine::Transform& parent, Place place, float min, float max) {
+    auto& track = Panel("SensitivitySlider", parent, place, UiTheme::Inset);
+    auto& slider = track.gameObject().AddComponent<engine::Slider>();
+    slider.minValue = min;
+    slider.maxValue = max;
+    slider.wholeNumbers = true;
+    auto& fill = Panel("Fill", track.transform(),
+                       {{0, 0.5f}, {0, 0}, {place.size.x, place.size.y}, {0, 0.5f}}, UiTheme::Accent);
+    fill.raycastTarget = false;
+    slider.fillRect = engine::Ref<engine::RectTransform>(RectOf(fill));
+    auto& area =
+        Rect("HandleArea", track.transform(), {{0.5f, 0.5f}, {0, 0}, {place.size.x - 20, place.size.y}});
+    auto& handle = Panel("Handle", area.transform(), {{0, 0.5f}, {0, 0}, {44, 56}}, UiTheme::Text);
+    handle.raycastTarget = false;
+    slider.handleRect = engine::Ref<engine::RectTransform>(RectOf(handle));
+    slider.targetGraphic = engine::Ref<engine::Graphic>(track);
+    return slider;
+}
+
+void BuildConfirm(GamePausedMenu& menu, engine::Transform& root) {
+    auto& page = Rect("ConfirmExit", root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
+    auto& box = Panel("Box", page.transform(), {{0.5f, 0.5f}, {0, 0}, {680, 340}}, UiTheme::Panel);
+    auto& question = Label("Question", box.transform(), {{0.5f, 0.5f}, {0, 60}, {600, 130}},
+                           "Leave the battle? This day's progress is lost.", UiTheme::Heading, UiTheme::Text);
+    Localize(question, "pause.confirm");
+    auto& leave = Button("Pause.Exit", box.transform(), {{0.5f, 0.5f}, {-150, -90}, {260, 90}},
+                         UiTheme::Danger, "home", "LEAVE", Call(menu, &GamePausedMenu::OnExitButtonClicked));
+    LocalizeButton(leave, "pause.exit");
+    auto& stay = Button("Pause.Stay", box.transform(), {{0.5f, 0.5f}, {150, -90}, {260, 90}}, UiTheme::Accent,
+                        "play", "STAY", Call(menu, &GamePausedMenu::OnButtonClosedConfirmScreenClicked));
+    LocalizeButton(stay, "pause.stay");
+    menu.confirmExitScreen = engine::Ref<engine::GameObject>(page.gameObject());
+    menu.confirmBorder = engine::Ref<engine::RectTransform>(RectOf(box));
+    page.gameObject().SetActive(false);
+}
+
+struct TutorialPage {
+    engine::RectTransform* page;
+    engine::RectTransform* background;
+    engine::RectTransform* text;
+};
+
+TutorialPage Page(const std::string& name, engine::Transform& parent, const char* key,
+                  const std::string& text, Place textPlace, glm::vec2 panelSize, glm::vec2 panelAt) {
+    auto& page = Rect(name, parent, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
+    auto& background =
+        Panel("Background", page.transform(), {{0.5f, 0.5f}, panelAt, panelSize}, UiTheme::Panel);
+    background.color.a = 0.9f;
+    background.raycastTarget = false; // drags and the prompted button go through
+    auto& label =
+        Label("Text", background.transform(), textPlace, text, UiTheme::Heading, UiTheme::Text, true);
+    Localize(label, key);
+    return {&page, &RectOf(background), &RectOf(label)};
+}
+
+engine::RectTransform& Highlight(const std::string& name, engine::Transform& parent, glm::vec2 size) {
+    auto& frame = Icon(name, parent, {{0.5f, 0.5f}, {0, 0}, size}, "circle", UiTheme::Gold);
+    frame.raycastTarget = false;
+    return RectOf(frame);
+}
+
+engine::RectTransform& Hand(engine::Transform& parent, glm::vec2 at) {
+    auto& hand = Icon("Hand", parent, {{0.5f, 0.5f}, at, {96, 96}}, "hand");
+    hand.raycastTarget = false;
+    return RectOf(hand);
+}
+
+engine::GameObject& BuildTutorial(engine::Transform& parent) {
+    auto& canvas = engine::Canvas::Create("CanvasTutorial", TutorialOrder);
+    canvas.transform().SetParent(&parent, false);
+    auto& root = canvas.transform();
+    auto& menu = canvas.gameObject().AddComponent<TutorialMenu>();
+    Place text{{0.5f, 0.5f}, {0, 0}, {1040, 90}};
+    TutorialPage aim =
+        Page("Aim", root, "tutorial.aim", "Drag to look around (mouse: hold the left button and drag)", text,
+             {1100, 110}, {0, 200});
+    menu.aimTutorial = engine::Ref<engine::GameObject>(aim.page->gameObject());
+    menu.aimBackground = engine::Ref<engine::RectTransform>(*aim.background);
+    menu.aimText = engine::Ref<engine::RectTransform>(*aim.text);
+    auto& swipe =
+        Icon("Swipe", aim.page->transform(), {{0.5f, 0.5f}, {0, 0}, {140, 140}}, "swap", UiTheme::Gold);
+    swipe.raycastTarget = false;
+    menu.dragIcon = engine::Ref<engine::RectTransform>(Hand(aim.page->transform(), {250, -60}));
+
+    TutorialPage shoot =
+        Page("Shoot", root, "tutorial.shoot", "Tap FIRE to shoot (Space or the right mouse button)", text,
+             {1100, 110}, {0, 200});
+    menu.shootTutorial = engine::Ref<engine::GameObject>(shoot.page->gameObject());
+    menu.shootBackground = engine::Ref<engine::RectTransform>(*shoot.background);
+    menu.shootText = engine::Ref<engine::RectTransform>(*shoot.text);
+    auto& shootPos = Rect("ShootButtonPos", shoot.page->transform(), {{0.5f, 0.5f}, {0, 0}, {10, 10}});
+    menu.shootButtonPos = engine::Ref<engine::RectTransform>(shootPos);
+    menu.shootHighlight =
+        engine::Ref<engine::RectTransform>(Highlight("Highlight", shootPos.transform(), {230, 230}));
+    menu.tapIcon = engine::Ref<engine::RectTransform>(Hand(shoot.page->transform(), {0, 0}));
+
+    TutorialPage change =
+        Page("Switch", root, "tutorial.switch", "Tap the marked weapon slot to switch (keys 1 to 4)", text,
+             {1100, 110}, {0, 200});
+    menu.switchTutorial = engine::Ref<engine::GameObject>(change.page->gameObject());
+    menu.switchBackground = engine::Ref<engine::RectTransform>(*change.background);
+    menu.switchText = engine::Ref<engine::RectTransform>(*change.text);
+    auto& gunPos = Rect("GunButtonPos", change.page->transform(), {{0.5f, 0.5f}, {0, 0}, {10, 10}});
+    menu.gunButtonPos = engine::Ref<engine::RectTransform>(gunPos);
+    menu.switchHighlight =
+        engine::Ref<engine::RectTransform>(Highlight("Highlight", gunPos.transform(), {140, 140}));
+    for (const TutorialPage& page : {aim, shoot, change}) {
+        page.page->gameObject().SetActive(false);
+    }
+    canvas.gameObject().SetActive(false);
+    return canvas.gameObject();
+}
+
+engine::GameObject& BuildNoInternet(engine::Transform& parent) {
+    auto& canvas = engine::Canvas::Create("CanvasNoInternet", NoticeOrder);
+    canvas.transform().SetParent(&parent, false);
+    auto& shade = Cover("Shade", canvas.transform(), UiTheme::Backdrop);
+    (void)shade;
+    auto& box = Panel("Box", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {640, 280}}, UiTheme::Panel);
+    auto& text = Label("Message", box.transform(), {{0.5f, 0.5f}, {0, 40}, {540, 120}},
+                       "No connection. Videos need the internet.", UiTheme::Heading, UiTheme::Text);
+    Localize(text, "noti.nointernet");
+    // The buttons are children of the notice, so they cannot outlive the object they close.
+    engine::GameObject* notice = &canvas.gameObject();
+    auto hide = [notice] { notice->SetActive(false); };
+    CloseButton("NoInternet.Close", box.transform(), hide);
+    auto& ok = Button("NoInternet.Ok", box.transform(), {{0.5f, 0.5f}, {0, -80}, {260, 84}}, UiTheme::Accent,
+                      "", "CLOSE", hide);
+    LocalizeButton(ok, "common.close");
+    canvas.gameObject().SetActive(false);
+    return canvas.gameObject();
+}
+
+engine::UiText& Outlined(engine::UiText& text) {
+    text.outlineWidth = UiTheme::OutlineWidth;
+    return text;
+}
+
+} // namespace
+
+engine::GameObject& BuildResurrect() {
+    auto& canvas = engine::Canvas::Create("CanvasResurrection", PopupOrder);
+    auto& root = canvas.transform();
+    Cover("Shade", root, UiTheme::Backdrop);
+    auto& menu = canvas.gameObject().AddComponent<GameResurrectMenu>();
+    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {720, 470}}, UiTheme::Panel);
+    menu.border = engine::Ref<engine::RectTransform>(RectOf(border));
+    auto& top = border.transform();
+    auto& title =
+        Label("Title", top, {{0.5f, 1}, {0, -60}, {560, 80}}, "REVIVE?", UiTheme::Title, UiTheme::Text, true);
+    Localize(title, "revive.title");
+    auto& ring = Icon("Ring", top, {{0.5f, 0.5f}, {0, 40}, {150, 150}}, "circle", UiTheme::Accent);
+    menu._txtCount =
+        engine::Ref<engine::UiText>(Label("Count", ring.transform(), {{0.5f, 0.5f}, {0, 0}, {120, 110}}, "5",
+                                          UiTheme::Title, UiTheme::Text, true));
+    auto& left = Label("RevivesLeft", top, {{0.5f, 0.5f}, {0, -70}, {620, 50}}, "{0} revives left today",
+                       UiTheme::Body, UiTheme::TextDim);
+    menu._localizedResurrect = engine::Ref<LocalizationText>(Localize(left, "revive.left", true));
+    auto& yes = Button("Revive.Yes", top, {{0.5f, 0}, {-150, 40}, {300, 100}, {0.5f, 0}}, UiTheme::Accent,
+                       "video", "REVIVE", Call(menu, &GameResurrectMenu::OnYes));
+    LocalizeButton(yes, "revive.yes");
+    auto& no = Button("Revive.No", top, {{0.5f, 0}, {170, 48}, {260, 84}, {0.5f, 0}}, UiTheme::Secondary, "",
+                      "NO THANKS", Call(menu, &GameResurrectMenu::OnNo));
+    LocalizeButton(no, "revive.no");
+    CloseButton("Revive.Close", top, Call(menu, &GameResurrectMenu::OnNo));
+    canvas.gameObject().SetActive(false);
+    return canvas.gameObject();
+}
+
+engine::GameObject& BuildGamePaused() {
+    auto& canvas = engine::Canvas::Create("CanvasGamePaused", PopupOrder);
+    auto& root = canvas.transform();
+    auto& menu = canvas.gameObject().AddComponent<GamePausedMenu>();
+    auto& page = Rect("Paused", root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
+    menu.pausedScreen = engine::Ref<engine::GameObject>(page.gameObject());
+    auto& border = Panel("Border", page.transform(), {{0.5f, 0.5f}, {0, 0}, {780, 540}}, UiTheme::Panel);
+    menu.border = engine::Ref<engine::RectTransform>(RectOf(border));
+    auto& top = border.transform();
+    auto& paused =
+        Label("Paused", top, {{0.5f, 1}, {0, -50}, {600, 60}}, "PAUSED", UiTheme::Heading, UiTheme::Accent);
+    Localize(paused, "pause.title");
+    auto& wave = Outlined(
+        Label("WaveName", top, {{0.5f, 1}, {0, -115}, {640, 70}}, "Day 1", UiTheme::Title, UiTheme::Text));
+    menu.waveNameText = engine::Ref<engine::UiText>(wave);
+    auto& goldrush = Localize(wave, "common.wavename", true);
+    goldrush.SetEnabled(false);
+    menu._localizedWave = engine::Ref<LocalizationText>(goldrush);
+    auto& sense = Label("SensitivityLabel", top, {{0.5f, 0.5f}, {0, 60}, {600, 40}}, "LOOK SENSITIVITY",
+                        UiTheme::Body, UiTheme::TextDim);
+    Localize(sense, "pause.sensitivity");
+    menu.sensitivitySlider =
+        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 0.5f}, {0, 10}, {560, 36}}, 1, 10));
+    auto& resume = Button("Pause.Resume", top, {{0.5f, 0}, {0, 150}, {420, 100}, {0.5f, 0}}, UiTheme::Accent,
+                          "play", "RESUME", Call(menu, &GamePausedMenu::OnResumeButtonClicked));
+    LocalizeButton(resume, "pause.resume");
+    auto& retry =
+        Button("Pause.Retry", top, {{0.5f, 0}, {-140, 40}, {260, 86}, {0.5f, 0}}, UiTheme::Secondary, "retry",
+               "RETRY", Call(menu, &GamePausedMenu::OnRetryButtonClicked));
+    LocalizeButton(retry, "pause.retry");
+    auto& home = Button("Pause.Home", top, {{0.5f, 0}, {140, 40}, {260, 86}, {0.5f, 0}}, UiTheme::Secondary,
+                        "home", "LOBBY", Call(menu, &GamePausedMenu::OnButtonHomeClicked));
+    LocalizeButton(home, "pause.home");
+    menu.homeButton = engine::Ref<AnimatedUIButton>(home);
+    CloseButton("Pause.Close", top, Call(menu, &GamePausedMenu::OnResumeButtonClicked));
+    BuildConfirm(menu, root);
+    canvas.gameObject().SetActive(false);
+    return canvas.gameObject();
+}
+
+void AddFeedbackScreens(BattleUiManager& ui, engine::Transform& root) {
+    engine::GameObject::Create("KillFeedbackManager", root).AddComponent<KillFeedbackManager>();
+    ui.tutorialMenu = engine::Ref<engine::GameObject>(BuildTutorial(root));
+    ui.notiNoInternet = engine::Ref<engine::GameObject>(BuildNoInternet(root));
+}
+
+void AddKillStreak(engine::Transform& hudRoot) {
+    auto& group = Rect("KillStreak", hudRoot, {{0, 0.5f}, {40, 120}, {360, 120}, {0, 0.5f}});
+    auto& view = group.gameObject().AddComponent<UIKillStreak>();
+    auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {0, 0}, {120, 100}, {0, 0.5f}}, "",
+                                 UiTheme::Title, UiTheme::Gold));
+    count.alignH = engine::TextAlignH::Left;
+    view._txtKillStreak = engine::Ref<engine::UiText>(count);
+    auto& title = Outlined(Label("Feedback", group.transform(), {{0, 0.5f}, {110, 0}, {330, 70}, {0, 0.5f}},
+                                 "", UiTheme::Heading, UiTheme::Text));
+    title.alignH = engine::TextAlignH::Left;
+    title.color.a = 0;
+    view._txtFeedback = engine::Ref<engine::UiText>(title);
+    auto& destination = Rect("PopupDestination", hudRoot, {{0.5f, 0.5f}, {0, 120}, {10, 10}});
+    view._destination = engine::Ref<engine::RectTransform>(destination);
+    auto pool = [&](const char* name, glm::vec4 colour, std::vector<engine::Ref<TextFeedback>>& into) {
+        for (int i = 0; i < PopupsPerKind; ++i) {
+            auto& popup = Rect(name, hudRoot, {{0.5f, 0.5f}, {0, 0}, {520, 80}});
+            auto& feedback = popup.gameObject().AddComponent<TextFeedback>();
+            feedback._txtFeedback = engine::Ref<engine::UiText>(Outlined(Label(
+                "Text", popup.transform(), {{0.5f, 0.5f}, {0, 0}, {520, 80}}, "", UiTheme::Heading, colour)));
+            into.emplace_back(feedback);
+            popup.gameObject().SetActive(false);
+        }
+    };
+    pool("Headshot", UiTheme::Danger, view._poolHeadshot);
+    pool("Multikill", UiTheme::Gold, view._poolMultikill);
+}
+
+namespace {
+const Registration registration(&RegisterFeedbackPrefabs);
+}
+
+void RegisterFeedbackPrefabs() {
+    auto& world = engine::World::Get();
+    world.RegisterPrefab("Prefabs/UI/CanvasResurrection",
+                         []() -> engine::GameObject& { return BuildResurrect(); });
+    world.RegisterPrefab("Prefabs/UI/CanvasGamePaused",
+                         []() -> engine::GameObject& { return BuildGamePaused(); });
+}
+
+} // namespace content::ui

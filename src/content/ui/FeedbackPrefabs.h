@@ -1,0 +1,25 @@
+#pragma once
+
+namespace engine {
+class GameObject;
+class Transform;
+} // namespace engine
+
+namespace Grimhollow {
+class BattleUiManager;
+}
+
+namespace content::ui {
+
+/// Registers the revive offer and the pause dialog under their resource paths
+/// ("Prefabs/UI/CanvasResurrection", "Prefabs/UI/CanvasGamePaused").
+void RegisterFeedbackPrefabs();
+engine::GameObject& BuildResurrect();
+engine::GameObject& BuildGamePaused();
+/// The scene's kill-feedback model, the first-battle tutorial overlay and the no-internet notice,
+/// under the interface root, handed to the screen manager.
+void AddFeedbackScreens(Grimhollow::BattleUiManager& ui, engine::Transform& root);
+/// The HUD's kill-streak count, its title and the two popup pools.
+void AddKillStreak(engine::Transform& hudRoot);
+
+} // namespace content::ui

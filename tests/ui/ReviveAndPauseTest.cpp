@@ -1,0 +1,122 @@
+#include "FeedbackWorld.h"
+
+#include "engine/widgets/Slider.h"
+#include "engine/widgets/UiText.h"
+#include "ui/pause/GamePausedMenu.h"
+#include "ui/revive/GameResurrectMenu.h"
+#include "ui/widgets/AnimatedUIButton.h"
+
+#include <nlohmann/json.hpp>
+
+using namespace Grimhollow;
+
+namespace {
+
+int ReviveDelay() {
+    return Tolvane::FirebaseRemoteConfigManager::Instance()
+        ->AdsResurrectConfig()
+        .at("reviveDelayTime")
+        .get<int>();
+}
+
+GameResurrectMenu& OpenRevive() {
+    engine::Time::SetScale(0); // as the battle flow leaves it when it offers the revive
+    BattleUiManager::Instance()->ShowResurrectMenu();
+    return *GameResurrectMenu::Instance();
+}
+
+} // namespace
+
+TEST_F(FeedbackWorld, TheReviveCountdownHoldsWhileTheVideoIsOpenAndASecondPressCountsNothing) {
+    auto& menu = OpenRevive();
+    Step();
+    const int delay = ReviveDelay();
+    ASSERT_GT(delay, 1);
+    EXPECT_EQ(menu._timeCount.Value(), delay);
+    Seconds(1.1);
+    EXPECT_EQ(menu._timeCount.Value(), delay - 1);
+    menu.OnYes();
+    menu.OnYes();
+    menu.OnNo(); // the runner may press either while the video plays
+    EXPECT_EQ(ads.requests, 1);
+    Seconds(delay + 2.0);
+    EXPECT_EQ(menu._timeCount.Value(), delay - 1) << "the countdown ran on behind the video";
+    EXPECT_EQ(BattleUiManager::CurrentScreen, "Resurrect");
+    const int before = UserData::Resurrections().Value();
+    ads.Reward();
+    Step();
+    EXPECT_EQ(UserData::Resurrections().Value(), before + 1);
+    EXPECT_EQ(BattleUiManager::CurrentScreen, "Battle");
+    EXPECT_EQ(engine::Time::Scale(), 1);
+    Seconds(delay + 1.0);
+    // (The loading screen of this bare world opens the lobby meanwhile; only the loss matters here.)
+    EXPECT_NE(BattleUiManager::CurrentScreen, "GameOver") << "a loss was shown after the revive";
+    EXPECT_FALSE(BattleUiManager::Instance()->BattleResult()->gameObject().ActiveSelf());
+}
+
+TEST_F(FeedbackWorld, TheReviveOfferEndsAsALossWhenTheCountRunsOutOrTheVideoFails) {
+    struct Case {
+        const char* name;
+        std::function<void(GameResurrectMenu&)> act;
+    };
+    const Case cases[] = {
+        {"count runs out on real time", [this](GameResurrectMenu&) { Seconds(ReviveDelay() + 0.2); }},
+        {"video fails",
+         [this](GameResurrectMenu& menu) {
+             menu.OnYes();
+             ads.Fail();
+         }},
+    };
+    for (const auto& c : cases) {
+        auto& menu = OpenRevive();
+        Step();
+        const int before = UserData::Resurrections().Value();
+        c.act(menu);
+        Step();
+        EXPECT_EQ(BattleUiManager::CurrentScreen, "GameOver") << c.name;
+        EXPECT_EQ(engine::Time::Scale(), 0) << c.name;
+        EXPECT_EQ(UserData::Resurrections().Value(), before) << c.name;
+        EXPECT_FALSE(menu.gameObject().ActiveSelf()) << c.name;
+    }
+}
+
+TEST_F(FeedbackWorld, PauseFreezesGameTimeUntilResumeAndBindsTheSliderOnce) {
+    auto& flow = *BattleFlow::Instance();
+    BattleUiManager::CurrentScreen = "Battle";
+    for (int round = 0; round < 3; ++round) {
+        flow.PauseBattle();
+        Step();
+        const double frozen = engine::Time::Now();
+        Seconds(1);
+        EXPECT_EQ(engine::Time::Now(), frozen);
+        EXPECT_EQ(BattleUiManager::CurrentScreen, "GamePaused");
+        EXPECT_TRUE(flow.isPaused);
+        auto* pause = dynamic_cast<GamePausedMenu*>(BattleUiManager::Instance()->GamePausedDialog());
+        ASSERT_NE(pause, nullptr);
+        if (round == 2) {
+            int raised = 0;
+            auto counting = UserData::TouchSensitivity().Subscribe([&](const int&) { ++raised; });
+            raised = 0;
+            pause->sensitivitySlider->SetValue(pause->sensitivitySlider->Value() == 8 ? 7 : 8);
+            EXPECT_EQ(raised, 1);
+            counting.Dispose();
+        }
+        pause->OnResumeButtonClicked();
+        Step();
+        EXPECT_GT(engine::Time::Now(), frozen);
+        EXPECT_EQ(BattleUiManager::CurrentScreen, "Battle");
+        EXPECT_FALSE(flow.isPaused);
+    }
+}
+
+TEST_F(FeedbackWorld, HomeIsOfferedOnEveryDayButTheFirst) {
+    for (int day : {0, 3}) {
+        UserData::CurrentWave().SetValue(day);
+        BattleFlow::Instance()->PauseBattle();
+        Step();
+        auto* pause = dynamic_cast<GamePausedMenu*>(BattleUiManager::Instance()->GamePausedDialog());
+        EXPECT_EQ(pause->homeButton->interactable, day != 0) << day;
+        pause->OnResumeButtonClicked();
+        Step(30);
+    }
+}
