@@ -3,6 +3,7 @@
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/UiText.h"
 #include "ui/pause/GamePausedMenu.h"
+#include "ui/result/BattleResultMenu.h"
 #include "ui/revive/GameResurrectMenu.h"
 #include "ui/widgets/AnimatedUIButton.h"
 

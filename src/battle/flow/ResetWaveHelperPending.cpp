@@ -4,13 +4,17 @@
 #include "data/waves/WaveConfigLoader.h"
 #include "weapons/player/Player.h"
 
-void ResetWaveHelper::Reset(Grimhollow::ResetMode mode) {
-    if (auto* loader = Grimhollow::WaveConfigLoader::Instance()) {
+namespace Grimhollow {
+
+void ResetWaveHelper::Reset(ResetMode mode) {
+    if (auto* loader = WaveConfigLoader::Instance()) {
         loader->LoadWaveConfig(mode, IsNormalMode());
     }
 }
 
 bool ResetWaveHelper::IsNormalMode() {
-    auto* player = Grimhollow::Player::Instance();
+    auto* player = Player::Instance();
     return player == nullptr || player->IsNormalMode();
 }
+
+} // namespace Grimhollow
