@@ -1,5 +1,6 @@
 #include "FeedbackWorld.h"
 
+#include "data/tables/BattleWaveConfig.h"
 #include "data/texts/Localization.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +30,11 @@ TEST_F(FeedbackWorld, EveryBattleScreenDrawsInEveryCheckedLanguage) {
     auto& ui = *BattleUiManager::Instance();
     ui.GameLoadingScreen()->gameObject().SetActive(false);
     auto& texts = Ultility::Localization::Localization::Instance();
+    UserData::TouchSensitivity().SetValue(5);
+    auto waves = std::make_shared<Tolvane::BattleWaveConfig>();
+    waves->dataArray.resize(1);
+    waves->dataArray[0].WaveName = "Day 1";
+    waves->Singleton();
     auto draw = [&](const std::string& name, int width, int height) {
         engine::UiSystem::Get().SetWindowSize(width, height);
         renderer.SetInterface(&engine::UiSystem::Get().DrawList());
@@ -46,13 +52,13 @@ TEST_F(FeedbackWorld, EveryBattleScreenDrawsInEveryCheckedLanguage) {
         {"revive", [&] { ui.ShowResurrectMenu(); },
          [&] { ui.ResurrectMenu()->gameObject().SetActive(false); }},
         {"pause", [&] { BattleFlow::Instance()->PauseBattle(); },
-         [&] { ui.GamePausedDialog()->gameObject().SetActive(false); }},
+         [&] { BattleFlow::Instance()->ResumeBattle(); }},
         {"pause-confirm",
          [&] {
              BattleFlow::Instance()->PauseBattle();
              static_cast<GamePausedMenu*>(ui.GamePausedDialog())->OnButtonHomeClicked();
          },
-         [&] { ui.GamePausedDialog()->gameObject().SetActive(false); }},
+         [&] { BattleFlow::Instance()->ResumeBattle(); }},
         {"tutorial-aim", [&] { ui.ShowTutorial(); }, [&] { tutorial->aimTutorial->SetActive(false); }},
         {"tutorial-shoot", [&] { tutorial->ShowShootTutorial(); }, [&] { tutorial->HideShootingTutorial(); }},
         {"no-internet", [&] { ui.ShowNoInternetNoti(); }, [&] { ui.notiNoInternet->SetActive(false); }},

@@ -65,22 +65,29 @@ AnimatedUIButton& CloseButton(const std::string& name, engine::Transform& panel,
     return close;
 }
 
+engine::UiImage& Plain(const std::string& name, engine::Transform& parent, Place place, glm::vec4 colour) {
+    auto& image = Rect(name, parent, place).gameObject().AddComponent<engine::UiImage>();
+    image.color = colour;
+    return image;
+}
+
+/// A thin track, its accent fill and a knob; plain rectangles, which keep any height.
 engine::Slider& BuildSlider(engine::Transform& parent, Place place, float min, float max) {
-    auto& track = Panel("SensitivitySlider", parent, place, UiTheme::Inset);
+    auto& track = Plain("SensitivitySlider", parent, place, UiTheme::Inset);
     auto& slider = track.gameObject().AddComponent<engine::Slider>();
     slider.minValue = min;
     slider.maxValue = max;
     slider.wholeNumbers = true;
-    auto& fill = Panel("Fill", track.transform(),
-                       {{0, 0.5f}, {0, 0}, {place.size.x, place.size.y}, {0, 0.5f}}, UiTheme::Accent);
+    auto& fill = Plain("Fill", track.transform(), {}, UiTheme::Accent);
     fill.raycastTarget = false;
+    RectOf(fill).Stretch(); // the slider moves the fill's right anchor to the value
     slider.fillRect = engine::Ref<engine::RectTransform>(RectOf(fill));
-    auto& area =
-        Rect("HandleArea", track.transform(), {{0.5f, 0.5f}, {0, 0}, {place.size.x - 20, place.size.y}});
-    auto& handle = Panel("Handle", area.transform(), {{0, 0.5f}, {0, 0}, {44, 56}}, UiTheme::Text);
+    auto& handle = Plain("Handle", track.transform(), {}, UiTheme::Text);
     handle.raycastTarget = false;
+    RectOf(handle).sizeDelta = {28, 26}; // over the track's height, which the slider's anchors span
     slider.handleRect = engine::Ref<engine::RectTransform>(RectOf(handle));
     slider.targetGraphic = engine::Ref<engine::Graphic>(track);
+    slider.SetValueWithoutNotify((min + max) / 2);
     return slider;
 }
 
@@ -121,7 +128,7 @@ TutorialPage Page(const std::string& name, engine::Transform& parent, const char
 }
 
 engine::RectTransform& Highlight(const std::string& name, engine::Transform& parent, glm::vec2 size) {
-    auto& frame = Icon(name, parent, {{0.5f, 0.5f}, {0, 0}, size}, "circle", UiTheme::Gold);
+    auto& frame = Icon(name, parent, {{0.5f, 0.5f}, {0, 0}, size}, "ring", UiTheme::Gold);
     frame.raycastTarget = false;
     return RectOf(frame);
 }
@@ -183,8 +190,8 @@ engine::GameObject& BuildNoInternet(engine::Transform& parent) {
     canvas.transform().SetParent(&parent, false);
     auto& shade = Cover("Shade", canvas.transform(), UiTheme::Backdrop);
     (void)shade;
-    auto& box = Panel("Box", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {640, 280}}, UiTheme::Panel);
-    auto& text = Label("Message", box.transform(), {{0.5f, 0.5f}, {0, 40}, {540, 120}},
+    auto& box = Panel("Box", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {660, 320}}, UiTheme::Panel);
+    auto& text = Label("Message", box.transform(), {{0.5f, 0.5f}, {-20, 20}, {500, 130}},
                        "No connection. Videos need the internet.", UiTheme::Heading, UiTheme::Text);
     Localize(text, "noti.nointernet");
     // The buttons are children of the notice, so they cannot outlive the object they close.
@@ -252,7 +259,7 @@ engine::GameObject& BuildGamePaused() {
     auto& goldrush = Localize(wave, "common.wavename", true);
     goldrush.SetEnabled(false);
     menu._localizedWave = engine::Ref<LocalizationText>(goldrush);
-    auto& sense = Label("SensitivityLabel", top, {{0.5f, 0.5f}, {0, 60}, {600, 40}}, "LOOK SENSITIVITY",
+    auto& sense = Label("SensitivityLabel", top, {{0.5f, 0.5f}, {0, 78}, {600, 40}}, "LOOK SENSITIVITY",
                         UiTheme::Body, UiTheme::TextDim);
     Localize(sense, "pause.sensitivity");
     menu.sensitivitySlider =

@@ -98,11 +98,11 @@ void AnimTapMotion(engine::RectTransform* hand, engine::RectTransform* box, floa
 }
 
 /// The hand drags sideways by `distance` and starts over: the gesture that turns the view.
-void AnimDragMotion(engine::RectTransform* hand, float distance) {
+void AnimDragMotion(engine::RectTransform* hand, glm::vec2 rest, float distance) {
     if (hand == nullptr) {
         return;
     }
-    glm::vec2 rest = hand->anchoredPosition;
+    hand->anchoredPosition = rest;
     Animate(engine::Tween::To(&hand->anchoredPosition, rest + glm::vec2(distance, 0), 1.4f),
             hand->transform())
         .WithEase(engine::Ease::InOutSine)
@@ -186,7 +186,11 @@ void TutorialMenu::ShowAimTutorial() {
     SetActive(aimTutorial, true);
     CaptureTutorialStartTime("Aim");
     AnimTutorial(aimBackground.Get(), aimText.Get(), -1060, 1.12f);
-    AnimDragMotion(dragIcon.Get(), -500);
+    if (dragIcon && !dragRestTaken_) {
+        dragRest_ = dragIcon->anchoredPosition;
+        dragRestTaken_ = true;
+    }
+    AnimDragMotion(dragIcon.Get(), dragRest_, -500);
 }
 
 void TutorialMenu::HideAimTutorial() {

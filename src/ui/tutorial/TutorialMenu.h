@@ -53,6 +53,8 @@ private:
     void Closed();
     void ApplyLock();
     int promptedSlot_ = -1;
+    glm::vec2 dragRest_{0};
+    bool dragRestTaken_ = false;
 };
 
 } // namespace Grimhollow
