@@ -61,6 +61,7 @@ TEST_F(FeedbackWorld, EveryBattleScreenDrawsInEveryCheckedLanguage) {
          [&] { BattleFlow::Instance()->ResumeBattle(); }},
         {"tutorial-aim", [&] { ui.ShowTutorial(); }, [&] { tutorial->aimTutorial->SetActive(false); }},
         {"tutorial-shoot", [&] { tutorial->ShowShootTutorial(); }, [&] { tutorial->HideShootingTutorial(); }},
+        {"settings", [&] { ui.ShowSettingsMenu(); }, [&] { ui.HideSettings(); }},
         {"no-internet", [&] { ui.ShowNoInternetNoti(); }, [&] { ui.notiNoInternet->SetActive(false); }},
         {"hud-streak",
          [&] {

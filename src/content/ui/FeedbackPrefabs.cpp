@@ -12,6 +12,8 @@
 #include "ui/manager/BattleUiManager.h"
 #include "ui/pause/GamePausedMenu.h"
 #include "ui/revive/GameResurrectMenu.h"
+#include "ui/settings/SettingsMenu.h"
+#include "ui/settings/ToggleAudio.h"
 #include "ui/theme/UiTheme.h"
 #include "ui/tutorial/TutorialMenu.h"
 
@@ -210,7 +212,67 @@ engine::UiText& Outlined(engine::UiText& text) {
     return text;
 }
 
+/// A row of the settings: its name on the left, a mute switch and a 0 to 10 slider bound to one level.
+void AudioRow(engine::Transform& parent, float y, const char* key, const char* text, const std::string& name,
+              ToggleAudio::AudioType type) {
+    auto& row = Rect(name, parent, {{0.5f, 0.5f}, {0, y}, {700, 80}});
+    auto& label = Label("Label", row.transform(), {{0, 0.5f}, {0, 0}, {220, 60}, {0, 0.5f}}, text,
+                        UiTheme::Body, UiTheme::TextDim);
+    label.alignH = engine::TextAlignH::Left;
+    Localize(label, key);
+    auto& control = row.gameObject().AddComponent<ToggleAudio>();
+    control.audioType = type;
+    auto& toggle = Button("Settings." + name, row.transform(), {{0, 0.5f}, {230, 0}, {84, 72}, {0, 0.5f}},
+                          UiTheme::Secondary, "", "", Call(control, &ToggleAudio::OnToggle));
+    control.onSwitch = engine::Ref<engine::GameObject>(
+        Icon("On", toggle.transform(), {{0.5f, 0.5f}, {0, 0}, {48, 48}}, "speaker").gameObject());
+    control.offSwitch = engine::Ref<engine::GameObject>(
+        Icon("Off", toggle.transform(), {{0.5f, 0.5f}, {0, 0}, {48, 48}}, "mute", UiTheme::TextDim)
+            .gameObject());
+    control.audioSlider = engine::Ref<engine::Slider>(
+        BuildSlider(row.transform(), {{0, 0.5f}, {340, 0}, {340, 22}, {0, 0.5f}}, 0, 10));
+}
+
 } // namespace
+
+engine::GameObject& BuildSettings() {
+    auto& canvas = engine::Canvas::Create("CanvasSettings", PopupOrder);
+    auto& root = canvas.transform();
+    auto& menu = canvas.gameObject().AddComponent<SettingsMenu>();
+    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 20}, {820, 520}}, UiTheme::Panel);
+    menu.border = engine::Ref<engine::RectTransform>(RectOf(border));
+    auto& top = border.transform();
+    auto& title = Label("Title", top, {{0.5f, 1}, {0, -56}, {560, 70}}, "SETTINGS", UiTheme::Title,
+                        UiTheme::Text, true);
+    Localize(title, "settings.title");
+    CloseButton("Settings.Close", top, Call(menu, &SettingsMenu::Close));
+    auto& language = Rect("Language", top, {{0.5f, 0.5f}, {0, 130}, {700, 80}});
+    auto& name = Label("Label", language.transform(), {{0, 0.5f}, {0, 0}, {220, 60}, {0, 0.5f}}, "LANGUAGE",
+                       UiTheme::Body, UiTheme::TextDim);
+    name.alignH = engine::TextAlignH::Left;
+    Localize(name, "settings.language");
+    auto& left = Button("Settings.LangLeft", language.transform(), {{0, 0.5f}, {230, 0}, {72, 72}, {0, 0.5f}},
+                        UiTheme::Secondary, "left", "");
+    menu._btnLangLeft = engine::Ref<engine::Button>(left);
+    auto& shown = Label("Shown", language.transform(), {{0, 0.5f}, {310, 0}, {310, 64}, {0, 0.5f}}, "ENGLISH",
+                        UiTheme::Heading, UiTheme::Text);
+    shown.wrap = false;
+    menu._txtLangChanged = engine::Ref<engine::UiText>(shown);
+    auto& right = Button("Settings.LangRight", language.transform(), {{1, 0.5f}, {0, 0}, {72, 72}, {1, 0.5f}},
+                         UiTheme::Secondary, "right", "");
+    menu._btnLangRight = engine::Ref<engine::Button>(right);
+    auto& look = Rect("Sensitivity", top, {{0.5f, 0.5f}, {0, 45}, {700, 80}});
+    auto& lookName = Label("Label", look.transform(), {{0, 0.5f}, {0, 0}, {320, 60}, {0, 0.5f}},
+                           "LOOK SENSITIVITY", UiTheme::Body, UiTheme::TextDim);
+    lookName.alignH = engine::TextAlignH::Left;
+    Localize(lookName, "pause.sensitivity");
+    menu.sensitivitySlider = engine::Ref<engine::Slider>(
+        BuildSlider(look.transform(), {{0, 0.5f}, {340, 0}, {340, 22}, {0, 0.5f}}, 1, 10));
+    AudioRow(top, -40, "settings.music", "MUSIC", "Music", ToggleAudio::AudioType::Music);
+    AudioRow(top, -140, "settings.sound", "SOUND", "Sound", ToggleAudio::AudioType::SFX);
+    canvas.gameObject().SetActive(false);
+    return canvas.gameObject();
+}
 
 engine::GameObject& BuildResurrect() {
     auto& canvas = engine::Canvas::Create("CanvasResurrection", PopupOrder);
@@ -325,6 +387,8 @@ void RegisterFeedbackPrefabs() {
                          []() -> engine::GameObject& { return BuildResurrect(); });
     world.RegisterPrefab("Prefabs/UI/CanvasGamePaused",
                          []() -> engine::GameObject& { return BuildGamePaused(); });
+    world.RegisterPrefab("Prefabs/UI/CanvasSettings",
+                         []() -> engine::GameObject& { return BuildSettings(); });
 }
 
 } // namespace content::ui

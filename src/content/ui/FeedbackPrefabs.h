@@ -12,10 +12,12 @@ class BattleUiManager;
 namespace content::ui {
 
 /// Registers the revive offer and the pause dialog under their resource paths
-/// ("Prefabs/UI/CanvasResurrection", "Prefabs/UI/CanvasGamePaused").
+/// ("Prefabs/UI/CanvasResurrection", "Prefabs/UI/CanvasGamePaused",
+/// "Prefabs/UI/CanvasSettings").
 void RegisterFeedbackPrefabs();
 engine::GameObject& BuildResurrect();
 engine::GameObject& BuildGamePaused();
+engine::GameObject& BuildSettings();
 /// The scene's kill-feedback model, the first-battle tutorial overlay and the no-internet notice,
 /// under the interface root, handed to the screen manager.
 void AddFeedbackScreens(Grimhollow::BattleUiManager& ui, engine::Transform& root);
