@@ -7,6 +7,9 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Slider.h"
+#include "ui/anim/UIAnimPoping.h"
+#include "ui/anim/UIEffect.h"
+#include "ui/bindings/BindText.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "ui/hud/UIKillStreak.h"
 #include "ui/manager/BattleUiManager.h"
@@ -193,6 +196,8 @@ engine::GameObject& BuildNoInternet(engine::Transform& parent) {
     auto& shade = Cover("Shade", canvas.transform(), UiTheme::Backdrop);
     (void)shade;
     auto& box = Panel("Box", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {660, 320}}, UiTheme::Panel);
+    auto& pop = box.gameObject().AddComponent<UI::UIAnimPoping>();
+    pop._rect = engine::Ref<engine::Transform>(box.transform());
     auto& text = Label("Message", box.transform(), {{0.5f, 0.5f}, {-20, 20}, {500, 130}},
                        "No connection. Videos need the internet.", UiTheme::Heading, UiTheme::Text);
     Localize(text, "noti.nointernet");
@@ -295,6 +300,12 @@ engine::GameObject& BuildResurrect() {
     auto& yes = Button("Revive.Yes", top, {{0.5f, 0}, {-150, 40}, {300, 100}, {0.5f, 0}}, UiTheme::Accent,
                        "video", "REVIVE", Call(menu, &GameResurrectMenu::OnYes));
     LocalizeButton(yes, "revive.yes");
+    // The one action that keeps the battle going breathes, so the eye finds it under the countdown.
+    auto& breathe = yes.gameObject().AddComponent<UIEffect>();
+    breathe.effectType = UIEffect::EffectType::Scale;
+    breathe.speed = 1.4f;
+    auto& pop = ring.gameObject().AddComponent<UI::UIAnimPoping>();
+    pop._rect = engine::Ref<engine::Transform>(ring.transform());
     auto& no = Button("Revive.No", top, {{0.5f, 0}, {170, 48}, {260, 84}, {0.5f, 0}}, UiTheme::Secondary, "",
                       "NO THANKS", Call(menu, &GameResurrectMenu::OnNo));
     LocalizeButton(no, "revive.no");
@@ -338,6 +349,19 @@ engine::GameObject& BuildGamePaused() {
     LocalizeButton(home, "pause.home");
     menu.homeButton = engine::Ref<AnimatedUIButton>(home);
     CloseButton("Pause.Close", top, Call(menu, &GamePausedMenu::OnResumeButtonClicked));
+    auto& wallet = Panel("Wallet", top, {{0, 1}, {20, -20}, {200, 56}, {0, 1}}, UiTheme::Inset);
+    Icon("Coin", wallet.transform(), {{0, 0.5f}, {30, 0}, {38, 38}}, "coin");
+    auto& gold = Label("Gold", wallet.transform(), {{0.5f, 0.5f}, {20, 0}, {130, 46}}, "0", UiTheme::Body,
+                       UiTheme::Gold);
+    auto& goldBinding = gold.gameObject().AddComponent<BindTextWithUserData>();
+    goldBinding.key = "Gold";
+    goldBinding.text = engine::Ref<engine::UiText>(gold);
+    auto& progress =
+        Label("Kills", top, {{0.5f, 1}, {0, -152}, {300, 30}}, "", UiTheme::Body, UiTheme::TextDim);
+    auto& progressBinding = progress.gameObject().AddComponent<BindText>();
+    progressBinding.Template = "{0} / {1}";
+    progressBinding.Keys = {"ZombieKilledInWave", "ZombiesInWave"};
+    progressBinding.text = engine::Ref<engine::UiText>(progress);
     BuildConfirm(menu, root);
     canvas.gameObject().SetActive(false);
     return canvas.gameObject();
