@@ -71,12 +71,15 @@ TEST_F(FeedbackWorld, EveryBattleScreenDrawsInEveryCheckedLanguage) {
          [] {}},
     };
     const std::pair<const char*, ::Language::ELocalizationLanguage> languages[] = {
-        {"en", ::Language::ELocalizationLanguage::en},
-        {"de", ::Language::ELocalizationLanguage::de},
+        {"ja", ::Language::ELocalizationLanguage::ja},
         {"th", ::Language::ELocalizationLanguage::th},
-        {"ja", ::Language::ELocalizationLanguage::ja}};
+        {"de", ::Language::ELocalizationLanguage::de},
+        {"en", ::Language::ELocalizationLanguage::en}};
     UserData::CurrentWave().SetValue(0);
     for (auto [code, language] : languages) {
+        auto record = std::make_shared<::Language>();
+        record->language = language;
+        UserData::LanguageSelected().SetValue(record);
         texts.LocalizationLanguage(language);
         for (const auto& screen : screens) {
             screen.open();
