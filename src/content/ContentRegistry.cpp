@@ -1,5 +1,6 @@
 #include "content/ContentRegistry.h"
 
+#include "content/weapons/FirstPersonRig.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "framework/quality/PerformanceTest.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
         engine::GameObject::Create("SystemInstall").AddComponent<Tolvane::SystemInstall>();
         engine::GameObject::Create("PerformanceTest").AddComponent<Tolvane::PerformanceTest>();
     });
+    FirstPersonRig::RegisterPrefabs();
 }
 
 } // namespace content

@@ -76,8 +76,9 @@ void Hand::Reset(ResetMode /*mode*/) {
     anim->SetBool(ShootKeyHash, false);
     anim->ResetTrigger(ReloadKeyHash);
     anim->SetBool(IsActiveKeyHash, false);
-    // Lowered: the rack raises the battle's weapon when the battle starts.
-    anim->Play(HandDownState);
+    // Jumps to the end of the lowering, so that no end-of-lowering event follows; the rack raises the
+    // battle's weapon when the battle starts.
+    anim->Play(HandDownState, 1);
 }
 
 void Hand::AnimEventReloadDone() {
