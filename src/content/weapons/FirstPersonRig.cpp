@@ -14,6 +14,7 @@
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
 #include "weapons/mechanism/ShootingMechanism.h"
+#include "weapons/player/CameraShaker.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
 #include "weapons/player/TouchLook.h"
@@ -30,7 +31,10 @@ constexpr float WeaponNearClip = 0.01f;
 constexpr float WeaponFarClip = 3;
 
 engine::Camera& AddCameras(engine::Transform& view, engine::Camera*& weaponCamera) {
-    auto& mainObject = engine::GameObject::Create("MainCamera", view);
+    // The shake moves the cameras, the arms with them, and leaves the view's aim to the look.
+    auto& shake = engine::GameObject::Create("CameraShake", view);
+    shake.AddComponent<CameraShaker>();
+    auto& mainObject = engine::GameObject::Create("MainCamera", shake.transform());
     mainObject.tag = "MainCamera";
     auto& main = mainObject.AddComponent<engine::Camera>();
     main.cullingMask = ~(1u << FirstPersonRig::WeaponLayer);
