@@ -14,7 +14,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "ui/hud/KillFeedbackManager.h"
+#include "ui/KillFeedbackManager.h"
 #include "weapons/guns/AccuracyModifier.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/reactive/StreamError.h"
-#include "engine/reactive/Subject.h"
+#include "engine/core/Signal.h"
 #include "framework/singletons/GlobalReference.h"
 
 namespace Grimhollow {
@@ -11,9 +10,9 @@ class BattleFlow : public Tolvane::GlobalReference<BattleFlow> {
 public:
     bool isInBattle = false;
     /// The battle starts: the weapon rack raises the chosen weapon.
-    engine::Subject<engine::Unit> OnBattleStart;
+    engine::Signal<> OnBattleStart;
     /// The battle is paused: the trigger is released.
-    engine::Subject<engine::Unit> OnBattlePaused;
+    engine::Signal<> OnBattlePaused;
 };
 
 } // namespace Grimhollow

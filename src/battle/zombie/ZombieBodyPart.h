@@ -4,8 +4,6 @@
 #include "engine/scene/GameObject.h"
 #include "framework/common/GameDefine.h"
 
-namespace Grimhollow {
-
 /// A hit box on one bone of a zombie: which part it is and the zombie's root object.
 class ZombieBodyPart : public engine::Component {
 public:
@@ -15,5 +13,3 @@ public:
     Tolvane::GameDefine::EBodyPart BodyPart() const { return _part; }
     engine::GameObject* ZombieRoot() const { return _zombieRoot.Get(); }
 };
-
-} // namespace Grimhollow

@@ -2,12 +2,10 @@
 #include "battle/zombie/ZombieHealth.h"
 
 #include "battle/zombie/ZombieBodyPart.h"
-#include "ui/hud/KillFeedbackManager.h"
+#include "ui/KillFeedbackManager.h"
 
-namespace Grimhollow {
-
-void ZombieHealth::TakeDamageByBodyPart(const ShootingMechanism::Impact& impact, int damage, bool isNoDie,
-                                        engine::Transform* att, int gunID) {
+void ZombieHealth::TakeDamageByBodyPart(const Grimhollow::ShootingMechanism::Impact& impact, int damage,
+                                        bool isNoDie, engine::Transform* att, int gunID) {
     bool head = impact.part && impact.part->BodyPart() == Tolvane::GameDefine::EBodyPart::Head;
     if (head) {
         if (auto* feedback = KillFeedbackManager::Instance()) {
@@ -17,5 +15,3 @@ void ZombieHealth::TakeDamageByBodyPart(const ShootingMechanism::Impact& impact,
     int dealt = isNoDie ? 0 : (head ? damage * 2 : damage);
     TakeDamage(dealt, att, gunID);
 }
-
-} // namespace Grimhollow

@@ -2,9 +2,5 @@
 
 #include "engine/scene/Component.h"
 
-namespace Grimhollow {
-
 /// The zombie's walking component on its root object; a hit only hurts a zombie that has one.
 class ZombieMovement : public engine::Component {};
-
-} // namespace Grimhollow

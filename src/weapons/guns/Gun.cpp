@@ -35,7 +35,7 @@ void Gun::OnStart() {
 
 void Gun::SetLoadedBulletCount(int value) {
     bulletValue = value;
-    BulletCountChanged.OnNext({});
+    BulletCountChanged.Emit();
 }
 
 bool Gun::Usable() const {

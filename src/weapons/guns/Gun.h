@@ -1,10 +1,9 @@
 #pragma once
 
-#include "battle/wave/IResetable.h"
+#include "battle/IResetable.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Signal.h"
 #include "engine/reactive/ReactiveProperty.h"
-#include "engine/reactive/StreamError.h"
-#include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 #include "weapons/mechanism/ReloadType.h"
 #include "weapons/mechanism/WeaponType.h"
@@ -38,7 +37,7 @@ public:
     engine::Ref<engine::Animator> gunAnimator;
     engine::Ref<engine::Animator> secondGunAnimator; ///< the left-hand gun of a dual weapon
 
-    engine::Subject<engine::Unit> BulletCountChanged;
+    engine::Signal<> BulletCountChanged;
     int bulletValue = 0;
     bool isActive = false;
     float audioPitch = 1;

@@ -82,13 +82,13 @@ void Hand::Reset(ResetMode /*mode*/) {
 }
 
 void Hand::AnimEventReloadDone() {
-    OnAnimEventReloadDone.OnNext({});
+    OnAnimEventReloadDone.Emit();
 }
 
 void Hand::EndHandUp() {
     anim->SetBool(HandUpKeyHash, false);
     isHandReady_ = true;
-    OnEndHandUp.OnNext({});
+    OnEndHandUp.Emit();
 }
 
 void Hand::EndHandDown() {
@@ -96,7 +96,7 @@ void Hand::EndHandDown() {
     if (auto* player = Player::Instance(); player != nullptr && player->weaponSelector) {
         player->weaponSelector->AfterHandDown();
     }
-    OnEndHandDown.OnNext({});
+    OnEndHandDown.Emit();
 }
 
 } // namespace Grimhollow

@@ -19,23 +19,37 @@ Gun& WeaponSelector::CurrentGun() const {
 }
 
 void WeaponSelector::OnStart() {
+    // The weapons live under the rack, so they never outlive it; the guard covers a rack destroyed alone.
+    engine::Ref<WeaponSelector> self(this);
     for (auto& gun : guns) {
-        gun->BulletCountChanged.Subscribe([this] { OnCurrentWeaponBulletChanged(); }).AddTo(*this);
-        gun->shooting->ConfigApplied.Subscribe([this] { WeaponChanged.OnNext({}); }).AddTo(*this);
-        gun->shooting->OnFinishFiring.Subscribe([this] { OnFinishFiring(); }).AddTo(*this);
+        gun->BulletCountChanged.Connect([self] {
+            if (self) {
+                self->OnCurrentWeaponBulletChanged();
+            }
+        });
+        gun->shooting->ConfigApplied.Connect([self] {
+            if (self) {
+                self->WeaponChanged.Emit();
+            }
+        });
+        gun->shooting->OnFinishFiring.Connect([self] {
+            if (self) {
+                self->OnFinishFiring();
+            }
+        });
     }
 }
 
 void WeaponSelector::OnCurrentWeaponBulletChanged() {
-    BulletCountChanged.OnNext({});
+    BulletCountChanged.Emit();
     if (!CurrentGun().Usable() && !CurrentShooting().IsFiring()) {
-        OnSwitchToDefaultWeapon.OnNext({});
+        OnSwitchToDefaultWeapon.Emit();
     }
 }
 
 void WeaponSelector::OnFinishFiring() {
     if (!CurrentGun().Usable()) {
-        OnSwitchToDefaultWeapon.OnNext({});
+        OnSwitchToDefaultWeapon.Emit();
     }
 }
 
@@ -69,7 +83,7 @@ engine::Routine WeaponSelector::RaiseWhenReady() {
         gun.hand->anim->SetController(handAnims[std::size_t(selectedIndex)]);
     }
     CurrentShooting().PlayHandUp();
-    WeaponChanged.OnNext({});
+    WeaponChanged.Emit();
 }
 
 void WeaponSelector::SetActive(bool value) {
@@ -90,7 +104,7 @@ void WeaponSelector::Reset() {
 }
 
 void WeaponSelector::SwitchToDefaultGun() {
-    OnSwitchToDefaultWeapon.OnNext({});
+    OnSwitchToDefaultWeapon.Emit();
 }
 
 int WeaponSelector::GetLevelGunFromId(int gunId) const {

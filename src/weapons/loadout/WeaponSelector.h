@@ -1,8 +1,7 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/reactive/StreamError.h"
-#include "engine/reactive/Subject.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -24,11 +23,11 @@ public:
     std::vector<std::string> handAnims;
     int selectedIndex = 0;
 
-    engine::Subject<engine::Unit> BulletCountChanged;
+    engine::Signal<> BulletCountChanged;
     /// A weapon was raised, or a weapon's statistics were applied again.
-    engine::Subject<engine::Unit> WeaponChanged;
+    engine::Signal<> WeaponChanged;
     /// The weapon in hand cannot fire any more; the gun list answers by selecting the main slot.
-    engine::Subject<engine::Unit> OnSwitchToDefaultWeapon;
+    engine::Signal<> OnSwitchToDefaultWeapon;
 
     ShootingMechanism& CurrentShooting() const;
     Gun& CurrentGun() const;

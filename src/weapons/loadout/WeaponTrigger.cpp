@@ -8,7 +8,11 @@ namespace Grimhollow {
 
 void WeaponTrigger::OnStart() {
     if (auto* flow = BattleFlow::Instance()) {
-        flow->OnBattlePaused.Subscribe([this] { StopTrigger(); }).AddTo(*this);
+        flow->OnBattlePaused.Connect([self = engine::Ref<WeaponTrigger>(this)] {
+            if (self) {
+                self->StopTrigger();
+            }
+        });
     }
 }
 

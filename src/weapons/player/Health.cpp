@@ -17,7 +17,7 @@ void Health::OnUpdate() {
 
 void Health::SetHealthPoint(int value) {
     healthPointValue = value;
-    OnValueChanged.OnNext({});
+    OnValueChanged.Emit();
 }
 
 void Health::TakeDamage(int damage, engine::Transform* attacker, int /*gunID*/) {
@@ -37,11 +37,11 @@ void Health::TakeDamage(int damage, engine::Transform* attacker, int /*gunID*/) 
 }
 
 void Health::Die() {
-    OnDie.OnNext({});
+    OnDie.Emit();
 }
 
 void Health::BeHit() {
-    OnBehit.OnNext({});
+    OnBehit.Emit();
 }
 
 void Health::Reset(ResetMode /*mode*/) {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "battle/wave/IResetable.h"
+#include "battle/IResetable.h"
 #include "engine/core/Ref.h"
-#include "engine/reactive/StreamError.h"
-#include "engine/reactive/Subject.h"
+#include "engine/core/Signal.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -24,9 +23,9 @@ public:
     /// A blow never takes the value below 1.
     bool healthAlwaysAboveZero = false;
 
-    engine::Subject<engine::Unit> OnValueChanged;
-    engine::Subject<engine::Unit> OnBehit;
-    engine::Subject<engine::Unit> OnDie;
+    engine::Signal<> OnValueChanged;
+    engine::Signal<> OnBehit;
+    engine::Signal<> OnDie;
 
     int healthPointValue = 0;
     engine::Ref<engine::Transform> lastAttacker;

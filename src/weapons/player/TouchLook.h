@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/wave/IResetable.h"
+#include "battle/IResetable.h"
 #include "engine/scene/Component.h"
 
 #include <glm/gtc/quaternion.hpp>

@@ -1,14 +1,10 @@
 // TEMPORARY: the screens developer replaces this file with the kill feedback.
-#include "ui/hud/KillFeedbackManager.h"
-
-namespace Grimhollow {
+#include "ui/KillFeedbackManager.h"
 
 void KillFeedbackManager::UpdateKill(int kill) {
     TotalKill.SetValue(TotalKill.Value() + kill);
 }
 
 void KillFeedbackManager::ShowFeedbackHeadshot(glm::vec3 position) {
-    OnShowFeedbackHeadshot.OnNext(position);
+    OnShowFeedbackHeadshot.Emit(position);
 }
-
-} // namespace Grimhollow

@@ -1,23 +1,21 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/reactive/ReactiveProperty.h"
-#include "engine/reactive/Subject.h"
 #include "framework/singletons/GlobalReference.h"
 
 #include <glm/vec3.hpp>
 
-namespace Grimhollow {
-
-/// Kill streaks and headshot feedback of the battle HUD. Only what the weapons call is declared so far.
+/// Kill streaks and headshot feedback of the battle HUD.
 class KillFeedbackManager : public Tolvane::GlobalReference<KillFeedbackManager> {
 public:
+    /// The battle's kill streak.
     engine::ReactiveProperty<int> TotalKill;
-    engine::Subject<glm::vec3> OnShowFeedbackHeadshot;
+    /// The world position of the head that was shot.
+    engine::Signal<glm::vec3> OnShowFeedbackHeadshot;
 
-    /// Adds `kill` to the streak.
+    /// Adds `kill` (0 allowed) to the streak.
     void UpdateKill(int kill);
-    /// A head was hit at `position` (world).
+    /// Raises OnShowFeedbackHeadshot.
     void ShowFeedbackHeadshot(glm::vec3 position);
 };
-
-} // namespace Grimhollow
