@@ -1,8 +1,9 @@
 #include "../engine/render/OffscreenGl.h"
 
 #include "content/weapons/FirstPersonRig.h"
+#include "data/UserData.h"
+#include "data/tables/GameTables.h"
 #include "data/weapons/GunList.h"
-#include "data/weapons/GunSpec.h"
 #include "engine/animation/ModelInstance.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -18,6 +19,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "framework/config/ConfigBatch.h"
+#include "framework/context/UserContext.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/loadout/WeaponSelector.h"
@@ -103,6 +106,12 @@ TEST(FirstPersonView, TheRaisedPistolShowsOverSceneryAndKeepsClearOfTheCrosshair
     ASSERT_TRUE(renderer.Initialize());
     engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets", generated});
     engine::RenderSettings::Get().ApplyDayPreset();
+    Tolvane::UserContext::ResetForTests();
+    RegisterGameTables();
+    UserData::SetDefaultConfig();
+    auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
+    ASSERT_TRUE(batch);
+    batch->Load();
 
     AddBox("Ground", {0, -1.7f, 10}, {40, 0.2f, 40}, {0.42f, 0.40f, 0.36f, 1});
     // A ledge right where the weapon is held: the weapon must draw over it, not be cut by it.
@@ -123,15 +132,6 @@ TEST(FirstPersonView, TheRaisedPistolShowsOverSceneryAndKeepsClearOfTheCrosshair
     Player& player = *rig.GetComponent<Player>();
     WeaponSelector& rack = *player.weaponSelector;
     ASSERT_EQ(rack.guns.size(), 2u);
-    GunSpec& pistol = *rack.guns[0]->spec;
-    pistol.gunLevel = 1;
-    pistol.magazineSize = 12;
-    pistol.damage = 25;
-    pistol.fireRateInRpm = pistol.baseFireRateInRpm = 300;
-    pistol.reloadTimeInMillisecond = pistol.baseReloadTime = 1500;
-    pistol.totalAmmoInWave = 48;
-    pistol.bulletAmount = 1;
-    pistol.SpecUpdated.Emit();
 
     double now = 0;
     auto step = [&](double seconds) {

@@ -1,4 +1,7 @@
 #include "content/weapons/FirstPersonRig.h"
+#include "data/UserData.h"
+#include "data/profile/WeaponList.h"
+#include "data/tables/GameTables.h"
 #include "data/weapons/GunList.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/animation/Animator.h"
@@ -6,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "framework/config/ConfigBatch.h"
+#include "framework/context/UserContext.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/loadout/WeaponSelector.h"
@@ -31,21 +36,17 @@ protected:
             GTEST_SKIP() << "artgen output not built";
         }
         engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets", generated});
+        Tolvane::UserContext::ResetForTests();
+        RegisterGameTables();
+        UserData::SetDefaultConfig();
+        auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
+        ASSERT_TRUE(batch);
+        batch->Load();
         engine::GameObject& rig = content::FirstPersonRig::Build();
         rig.AddComponent<GunList>();
         player = rig.GetComponent<Player>();
         rack = player->weaponSelector.Get();
-        for (auto& gun : rack->guns) {
-            GunSpec& spec = *gun->spec;
-            spec.gunLevel = 1;
-            spec.magazineSize = 12;
-            spec.damage = 25;
-            spec.fireRateInRpm = spec.baseFireRateInRpm = 300;
-            spec.reloadTimeInMillisecond = spec.baseReloadTime = 1500;
-            spec.totalAmmoInWave = 48;
-            spec.bulletAmount = 1;
-            spec.SpecUpdated.Emit();
-        }
+        Step(1.0 / 30); // the loaders read the tables
     }
     void TearDown() override { engine::World::Reset(); }
 
@@ -62,13 +63,26 @@ protected:
     WeaponSelector* rack = nullptr;
 };
 
-TEST_F(RigTest, TheRackHoldsThePistolAndTheCrowbarInIdOrder) {
+// The rack from assets/weapons/rack.json, its statistics from the gun tables: both weapons are owned
+// from the start, at level 1.
+TEST_F(RigTest, TheRackHoldsThePistolAndTheCrowbarInIdOrderWithTheirTableStatistics) {
     ASSERT_EQ(rack->guns.size(), 2u);
     EXPECT_EQ(rack->guns[0]->spec->gunId, 1);
     EXPECT_EQ(rack->guns[1]->spec->gunId, 2);
     EXPECT_EQ(rack->guns[1]->_weaponType, WeaponType::Melee);
     EXPECT_FALSE(rack->guns[0]->renderers.empty()) << "the pistol shows the arms model's pistol";
     EXPECT_EQ(rack->handAnims.size(), 2u);
+    for (auto& gun : rack->guns) {
+        EXPECT_EQ(gun->spec->gunLevel, 1) << gun->spec->gunName;
+        EXPECT_TRUE(gun->Usable()) << gun->spec->gunName;
+    }
+    const GunSpec& pistol = *rack->guns[0]->spec;
+    EXPECT_EQ(pistol.damage, 34);
+    EXPECT_EQ(pistol.magazineSize, 12);
+    EXPECT_EQ(pistol.fireRateInRpm, 240);
+    EXPECT_EQ(rack->guns[0]->LoadedBulletCount(), 12);
+    EXPECT_EQ(rack->guns[0]->RemainingAmmo(), GunSpec::UnlimitedReserve);
+    EXPECT_EQ(UserData::WeaponList().Value()->GetWeapon(2).level, 1);
 }
 
 TEST_F(RigTest, TheClipsRaiseReloadAndLowerTheWeapon) {
@@ -82,12 +96,13 @@ TEST_F(RigTest, TheClipsRaiseReloadAndLowerTheWeapon) {
     Gun& pistol = *rack->guns[0];
     pistol.SetLoadedBulletCount(3);
     player->weaponTrigger->OnReloadButtonClick();
-    Step(1.2);
+    Step(1.1); // the pistol's reload is 1400 ms over a 1400 ms base: the clip plays at speed 1
     EXPECT_TRUE(pistol.shooting->IsReloading()) << "the magazine goes in at 1.6 s of the clip";
     EXPECT_EQ(pistol.LoadedBulletCount(), 3);
     Step(0.6);
     EXPECT_FALSE(pistol.shooting->IsReloading());
     EXPECT_EQ(pistol.LoadedBulletCount(), 12);
+    EXPECT_EQ(pistol.RemainingAmmo(), GunSpec::UnlimitedReserve);
 
     rack->SelectWeapon(1);
     Step(0.2);

@@ -11,6 +11,7 @@
 #include "engine/scene/World.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
+#include "weapons/loadout/GunConfigLoaderCollection.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
 #include "weapons/mechanism/ShootingMechanism.h"
@@ -77,6 +78,7 @@ void AddRack(Player& player, engine::Camera& main, engine::GameObject& arms, Han
     auto& rackObject = engine::GameObject::Create("WeaponRack", main.transform());
     auto& rack = rackObject.AddComponent<WeaponSelector>();
     auto& trigger = rackObject.AddComponent<WeaponTrigger>();
+    rackObject.AddComponent<GunConfigLoaderCollection>().weaponSelector = rack;
     trigger.selector = rack;
     player.weaponSelector = rack;
     player.weaponTrigger = trigger;

@@ -15,7 +15,7 @@ namespace Grimhollow {
 
 void MeleeMechanism::ApplyAnimationScales() {
     ShootingMechanism::ApplyAnimationScales();
-    if (!gun->hand->gameObject().ActiveInHierarchy() || gunSpec().baseFireRateInRpm == 0) {
+    if (!DrivesHand() || gunSpec().baseFireRateInRpm == 0) {
         return;
     }
     shootSpeedScale = _allowScaleAnimTime ? _animationTime * (float(fireRate) / 60.0f)
