@@ -104,6 +104,10 @@ TEST(FirstPersonView, TheRaisedPistolShowsOverSceneryAndKeepsClearOfTheCrosshair
     }
     engine::Renderer renderer;
     ASSERT_TRUE(renderer.Initialize());
+    // The scene goes before the renderer and the context, which its meshes were drawn with.
+    struct ResetWorld {
+        ~ResetWorld() { engine::World::Reset(); }
+    } resetWorld;
     engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets", generated});
     engine::RenderSettings::Get().ApplyDayPreset();
     Tolvane::UserContext::ResetForTests();
