@@ -30,7 +30,7 @@ TEST_F(WeaponTest, AShotHurtsTheHitBoxItMeetsAndAHeadTwice) {
             wall.AddComponent<engine::BoxCollider>().SetSize({4, 4, 0.2f});
         }
         int headshots = 0;
-        feedback->OnShowFeedbackHeadshot.Connect([&](glm::vec3) { ++headshots; });
+        feedback->OnShowFeedbackHeadshot.Subscribe([&] { ++headshots; });
         AimAtHeight(c.aimHeight, 10);
         RaiseSelected();
         trigger->OnShootButtonDown();
@@ -50,7 +50,7 @@ TEST_F(WeaponTest, AKillCountsOnceForTheStreak) {
         BuildPlayer();
         ZombieHealth& zombie = AddZombie(10, 20);
         int headshots = 0;
-        feedback->OnShowFeedbackHeadshot.Connect([&](glm::vec3) { ++headshots; });
+        feedback->OnShowFeedbackHeadshot.Subscribe([&] { ++headshots; });
         AimAtHeight(head ? 0.5f : -0.5f, 10);
         RaiseSelected();
         trigger->OnShootButtonDown();

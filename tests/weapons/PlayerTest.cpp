@@ -28,8 +28,8 @@ TEST_F(WeaponTest, PlayerHealthTakesABlowAndDiesBelowOne) {
         Step(0.02);
         ASSERT_EQ(health->HealthPoint(), 10);
         int hits = 0, deaths = 0;
-        health->OnBehit.Connect([&] { ++hits; });
-        health->OnDie.Connect([&] { ++deaths; });
+        health->OnBehit.Subscribe([&] { ++hits; });
+        health->OnDie.Subscribe([&] { ++deaths; });
         for (int blow : c.blows) {
             health->TakeDamage(blow, nullptr, -1);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "engine/core/Signal.h"
+#include "engine/reactive/StreamError.h"
+#include "engine/reactive/Subject.h"
 #include "framework/singletons/GlobalReference.h"
 
 namespace Grimhollow {
@@ -9,10 +10,12 @@ namespace Grimhollow {
 class BattleFlow : public Tolvane::GlobalReference<BattleFlow> {
 public:
     bool isInBattle = false;
+    /// Starts the next battle from the weapon shop; the trial gun, if any, is already equipped.
+    void StartBattleFromGameOver();
     /// The battle starts: the weapon rack raises the chosen weapon.
-    engine::Signal<> OnBattleStart;
+    engine::Subject<engine::Unit> OnBattleStart;
     /// The battle is paused: the trigger is released.
-    engine::Signal<> OnBattlePaused;
+    engine::Subject<engine::Unit> OnBattlePaused;
 };
 
 } // namespace Grimhollow

@@ -1,5 +1,6 @@
 #include "content/weapons/FirstPersonRig.h"
 
+#include "content/Registration.h"
 #include "content/weapons/WeaponPrefabs.h"
 #include "content/weapons/WeaponRackData.h"
 #include "engine/animation/Animator.h"
@@ -120,6 +121,10 @@ engine::GameObject& FirstPersonRig::Build(engine::Transform* parent) {
     AddRack(player, main, arms, *hand);
     return root;
 }
+
+namespace {
+const Registration registration(&FirstPersonRig::RegisterPrefabs);
+} // namespace
 
 void FirstPersonRig::RegisterPrefabs() {
     engine::World::Get().RegisterPrefab(PrefabPath, []() -> engine::GameObject& { return Build(); });

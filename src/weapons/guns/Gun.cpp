@@ -35,7 +35,7 @@ void Gun::OnStart() {
 
 void Gun::SetLoadedBulletCount(int value) {
     bulletValue = value;
-    BulletCountChanged.Emit();
+    BulletCountChanged.OnNext({});
 }
 
 bool Gun::Usable() const {

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "battle/IResetable.h"
+#include "battle/wave/IResetable.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
 #include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/StreamError.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 #include "weapons/mechanism/ReloadType.h"
 #include "weapons/mechanism/WeaponType.h"
@@ -37,7 +38,7 @@ public:
     engine::Ref<engine::Animator> gunAnimator;
     engine::Ref<engine::Animator> secondGunAnimator; ///< the left-hand gun of a dual weapon
 
-    engine::Signal<> BulletCountChanged;
+    engine::Subject<engine::Unit> BulletCountChanged;
     int bulletValue = 0;
     bool isActive = false;
     float audioPitch = 1;

@@ -82,13 +82,13 @@ void Hand::Reset(ResetMode /*mode*/) {
 }
 
 void Hand::AnimEventReloadDone() {
-    OnAnimEventReloadDone.Emit();
+    OnAnimEventReloadDone.OnNext({});
 }
 
 void Hand::EndHandUp() {
     anim->SetBool(HandUpKeyHash, false);
     isHandReady_ = true;
-    OnEndHandUp.Emit();
+    OnEndHandUp.OnNext({});
 }
 
 void Hand::EndHandDown() {
@@ -96,7 +96,7 @@ void Hand::EndHandDown() {
     if (auto* player = Player::Instance(); player != nullptr && player->weaponSelector) {
         player->weaponSelector->AfterHandDown();
     }
-    OnEndHandDown.Emit();
+    OnEndHandDown.OnNext({});
 }
 
 } // namespace Grimhollow

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "battle/IResetable.h"
+#include "battle/wave/IResetable.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
+#include "engine/reactive/StreamError.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -40,9 +41,9 @@ public:
     engine::Ref<engine::MeshRenderer> handRenderer;
     engine::Ref<engine::Animator> anim;
 
-    engine::Signal<> OnAnimEventReloadDone;
-    engine::Signal<> OnEndHandUp;
-    engine::Signal<> OnEndHandDown;
+    engine::Subject<engine::Unit> OnAnimEventReloadDone;
+    engine::Subject<engine::Unit> OnEndHandUp;
+    engine::Subject<engine::Unit> OnEndHandDown;
 
     /// The arms are fully raised: only then do weapons fire or advance a reload.
     bool IsHandReady() const { return isHandReady_; }

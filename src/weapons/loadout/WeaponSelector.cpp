@@ -19,37 +19,23 @@ Gun& WeaponSelector::CurrentGun() const {
 }
 
 void WeaponSelector::OnStart() {
-    // The weapons live under the rack, so they never outlive it; the guard covers a rack destroyed alone.
-    engine::Ref<WeaponSelector> self(this);
     for (auto& gun : guns) {
-        gun->BulletCountChanged.Connect([self] {
-            if (self) {
-                self->OnCurrentWeaponBulletChanged();
-            }
-        });
-        gun->shooting->ConfigApplied.Connect([self] {
-            if (self) {
-                self->WeaponChanged.Emit();
-            }
-        });
-        gun->shooting->OnFinishFiring.Connect([self] {
-            if (self) {
-                self->OnFinishFiring();
-            }
-        });
+        gun->BulletCountChanged.Subscribe([this] { OnCurrentWeaponBulletChanged(); }).AddTo(*this);
+        gun->shooting->ConfigApplied.Subscribe([this] { WeaponChanged.OnNext({}); }).AddTo(*this);
+        gun->shooting->OnFinishFiring.Subscribe([this] { OnFinishFiring(); }).AddTo(*this);
     }
 }
 
 void WeaponSelector::OnCurrentWeaponBulletChanged() {
-    BulletCountChanged.Emit();
+    BulletCountChanged.OnNext({});
     if (!CurrentGun().Usable() && !CurrentShooting().IsFiring()) {
-        OnSwitchToDefaultWeapon.Emit();
+        OnSwitchToDefaultWeapon.OnNext({});
     }
 }
 
 void WeaponSelector::OnFinishFiring() {
     if (!CurrentGun().Usable()) {
-        OnSwitchToDefaultWeapon.Emit();
+        OnSwitchToDefaultWeapon.OnNext({});
     }
 }
 
@@ -83,7 +69,7 @@ engine::Routine WeaponSelector::RaiseWhenReady() {
         gun.hand->anim->SetController(handAnims[std::size_t(selectedIndex)]);
     }
     CurrentShooting().PlayHandUp();
-    WeaponChanged.Emit();
+    WeaponChanged.OnNext({});
 }
 
 void WeaponSelector::SetActive(bool value) {
@@ -104,7 +90,7 @@ void WeaponSelector::Reset() {
 }
 
 void WeaponSelector::SwitchToDefaultGun() {
-    OnSwitchToDefaultWeapon.Emit();
+    OnSwitchToDefaultWeapon.OnNext({});
 }
 
 int WeaponSelector::GetLevelGunFromId(int gunId) const {

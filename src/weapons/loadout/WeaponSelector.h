@@ -1,7 +1,8 @@
 #pragma once
 
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
+#include "engine/reactive/StreamError.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 
 #include <string>
@@ -23,11 +24,11 @@ public:
     std::vector<std::string> handAnims;
     int selectedIndex = 0;
 
-    engine::Signal<> BulletCountChanged;
+    engine::Subject<engine::Unit> BulletCountChanged;
     /// A weapon was raised, or a weapon's statistics were applied again.
-    engine::Signal<> WeaponChanged;
+    engine::Subject<engine::Unit> WeaponChanged;
     /// The weapon in hand cannot fire any more; the gun list answers by selecting the main slot.
-    engine::Signal<> OnSwitchToDefaultWeapon;
+    engine::Subject<engine::Unit> OnSwitchToDefaultWeapon;
 
     ShootingMechanism& CurrentShooting() const;
     Gun& CurrentGun() const;

@@ -8,11 +8,7 @@ namespace Grimhollow {
 
 void WeaponTrigger::OnStart() {
     if (auto* flow = BattleFlow::Instance()) {
-        flow->OnBattlePaused.Connect([self = engine::Ref<WeaponTrigger>(this)] {
-            if (self) {
-                self->StopTrigger();
-            }
-        });
+        flow->OnBattlePaused.Subscribe([this] { StopTrigger(); }).AddTo(*this);
     }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "ui/BattleUiManager.h"
-#include "ui/KillFeedbackManager.h"
+#include "ui/hud/KillFeedbackManager.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/guns/WeaponSound.h"
@@ -44,23 +44,28 @@ void ShootingMechanism::OnCreated() {
     // Every weapon follows its sheet: an upgrade's rate and reload time apply at once.
     specConnection_ = gunSpec().SpecUpdated.Connect([this] { ApplyGunSpec(); });
     // A shared hand tells every weapon it holds; each keeps only the events that are its own.
-    engine::Ref<ShootingMechanism> self(this);
     Hand& hand = *gun->hand;
-    hand.OnAnimEventReloadDone.Connect([self] {
-        if (self && self->gun->hand->Holder() == self.Get()) {
-            self->AnimEventReloadDone();
-        }
-    });
-    hand.OnEndHandDown.Connect([self] {
-        if (self && self->gun->hand->Lowered() == self.Get()) {
-            self->AnimHandDownDone();
-        }
-    });
-    hand.OnEndHandUp.Connect([self] {
-        if (self && self->gun->hand->Holder() == self.Get()) {
-            self->AnimHandUpDone();
-        }
-    });
+    hand.OnAnimEventReloadDone
+        .Subscribe([this] {
+            if (gun->hand->Holder() == this) {
+                AnimEventReloadDone();
+            }
+        })
+        .AddTo(*this);
+    hand.OnEndHandDown
+        .Subscribe([this] {
+            if (gun->hand->Lowered() == this) {
+                AnimHandDownDone();
+            }
+        })
+        .AddTo(*this);
+    hand.OnEndHandUp
+        .Subscribe([this] {
+            if (gun->hand->Holder() == this) {
+                AnimHandUpDone();
+            }
+        })
+        .AddTo(*this);
 }
 
 void ShootingMechanism::OnDestroyed() {
@@ -86,7 +91,7 @@ void ShootingMechanism::ApplyGunSpec() {
     gun->SetRemainingAmmo(spec.totalAmmoInWave);
     gun->RefillBullets(true);
     ApplyAnimationScales();
-    ConfigApplied.Emit();
+    ConfigApplied.OnNext({});
 }
 
 bool ShootingMechanism::DrivesHand() const {

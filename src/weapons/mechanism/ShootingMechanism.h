@@ -1,9 +1,10 @@
 #pragma once
 
-#include "battle/IResetable.h"
+#include "battle/wave/IResetable.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
 #include "engine/physics/RaycastHit.h"
+#include "engine/reactive/StreamError.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 
 #include <cstdint>
@@ -12,14 +13,13 @@ namespace engine {
 class AudioSource;
 }
 
-class ZombieBodyPart;
-class ZombieHealth;
-
 namespace Grimhollow {
 
 class AccuracyModifier;
 class Gun;
 class GunSpec;
+class ZombieBodyPart;
+class ZombieHealth;
 
 /// The firing state machine of one weapon: turns a held trigger into shots at the weapon's rate,
 /// spends the magazine, starts reloads and ends them on the hand's event (or by the timer), and drives
@@ -44,9 +44,9 @@ public:
     /// True: a reload ends only on the hand's reload-done event; false: also when its time is up.
     bool isAnimReloadDoneByEvent = false;
 
-    engine::Signal<> ConfigApplied;
+    engine::Subject<engine::Unit> ConfigApplied;
     /// A multi-shot action has ended; the rack then checks whether the weapon can still fire.
-    engine::Signal<> OnFinishFiring;
+    engine::Subject<engine::Unit> OnFinishFiring;
 
     float maxCoolDown = 0;      ///< seconds between two shots
     bool requestFire = false;   ///< the trigger is held

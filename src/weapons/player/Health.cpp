@@ -17,7 +17,7 @@ void Health::OnUpdate() {
 
 void Health::SetHealthPoint(int value) {
     healthPointValue = value;
-    OnValueChanged.Emit();
+    OnValueChanged.OnNext({});
 }
 
 void Health::TakeDamage(int damage, engine::Transform* attacker, int /*gunID*/) {
@@ -37,11 +37,11 @@ void Health::TakeDamage(int damage, engine::Transform* attacker, int /*gunID*/) 
 }
 
 void Health::Die() {
-    OnDie.Emit();
+    OnDie.OnNext({});
 }
 
 void Health::BeHit() {
-    OnBehit.Emit();
+    OnBehit.OnNext({});
 }
 
 void Health::Reset(ResetMode /*mode*/) {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "battle/IResetable.h"
+#include "battle/wave/IResetable.h"
 #include "engine/core/Ref.h"
-#include "engine/core/Signal.h"
+#include "engine/reactive/StreamError.h"
+#include "engine/reactive/Subject.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -23,9 +24,9 @@ public:
     /// A blow never takes the value below 1.
     bool healthAlwaysAboveZero = false;
 
-    engine::Signal<> OnValueChanged;
-    engine::Signal<> OnBehit;
-    engine::Signal<> OnDie;
+    engine::Subject<engine::Unit> OnValueChanged;
+    engine::Subject<engine::Unit> OnBehit;
+    engine::Subject<engine::Unit> OnDie;
 
     int healthPointValue = 0;
     engine::Ref<engine::Transform> lastAttacker;

@@ -45,7 +45,7 @@ void PlayerHealth::TakeDamage(int damage, engine::Transform* attacker, int /*gun
         }
         Health::TakeDamage(damage, attacker, -1);
     }
-    OnTakeDamage.Emit();
+    OnTakeDamage.OnNext({});
 }
 
 void PlayerHealth::Die() {

@@ -28,7 +28,7 @@ public:
     bool _isInvincible = false;
     engine::Ref<engine::AudioSource> sfxHit, sfxHitByBarrel;
     /// A blow reached the player (also one the shield absorbed).
-    engine::Signal<> OnTakeDamage;
+    engine::Subject<engine::Unit> OnTakeDamage;
 
     bool IsInvincible() const { return _isInvincible; }
     void TakeDamage(int damage, engine::Transform* attacker, int gunID) override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/IResetable.h"
+#include "battle/wave/IResetable.h"
 #include "engine/scene/Component.h"
 
 #include <glm/gtc/quaternion.hpp>
