@@ -95,7 +95,7 @@ TEST(FirstPersonView, TheRaisedPistolShowsOverSceneryAndKeepsClearOfTheCrosshair
     engine::Log::SetEchoToStderr(false);
     engine::World::Reset();
     std::filesystem::path generated = std::filesystem::path(GRIM_BINARY_DIR) / "generated";
-    if (!std::filesystem::exists(generated / content::FirstPersonRig::ArmsModel)) {
+    if (!std::filesystem::exists(generated / "fp_arms_crowbar.glb")) {
         GTEST_SKIP() << "artgen output not built";
     }
     OffscreenGl gl(Width, Height);

@@ -1,3 +1,5 @@
+#include "WeaponFixture.h"
+
 #include "content/weapons/FirstPersonRig.h"
 #include "data/UserData.h"
 #include "data/profile/WeaponList.h"
@@ -7,12 +9,14 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "framework/config/ConfigBatch.h"
 #include "framework/context/UserContext.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
+#include "weapons/hits/MeleeMechanism.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
 #include "weapons/mechanism/ShootingMechanism.h"
@@ -32,7 +36,7 @@ protected:
         engine::Log::SetEchoToStderr(false);
         engine::World::Reset();
         std::filesystem::path generated = std::filesystem::path(GRIM_BINARY_DIR) / "generated";
-        if (!std::filesystem::exists(generated / content::FirstPersonRig::ArmsModel)) {
+        if (!std::filesystem::exists(generated / "fp_arms_crowbar.glb")) {
             GTEST_SKIP() << "artgen output not built";
         }
         engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets", generated});
@@ -110,16 +114,45 @@ TEST_F(RigTest, TheClipsRaiseReloadAndLowerTheWeapon) {
     Step(0.3);
     EXPECT_FALSE(pistol.isActive) << "the lowering clip's end shows the crowbar";
     EXPECT_TRUE(rack->guns[1]->isActive);
+    Hand& crowbarArms = *rack->guns[1]->hand;
+    EXPECT_NE(&crowbarArms, &Arms()) << "the crowbar has arms of its own";
+    EXPECT_FALSE(pistol.renderers.front()->IsEnabled()) << "the pistol's arms are hidden with it";
     Step(0.7);
-    EXPECT_TRUE(Arms().IsHandReady());
+    EXPECT_TRUE(crowbarArms.IsHandReady());
 
     // The wave reset jumps the arms down without the lowering's end event, so nothing comes up.
-    Arms().Reset(ResetMode::RETRY);
+    crowbarArms.Reset(ResetMode::RETRY);
     rack->SetActive(false);
     rack->SetEnabled(true);
     Step(1);
     EXPECT_FALSE(rack->guns[0]->isActive);
     EXPECT_FALSE(rack->guns[1]->isActive);
+}
+
+// The crowbar hits as its swing starts and alternates two swing clips: the first swing's end makes the
+// second one next, and a second without swinging starts the combo over. (A magazine of one reloads
+// in the frame of the swing and sends the arms back to idle before they swing, so this crowbar holds
+// ten.)
+TEST_F(RigTest, CrowbarSwingsHitAndAlternate) {
+    Gun& crowbar = *rack->guns[1];
+    rack->selectedIndex = 1;
+    rack->SetActive(true);
+    Step(0.7);
+    ASSERT_TRUE(crowbar.hand->IsHandReady());
+    crowbar.spec->magazineSize = 10;
+    crowbar.RefillBullets(true);
+    ZombieHealth& zombie = AddTargetZombie(2, 1000);
+    player->touchLook->transform().SetLocalEulerAngles({14, 0, 0}); // at the chest
+    Step(1.0 / 30);
+    player->weaponTrigger->OnShootButtonDown();
+    Step(0.1);
+    player->weaponTrigger->OnShootButtonUp();
+    EXPECT_EQ(zombie.HealthPoint(), 1000 - crowbar.spec->damage);
+    EXPECT_TRUE(crowbar.hand->anim->IsInState("Armature_Fire"));
+    Step(0.8);
+    EXPECT_EQ(crowbar.HitCount.Value(), 1) << "the second swing is next";
+    Step(1.2);
+    EXPECT_EQ(crowbar.HitCount.Value(), 0) << "left alone, the combo starts over";
 }
 
 } // namespace Grimhollow

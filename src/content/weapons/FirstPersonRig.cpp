@@ -21,6 +21,9 @@
 #include "weapons/player/PlayerHealth.h"
 #include "weapons/player/TouchLook.h"
 
+#include <map>
+#include <string>
+
 namespace content {
 
 namespace {
@@ -52,30 +55,32 @@ engine::Camera& AddCameras(engine::Transform& view, engine::Camera*& weaponCamer
     return main;
 }
 
-engine::GameObject& AddArms(engine::Transform& parent, Hand*& hand) {
-    engine::GameObject* arms = engine::ModelInstance::Create(FirstPersonRig::ArmsModel, "Arms", &parent);
+/// One pair of arms, holding its own weapon model, with their animator and the hand that reads its clips.
+Hand& AddArms(const std::string& model, engine::Transform& parent) {
+    engine::GameObject* arms = engine::ModelInstance::Create(model, "Arms", &parent);
     if (arms == nullptr) {
         arms = &engine::GameObject::Create("Arms", parent);
     }
     for (auto* renderer : arms->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         renderer->castShadows = false;
+        // Hidden until their weapon is raised.
+        renderer->SetEnabled(false);
     }
     for (auto* node : arms->GetComponentsInChildren<engine::Transform>(true)) {
         node->gameObject().layer = FirstPersonRig::WeaponLayer;
     }
     auto& animator = arms->AddComponent<engine::Animator>();
-    hand = &arms->AddComponent<Hand>();
-    hand->anim = animator;
-    arms->Visit(true, [&](const engine::GameObject& node) {
-        if (node.name == "Arms") {
-            hand->handRenderer = node.GetComponent<engine::SkinnedMeshRenderer>();
+    auto& hand = arms->AddComponent<Hand>();
+    hand.anim = animator;
+    for (auto* renderer : arms->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
+        if (renderer->gameObject().name == "Arms") {
+            hand.handRenderer = renderer;
         }
-        return !hand->handRenderer;
-    });
-    return *arms;
+    }
+    return hand;
 }
 
-void AddRack(Player& player, engine::Camera& main, engine::GameObject& arms, Hand& hand) {
+void AddRack(Player& player, engine::Camera& main, engine::Transform& armsParent) {
     auto& rackObject = engine::GameObject::Create("WeaponRack", main.transform());
     auto& rack = rackObject.AddComponent<WeaponSelector>();
     auto& trigger = rackObject.AddComponent<WeaponTrigger>();
@@ -87,12 +92,16 @@ void AddRack(Player& player, engine::Camera& main, engine::GameObject& arms, Han
     if (!entries) {
         return;
     }
+    // Weapons whose arms model is the same share one pair of arms.
+    std::map<std::string, Hand*> arms;
     for (const auto& entry : *entries) {
-        rack.guns.emplace_back(BuildWeapon(entry, rackObject.transform(), hand, arms, main));
+        Hand*& hand = arms[entry.armsModel];
+        if (hand == nullptr) {
+            hand = &AddArms(entry.armsModel, armsParent);
+            hand->anim->SetController(entry.armsController);
+        }
+        rack.guns.emplace_back(BuildWeapon(entry, rackObject.transform(), *hand, hand->gameObject(), main));
         rack.handAnims.push_back(entry.armsController);
-    }
-    if (!rack.handAnims.empty()) {
-        hand.anim->SetController(rack.handAnims.front());
     }
 }
 } // namespace
@@ -116,9 +125,7 @@ engine::GameObject& FirstPersonRig::Build(engine::Transform* parent) {
     player.cameraMain = main;
     health.mainCamera = main;
 
-    Hand* hand = nullptr;
-    engine::GameObject& arms = AddArms(weaponCamera->transform(), hand);
-    AddRack(player, main, arms, *hand);
+    AddRack(player, main, weaponCamera->transform());
     return root;
 }
 

@@ -15,6 +15,7 @@
 #include "weapons/guns/AccuracyModifier.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
+#include "weapons/guns/HandEventHandle.h"
 #include "weapons/hits/MeleeMechanism.h"
 #include "weapons/hits/ShootFromCamera.h"
 
@@ -27,8 +28,8 @@ using namespace Grimhollow;
 
 /// Tracers fly this fast, in metres a second; their lifetime is the distance over it.
 constexpr float TracerSpeed = 120;
-/// A white disc soft at its rim: flashes and tracers glow round instead of square.
-constexpr const char* SoftDisc = "blob_shadow.png";
+constexpr const char* MuzzleFlashPicture = "muzzle_flash.png";
+constexpr const char* TracerPicture = "tracer.png";
 
 engine::Ref<engine::AudioSource> AddSound(engine::GameObject& object, const std::string& resource) {
     if (resource.empty()) {
@@ -51,7 +52,7 @@ engine::ParticleSystem& AddEffect(const char* name, engine::Transform& parent) {
     effect.playOnAwake = false;
     effect.looping = false;
     effect.rateOverTime = 0;
-    effect.material = SoftDisc;
+    effect.shape.kind = engine::ParticleShape::Kind::Point;
     return effect;
 }
 
@@ -76,17 +77,20 @@ void AddMuzzle(ShootFromCamera& gun, const WeaponEntry& entry, engine::GameObjec
 
     auto& flash = AddEffect("MuzzleFlash", muzzle.transform());
     flash.duration = 0.05f;
-    flash.bursts = {{.time = 0, .count = 5}};
-    flash.startLifetime = {0.04f, 0.07f};
-    flash.startSpeed = {0.1f, 0.4f};
-    flash.startSize = {0.03f, 0.06f};
-    flash.startColour = {{1, 0.85f, 0.45f, 1}, {1, 0.6f, 0.2f, 1}};
-    flash.endSize = 1.5f;
+    // Two overlapping flashes of different size and turn, so that no two shots look alike.
+    flash.material = MuzzleFlashPicture;
+    flash.bursts = {{.time = 0, .count = 2}};
+    flash.startLifetime = {0.05f, 0.07f};
+    flash.startSpeed = 0;
+    flash.startSize = {0.06f, 0.1f};
+    flash.startRotation = {0, 360};
+    flash.startColour = {{1, 0.95f, 0.8f, 1}, {1, 0.8f, 0.5f, 1}};
+    flash.endSize = 1.4f;
     flash.additive = true;
-    flash.shape.angle = 20;
     gun.muzzleEffect = flash;
 
     auto& tracer = AddEffect("Tracer", muzzle.transform());
+    tracer.material = TracerPicture;
     tracer.startSpeed = TracerSpeed;
     tracer.startSize = 0.03f;
     tracer.startColour = {{1, 0.9f, 0.6f, 1}, {1, 0.9f, 0.6f, 1}};
@@ -135,6 +139,11 @@ Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, 
         melee.attackRange = entry.attackRange;
         melee._allowFireByEvent = entry.hitByEvent;
         melee._allowMultipleHitAnim = entry.comboSwings;
+        melee._allowScaleAnimTime = entry.swingSeconds > 0;
+        melee._animationTime = entry.swingSeconds;
+        if (entry.hitByEvent || entry.comboSwings) {
+            arms.AddComponent<HandEventHandle>()._crowbarMelee = melee;
+        }
         mechanism = &melee;
     }
     mechanism->isAnimReloadDoneByEvent = entry.reloadByEvent;

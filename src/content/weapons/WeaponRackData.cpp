@@ -19,6 +19,7 @@ WeaponEntry ReadEntry(const nlohmann::json& row) {
     entry.weaponType = row.value("weaponType", 1);
     entry.reloadType = row.value("reloadType", 1);
     entry.reloadByEvent = row.value("reloadByEvent", true);
+    entry.armsModel = row.at("armsModel").get<std::string>();
     entry.armsController = row.at("armsController").get<std::string>();
     entry.renderers = row.value("renderers", std::vector<std::string>{});
     entry.muzzle = row.value("muzzle", std::string());
@@ -30,6 +31,7 @@ WeaponEntry ReadEntry(const nlohmann::json& row) {
     entry.attackRange = row.value("attackRange", 4.0f);
     entry.hitByEvent = row.value("hitByEvent", false);
     entry.comboSwings = row.value("comboSwings", false);
+    entry.swingSeconds = row.value("swingSeconds", 0.0f);
     if (entry.mechanism != "hitscan" && entry.mechanism != "melee") {
         throw std::runtime_error("unknown mechanism \"" + entry.mechanism + "\"");
     }

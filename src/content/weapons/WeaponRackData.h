@@ -18,6 +18,7 @@ struct WeaponEntry {
     int weaponType = 1;    ///< animation family: 0 melee, 1 ranged
     int reloadType = 1;    ///< 0 none, 1 the whole clip, 2 bullet by bullet
     bool reloadByEvent = true;
+    std::string armsModel; ///< the first-person arms holding this weapon
     std::string armsController;
     std::vector<std::string> renderers; ///< mesh objects of the arms model that show this weapon
     std::string muzzle;                 ///< the bone the muzzle hangs on
@@ -26,6 +27,8 @@ struct WeaponEntry {
     float attackRange = 4;
     bool hitByEvent = false;
     bool comboSwings = false;
+    /// The swing clip's length in seconds at speed 1: when given, a swing plays once per attack.
+    float swingSeconds = 0;
 };
 
 /// The rack in weapon id order; nothing (with the file and the reason logged) when the file is
