@@ -97,8 +97,7 @@ struct FpRig {
         rig.Add("Hand_L", ForearmL, wristL - elbowL);
         rig.Add(def.root, HandR, def.grip - wristR);
         for (const WeaponPart& p : def.parts)
-            parts.push_back(p.onLeftHand ? rig.Add(p.name, HandL, def.grip + p.pivot - wristL)
-                                         : rig.Add(p.name, WeaponRoot, p.pivot));
+            parts.push_back(rig.Add(p.name, WeaponRoot, p.pivot));
         rig.Add("Muzzle", WeaponRoot, def.muzzle);
         armR = {kShoulderR, elbowR, wristR, def.grip, right, ArmR};
         armL = {kShoulderL, elbowL, wristL, def.leftFreeAtRest ? wristL : anchor, left, ArmL};
@@ -130,7 +129,27 @@ struct FpRig {
         glm::quat offTurn = Euler(40, 0, -30) * freeTurn;
         rig.SolveTwoBone(pose, ArmL, glm::mix(on, off, h.leftAway), poleL, glm::slerp(q, offTurn, h.leftAway),
                          poleL);
+        FollowLeftHand(def, h, pose);
         return pose;
+    }
+
+    /// A part carried by the left hand (a shell, a rocket) hangs from the weapon, so the weapon's
+    /// controller owns it, but goes wherever the hand really got to: `Hold::part` is then its offset in
+    /// the hand's frame.
+    void FollowLeftHand(const WeaponDef& def, const Hold& h, Pose& pose) const {
+        std::vector<glm::mat4> g;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (!def.parts[i].onLeftHand)
+                continue;
+            if (g.empty())
+                g = rig.Globals(pose);
+            glm::vec3 rest = def.grip + def.parts[i].pivot - rig.BindPosition(HandL);
+            glm::vec3 at = glm::vec3(g[HandL] * glm::vec4(rest + h.part[i], 1.0f));
+            glm::quat rootTurn = glm::quat_cast(glm::mat3(g[WeaponRoot]));
+            glm::quat inverse = glm::inverse(glm::normalize(rootTurn));
+            pose.translation[size_t(parts[i])] = inverse * (at - glm::vec3(g[WeaponRoot][3]));
+            pose.rotation[size_t(parts[i])] = glm::normalize(inverse * glm::quat_cast(glm::mat3(g[HandL])));
+        }
     }
 };
 

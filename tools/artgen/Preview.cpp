@@ -154,6 +154,25 @@ void AddGround(std::vector<Tri>& tris, glm::vec3 centre, float r) {
         }
 }
 
+/// Cuts triangles at the eye's near plane, as the game's camera does, so long shapes that pass beside
+/// the head (a launcher's tube) still show their front.
+std::vector<Tri> NearClipped(const std::vector<Tri>& tris, float near) {
+    std::vector<Tri> out;
+    for (const Tri& t : tris) {
+        std::vector<glm::vec3> poly;
+        for (int i = 0; i < 3; ++i) {
+            glm::vec3 a = t.p[i], b = t.p[(i + 1) % 3];
+            if (a.z >= near)
+                poly.push_back(a);
+            if ((a.z >= near) != (b.z >= near))
+                poly.push_back(a + (b - a) * ((near - a.z) / (b.z - a.z)));
+        }
+        for (size_t i = 2; i < poly.size(); ++i)
+            out.push_back({{poly[0], poly[i - 1], poly[i]}, t.color});
+    }
+    return out;
+}
+
 void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h, const std::vector<Tri>& tris,
             float yaw, glm::vec3 lo, glm::vec3 hi, bool eye, float zoom) {
     glm::mat4 view = glm::rotate(glm::mat4(1.0f), glm::radians(12.0f), glm::vec3(1, 0, 0)) *
@@ -167,16 +186,18 @@ void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
     // Zoomed, the eye looks at the middle of the framed part instead of straight ahead.
     glm::vec3 mid = (lo + hi) * 0.5f;
     glm::vec2 aim = zoom > 1.0f && mid.z > 0.05f ? glm::vec2(mid.x, mid.y) / mid.z : glm::vec2(0.0f);
-    for (const Tri& t : tris) {
+    const std::vector<Tri> clipped = eye ? NearClipped(tris, 0.03f) : std::vector<Tri>();
+    for (const Tri& t : eye ? clipped : tris) {
         glm::vec3 s[3];
         bool behind = false;
         for (int i = 0; i < 3; ++i) {
             if (eye) {
-                // The player's eye: at the origin looking along +Z, with −X on the right.
+                // The player's eye: at the origin looking along +Z, with −X on the right. Depth is
+                // 1/z, which runs straight across the screen where z itself does not.
                 glm::vec3 p = t.p[i];
                 behind = behind || p.z < 0.02f;
                 s[i] = glm::vec3(ox + w * 0.5f - (p.x / p.z - aim.x) * focal * zoom,
-                                 oy + h * 0.5f - (p.y / p.z - aim.y) * focal * zoom, -p.z);
+                                 oy + h * 0.5f - (p.y / p.z - aim.y) * focal * zoom, 1.0f / p.z);
                 continue;
             }
             glm::vec3 v = glm::vec3(view * glm::vec4(t.p[i], 1.0f));

@@ -43,6 +43,17 @@ bool AcceptAsset(const std::string& text) {
     return Apply(text, scratch);
 }
 
+// The key carries the list under "data"; the data layer's rules judge the list itself.
+bool AcceptAdsGuns(const std::string& text) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object() || !json["data"].is_object() || !json["data"]["listAdsGuns"].is_array()) {
+        engine::Log::Error(
+            "Remote value AdsGunConfig refused, the value in force stays: no data.listAdsGuns list");
+        return false;
+    }
+    return AcceptAsset<Config::AdsGunConfig, &Config::RemoteConfigApply::AdsGun>(text);
+}
+
 bool AcceptDays(const std::string& text) {
     std::vector<Tolvane::BattleWaveConfigData> rows;
     int errors = 0;
@@ -198,7 +209,7 @@ void FirebaseRemoteConfigManager::GetConfigs() {
     ApplyRecord(ADS_BANNER_CONFIG, true,
                 &AcceptAsset<Config::AdsBannerConfig, &Config::RemoteConfigApply::AdsBanner>);
     ApplyRecord(BATTLE_WAVE_CONFIG, false, &AcceptDays);
-    ApplyRecord(ADS_GUN_CONFIG, true, &AcceptAsset<Config::AdsGunConfig, &Config::RemoteConfigApply::AdsGun>);
+    ApplyRecord(ADS_GUN_CONFIG, true, &AcceptAdsGuns);
     ApplyStoreType();
     hasConfig_ = true;
     SetupAdsConfig();
