@@ -23,6 +23,7 @@
 #include "weapons/hits/ShootFromCamera.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
+#include "weapons/player/CameraShaker.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
 #include "weapons/player/TouchLook.h"
