@@ -231,7 +231,29 @@ std::vector<WeaponNeed> Weapons() {
              {},
              {{"Armature_Reload", "EnableRocketModel", 0.1f, 0.5f},
               {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
-             "Launcher"}};
+             "Launcher"},
+            {DualPistolsDef,
+             {"Pistol", "Slide", "Magazine", "PistolLeft", "SlideLeft", "MagazineLeft", "Muzzle"},
+             {"Armature_Fire_2"},
+             {{"Armature_Idle", "Handle_BolterTheDualFire_Idle_Start", 0.0f, 0.1f},
+              {"Armature_Fire", "Handle_BolterTheDualFire_RightHand_IsDone", 0.6f, 1.0f},
+              {"Armature_Fire_2", "Handle_BolterTheDualFire_LeftHand_IsDone", 0.6f, 1.0f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "PistolLeft"},
+            {MinigunDef,
+             {"Minigun", "Barrels", "Cover", "Muzzle"},
+             {},
+             {{"Armature_Reload", "OnCoverUpEvent", 0.05f, 0.4f},
+              {"Armature_Reload", "OnAmmoBeltInEvent", 0.3f, 0.7f},
+              {"Armature_Reload", "OnCoverDownEvent", 0.5f, 0.8f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "Minigun"},
+            {FlamethrowerDef,
+             {"Flamethrower", "Tank", "Muzzle"},
+             {},
+             {{"Armature_Reload", "OnMagintEvent", 0.3f, 0.8f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "Flamethrower"}};
 }
 
 const Clip& FindClip(const Model& m, const std::string& name) {
