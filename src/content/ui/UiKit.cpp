@@ -1,10 +1,8 @@
-// TEMPORARY: the screens developer replaces this file with the interface kit.
 #include "content/ui/UiKit.h"
+#include "engine/scene/GameObject.h"
 
 #include "engine/scene/GameObject.h"
 #include "ui/theme/UiTheme.h"
-
-#include <algorithm>
 
 namespace content::ui {
 
@@ -39,7 +37,8 @@ engine::UiText& Label(const std::string& name, engine::Transform& parent, Place 
                       const std::string& text, float size, glm::vec4 colour, bool outlined) {
     auto& label = Rect(name, parent, place).gameObject().AddComponent<engine::UiText>();
     label.SetText(text);
-    label.fontSize = label.maxSize = size;
+    label.fontSize = size;
+    label.maxSize = size;
     label.minSize = size * 0.4f;
     label.autoSize = true;
     label.color = colour;
@@ -72,14 +71,16 @@ Grimhollow::AnimatedUIButton& Button(const std::string& name, engine::Transform&
     }
     if (!label.empty()) {
         float left = both ? iconSize + 24 : 16;
-        Label("Label", self,
-              {{0.5f, 0.5f}, {(left - 16) / 2, 0}, {place.size.x - left - 16, place.size.y - 12}}, label,
-              std::min(place.size.y * 0.45f, UiTheme::Heading), UiTheme::Text, true);
+        auto& text =
+            Label("Label", self,
+                  {{0.5f, 0.5f}, {(left - 16) / 2, 0}, {place.size.x - left - 16, place.size.y - 12}}, label,
+                  std::min(place.size.y * 0.45f, Grimhollow::UiTheme::Heading), UiTheme::Text, true);
+        // One line, shrunk to fit: a button's word broken over two lines reads as two buttons.
+        text.wrap = false;
     }
     auto& button = image.gameObject().AddComponent<Grimhollow::AnimatedUIButton>();
     button.image = engine::Ref<engine::UiImage>(image);
-    button.targetGraphic = engine::Ref<engine::Graphic>(image);
-    button.pressedColor = UiTheme::Pressed;
+    button.highlightedColor = UiTheme::Pressed;
     button.disabledColor = UiTheme::Disabled;
     if (onClick) {
         button.onClick.Connect(std::move(onClick));

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "engine/reactive/CompositeDisposable.h"
+#include "engine/reactive/Disposable.h"
+#include "engine/widgets/UiImage.h"
+#include "engine/widgets/UiText.h"
+#include "ui/widgets/AnimatedUIButton.h"
+#include "weapons/player/Health.h"
+
+namespace Grimhollow {
+
+/// The player's health: the front fill eases to the new value while the lost part behind it fades.
+class HealthBar : public engine::Component {
+public:
+    float _tweenHpTime = 0.8f;       ///< seconds of the front fill's ease
+    float _tweenHpSecondTime = 1.0f; ///< seconds of the lost part's fade
+    engine::Ref<engine::UiImage> _remainingHealthImage, _remainingHpSecondImg;
+    engine::Ref<Health> health;
+
+    void Bind(Health& target);
+
+protected:
+    void OnStart() override;
+    void OnDestroyed() override;
+
+private:
+    void Refresh();
+    engine::Disposable subscription_;
+};
+
+/// "left/total" zombies of the wave.
+class ZombieCounterHud : public engine::Component {
+public:
+    engine::Ref<engine::UiText> txt;
+
+protected:
+    void OnStart() override;
+    void OnDestroyed() override { subscriptions_.Dispose(); }
+
+private:
+    void Show();
+    engine::CompositeDisposable subscriptions_;
+};
+
+/// The heal-kit button: usable while a kit is owned, health is not full and the last use's wait is over.
+class UIBtnFirstAid : public engine::Component {
+public:
+    engine::Ref<AnimatedUIButton> _btnFirstAid;
+    engine::Ref<engine::UiText> _txtHealCount;
+    engine::Ref<Health> health;
+    /// Seconds of game time between two uses; the first-aid row of the item table sets it at start.
+    float usedTimeInterval = 10;
+
+    bool IsValidFirstAid() const;
+    void ConsumeFirstAid();
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroyed() override { subscriptions_.Dispose(); }
+
+private:
+    engine::CompositeDisposable subscriptions_;
+    bool isCompletedWaitTime_ = true;
+};
+
+} // namespace Grimhollow
