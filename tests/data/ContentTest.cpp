@@ -4,9 +4,11 @@
 #include "data/remote/AdsBattlePassConfigSO.h"
 #include "data/remote/AdsGunConfig.h"
 #include "data/remote/AdsResurrectConfigSO.h"
+#include "data/remote/BattleWaveConfigSO.h"
 #include "data/remote/BuffDivineShieldConfig.h"
 #include "data/remote/ConfigRules.h"
 #include "data/remote/GameDataConfigSO.h"
+#include "data/remote/TuningAsset.h"
 #include "data/tables/BattlePassConfig.h"
 #include "data/tables/BattlePassRewardConfig.h"
 #include "data/tables/BattleWaveConfig.h"
@@ -23,6 +25,8 @@
 #include "data/tables/ZombieConfig.h"
 #include "data/texts/LocalizationData.h"
 #include "engine/assets/FileBytes.h"
+#include "engine/scene/GameObject.h"
+#include "services/remote/FirebaseRemoteConfigManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -360,4 +364,18 @@ TEST_F(ContentTest, EveryTextHasEveryLoadableLanguage) {
     for (const char* key : ScreenKeys) {
         EXPECT_TRUE(keys.contains(key)) << key;
     }
+}
+
+TEST_F(ContentTest, TheRemoteDefaultsPassTheManagersRulesAndHoldTheShippedDays) {
+    log.clear();
+    auto& manager = engine::GameObject::Create("Remote").AddComponent<Tolvane::FirebaseRemoteConfigManager>();
+    EXPECT_FALSE(Logged(Grimhollow::Config::RemoteDefaultsResource));
+    EXPECT_TRUE(ConfigRules::WeaponStore(manager.StoreType()).empty());
+    // The day rows are written twice, in the table and among the defaults: they must not drift apart.
+    int errors = 0;
+    auto days = Grimhollow::Config::BattleWaveConfigSO::ParseRows(manager.BattleWaveConfig().dump(), errors);
+    EXPECT_EQ(errors, 0);
+    EXPECT_TRUE(days == BattleWaveConfig::Instance()->dataArray);
+    EXPECT_EQ(Grimhollow::Config::GameDataConfig::FromJSON(manager.GameDataConfig().dump())->ToJSON(),
+              Grimhollow::Config::GameDataConfigSO::Builtin()->data->ToJSON());
 }

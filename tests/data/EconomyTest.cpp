@@ -1,6 +1,8 @@
 #include "DataFixture.h"
 #include "data/economy/PlayerResourceManager.h"
+#include "data/economy/ResourceDataProvider.h"
 #include "data/economy/UserClassification.h"
+#include "data/profile/AdsGunRequirementLeft.h"
 #include "data/profile/UserAdsData.h"
 #include "data/profile/UserEventsScheduled.h"
 #include "data/profile/WeaponList.h"
@@ -9,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
 #include "services/remote/FirebaseSystem.h"
+#include "services/tracking/TrackingDataCollector.h"
 
 #include <limits>
 
@@ -202,4 +205,20 @@ TEST_F(EconomyTest, AdQuestTimeCountsDownInRealSecondsAndStopsAtZero) {
     UserData::AdsQuestTime().SetValue(3);
     Step(60 * 3);
     EXPECT_EQ(UserData::AdsQuestTime().Value(), 3); // the countdown went with its component
+}
+
+TEST_F(EconomyTest, TheBuiltInValuesNoteTheAdGunsAndGoldIsOfferedToAnalytics) {
+    UserData::WeaponList().Value()->SetWeaponLevel(15, 1);
+    ServicesStart();
+    auto left = UserData::AdsGunRequirementLeft().Value();
+    EXPECT_EQ(left->dictGunAdsRequired, (std::map<int, int>{{17, 0}})); // 15 is owned already
+
+    Tolvane::Tracking::TrackingDataCollector::ResetForTests();
+    engine::GameObject::Create("Tracking").AddComponent<Tolvane::Tracking::ResourceDataProvider>();
+    using Tolvane::Tracking::TrackingDataCollector;
+    auto gold = [] { return std::get<std::int64_t>(TrackingDataCollector::GetValue("ResourceValue").data); };
+    std::int64_t before = gold();
+    resources->IncreaseGold(100, ResourceChangeSource::WinBattle);
+    EXPECT_EQ(gold() - before, 100);
+    EXPECT_EQ(std::get<std::string>(TrackingDataCollector::GetValue("ResourceId").data), "GHCC00010000");
 }

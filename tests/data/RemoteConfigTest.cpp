@@ -6,7 +6,16 @@
 #include "data/remote/RemoteConfigApply.h"
 #include "data/remote/WeaponStoreConfigSO.h"
 
+#include "data/economy/PlayerResourceManager.h"
+#include "engine/scene/GameObject.h"
+#include "sdk/SdkEnvironment.h"
+#include "services/remote/FirebaseRemoteConfigManager.h"
+#include "services/remote/FirebaseRemoteConfigSystem.h"
+#include "services/remote/FirebaseSystem.h"
+
 #include <nlohmann/json.hpp>
+
+#include <fstream>
 
 using namespace Grimhollow::Config;
 
@@ -115,4 +124,37 @@ TEST_F(RemoteConfigTest, DayRowsAreReplacedOnlyByACompleteValidTable) {
         RemoteConfigApply::BattleWave(Edited(shipped, [](auto& j) { j[0]["RewardGold"] = 777; }), asset));
     EXPECT_EQ(Tolvane::BattleWaveConfig::Instance()->dataArray[0].RewardGold, 777);
     EXPECT_EQ(Tolvane::BattleWaveConfig::Instance()->Index_WaveID.at(1)->RewardGold, 777);
+}
+
+// The whole road: the remote document, the manager's checks, and the day table the screens read.
+TEST_F(RemoteConfigTest, FetchedDayRowsReachTheDayTableAndAShortTableDoesNot) {
+    std::string shipped = BattleWaveConfigSO::Builtin().ToJSON();
+    auto run = [&](const std::string& days) {
+        auto folder = std::filesystem::temp_directory_path() / ("remote-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "remote.json")
+            << nlohmann::json{{"AllowRemoteConfig", "true"}, {"BattleWaveConfig", days}}.dump();
+        sdk::SdkEnvironment::SetDataFolder(folder.string());
+        sdk::SdkEnvironment::SetRemoteConfigSource((folder / "remote.json").string());
+        Tolvane::FirebaseSystem services;
+        Tolvane::FirebaseRemoteConfigSystem remote;
+        services.Setup();
+        remote.Setup();
+        auto& object = engine::GameObject::Create("Managers");
+        object.AddComponent<Tolvane::FirebaseRemoteConfigManager>();
+        object.AddComponent<Grimhollow::PlayerResourceManager>();
+        for (int frame = 0; frame < 60 && !remote.remoteConfigFetched; ++frame) {
+            Step();
+        }
+        ASSERT_TRUE(remote.remoteConfigFetched);
+        Step(2);
+        engine::GameObject::Destroy(object);
+        Step();
+        std::filesystem::remove_all(folder);
+    };
+    run(Edited(shipped, [](auto& j) { j.erase(j.size() - 1); }));
+    EXPECT_EQ(BattleWaveConfigSO::Builtin().ToJSON(), shipped);
+    EXPECT_TRUE(Logged("Remote value BattleWaveConfig refused"));
+    run(Edited(shipped, [](auto& j) { j[0]["RewardGold"] = 4321; }));
+    EXPECT_EQ(Tolvane::BattleWaveConfig::Instance()->dataArray[0].RewardGold, 4321);
 }

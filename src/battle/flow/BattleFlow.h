@@ -11,6 +11,8 @@ class BattleFlow : public Tolvane::GlobalReference<BattleFlow> {
 public:
     bool isInBattle = false;
     bool isPaused = false;
+    /// Starts the next battle from the weapon shop; the trial gun, if any, is already equipped.
+    void StartBattleFromGameOver();
     /// The battle starts: the weapon rack raises the chosen weapon.
     engine::Subject<engine::Unit> OnBattleStart;
     /// The battle is paused: the trigger is released.

@@ -73,4 +73,9 @@ void BattleFlow::ResumeBattle() {
     }
 }
 
+// Stands for the battle's start until the battle flow lands: the battle is under way.
+void BattleFlow::StartBattleFromGameOver() {
+    isInBattle = true;
+}
+
 } // namespace Grimhollow

@@ -28,10 +28,10 @@ struct Scheduler {
 };
 
 Scheduler& Sched() {
-    // Never destroyed: the world is torn down at exit after the first routine made this, and the
-    // components it destroys then still stop their routines here.
-    static Scheduler& scheduler = *new Scheduler;
-    return scheduler;
+    // Never destroyed: the world's objects may outlive it at exit, and each one's components stop their
+    // routines as they go.
+    static auto* scheduler = new Scheduler;
+    return *scheduler;
 }
 
 std::suspend_always Await(Routine::promise_type& promise, Routine::WaitKind kind) {

@@ -3,10 +3,10 @@
 namespace engine::detail {
 
 GpuGarbage& GpuGarbage::Get() {
-    // Never destroyed: pictures held in static caches die at exit after any ordinary static would,
-    // and still queue their names here.
-    static GpuGarbage& garbage = *new GpuGarbage;
-    return garbage;
+    // Never destroyed: meshes and pictures held by the resource cache die after every function-local
+    // static made later than the cache, and still queue their names on the way out.
+    static auto* garbage = new GpuGarbage;
+    return *garbage;
 }
 
 } // namespace engine::detail
