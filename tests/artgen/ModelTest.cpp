@@ -253,7 +253,14 @@ std::vector<WeaponNeed> Weapons() {
              {},
              {{"Armature_Reload", "OnMagintEvent", 0.3f, 0.8f},
               {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
-             "Flamethrower"}};
+             "Flamethrower"},
+            {ChainsawDef,
+             {"Chainsaw", "Chain", "Muzzle"},
+             {},
+             {{"Armature_Fire", "Handle_Start_Fire_1", 0.2f, 0.8f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "Chainsaw",
+             true}};
 }
 
 const Clip& FindClip(const Model& m, const std::string& name) {

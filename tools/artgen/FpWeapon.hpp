@@ -142,6 +142,7 @@ WeaponDef LauncherDef();
 WeaponDef MinigunDef();
 WeaponDef DualPistolsDef();
 WeaponDef FlamethrowerDef();
+WeaponDef ChainsawDef();
 /// The pistol's shapes, for every weapon that carries one.
 void PistolShapes(WeaponShapes& s);
 Model RocketModel();
