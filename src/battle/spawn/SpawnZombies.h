@@ -1,4 +1,6 @@
 #pragma once
+// TEMPORARY: the battle developer replaces this file with the wave spawner; only what the zombies read is
+// declared.
 
 #include "data/waves/ResetMode.h"
 #include "engine/core/Ref.h"
