@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/singletons/GlobalReference.h"
+
+#include <functional>
+#include <string>
+
+namespace Grimhollow {
+
+/// The first-battle tutorial screen.
+class TutorialMenu : public engine::Component {
+public:
+    bool hasShownAimingTut = false;
+};
+
+/// The full-screen mask that hides a scene change.
+class SceneMask : public engine::Component {
+public:
+    /// Fades the mask in, ignoring the time scale, then runs the action behind it.
+    void StartMasking(std::function<void()> actionBehindMask);
+};
+
+/// The screen manager of the whole game.
+class BattleUiManager : public Tolvane::GlobalReference<BattleUiManager> {
+public:
+    /// The screen shown now and the one before it; empty at start.
+    static inline std::string CurrentScreen;
+    static inline std::string PrevScreen;
+    static inline bool isWin = false;
+    /// The dotted lobby background, or null.
+    static engine::GameObject* DotBackground();
+
+    engine::Ref<TutorialMenu> tutorialMenu;
+    engine::Ref<SceneMask> sceneMask;
+
+    void ShowStartMenu();
+    void HideStartMenu();
+    void ShowGameOverDialog(bool isWin);
+    void ShowResurrectMenu();
+    void ShowGamePausedDialog();
+    void HideGamePausedDialog();
+    void ShowGunStoreFromGameOver(bool fromShopButton);
+    void ShowStartFromGameOver();
+    void ShowRatingMenu();
+    void ShowTutorial();
+    void ShowSwitchHeavyTutorial();
+    /// Stops the heavy-weapon tutorial routine when a battle is left.
+    void StopSwitchHeavyTutorial();
+    void HideSceneMask();
+};
+
+} // namespace Grimhollow
