@@ -14,7 +14,7 @@ TEST_F(BattleTest, TheDayIndexMovesOnlyAsTheWayOutSays) {
         int startDay;
         int dayAtOnce;
         int dayAtNextStart;
-        int dayAtStartAfter; // a second start from the weapon shop
+        int dayAtStartAfter; // a second start, through the result screen's shop button
     };
     const Case cases[] = {
         {"next", &BattleFlow::NextBattleFunc, 0, 1, 1, 1},
@@ -36,8 +36,7 @@ TEST_F(BattleTest, TheDayIndexMovesOnlyAsTheWayOutSays) {
         EXPECT_EQ(loader->currentWaveConfig,
                   Tolvane::BattleWaveConfig::Instance()->dataArray[c.dayAtNextStart]);
         flow->EndBattle(false);
-        flow->RetryBattle();
-        flow->StartBattle();
+        flow->StartBattleFromGameOver();
         EXPECT_EQ(UserData::CurrentWave().Value(), c.dayAtStartAfter) << c.way << ", second start";
     }
 }
