@@ -1,14 +1,13 @@
 #include "content/ContentRegistry.h"
 
-#include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
+#include "content/scenes/BattleScene.h"
+#include "content/scenes/EnvironmentScenes.h"
 
 namespace content {
 
 void RegisterContent() {
-    auto& world = engine::World::Get();
-    // The first scene holds the start-up object; the rest of the game is loaded from it.
-    world.RegisterScene(0, "Boot", [] { engine::GameObject::Create("SystemInstall"); });
+    RegisterBattleScene();
+    RegisterEnvironmentScenes();
 }
 
 } // namespace content
