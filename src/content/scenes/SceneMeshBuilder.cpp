@@ -123,6 +123,66 @@ void SceneMeshBuilder::Cylinder(glm::vec3 base, float radius, float height, int 
     }
 }
 
+void SceneMeshBuilder::Frustum(glm::vec3 base, float bottom, float top, float height, int sides,
+                               glm::vec4 color) {
+    glm::vec3 up(0, height, 0);
+    for (int i = 0; i < sides; ++i) {
+        float a0 = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(sides);
+        float a1 = glm::two_pi<float>() * static_cast<float>(i + 1) / static_cast<float>(sides);
+        glm::vec3 d0(std::cos(a0), 0, std::sin(a0)), d1(std::cos(a1), 0, std::sin(a1));
+        glm::vec3 mid = glm::normalize(d0 + d1);
+        glm::vec3 outward = mid * height + glm::vec3(0, bottom - top, 0);
+        if (top > 0.001f) {
+            Quad(base + d0 * bottom, base + up + d0 * top, base + up + d1 * top, base + d1 * bottom, outward,
+                 color);
+            continue;
+        }
+        auto start = static_cast<std::uint32_t>(positions_.size());
+        glm::vec3 a = base + d0 * bottom, b = base + up, c = base + d1 * bottom;
+        for (glm::vec3 q : {a, b, c}) {
+            positions_.push_back(q);
+            normals_.push_back(glm::normalize(outward));
+            colors_.push_back(color);
+        }
+        bool clockwise = glm::dot(glm::cross(b - a, c - a), outward) > 0;
+        indices_.insert(indices_.end(),
+                        clockwise ? std::initializer_list<std::uint32_t>{start, start + 1, start + 2}
+                                  : std::initializer_list<std::uint32_t>{start, start + 2, start + 1});
+    }
+    if (top > 0.001f) {
+        Cylinder(base + up - glm::vec3(0, 0.001f, 0), top, 0.001f, sides, color, true);
+    }
+}
+
+void SceneMeshBuilder::Bag(glm::vec3 center, glm::vec3 size, glm::vec4 color, float yaw) {
+    // Section: a flattened hexagon in the local y-z plane; the ends pinch to 60 % of it.
+    glm::vec3 h = size * 0.5f;
+    const glm::vec2 ring[6] = {{0, 1}, {0.8f, 0.6f}, {0.8f, -0.7f}, {0, -1}, {-0.8f, -0.7f}, {-0.8f, 0.6f}};
+    auto point = [&](float x, glm::vec2 r, float pinch) {
+        return center + Turn(glm::vec3(x, r.y * h.y * pinch, r.x * h.z * pinch), yaw);
+    };
+    const float stations[4] = {-h.x, -h.x * 0.75f, h.x * 0.75f, h.x};
+    const float pinches[4] = {0.6f, 1.0f, 1.0f, 0.6f};
+    for (int s = 0; s < 3; ++s) {
+        for (int i = 0; i < 6; ++i) {
+            glm::vec2 r0 = ring[i], r1 = ring[(i + 1) % 6];
+            glm::vec3 a = point(stations[s], r0, pinches[s]), b = point(stations[s + 1], r0, pinches[s + 1]);
+            glm::vec3 c = point(stations[s + 1], r1, pinches[s + 1]), d = point(stations[s], r1, pinches[s]);
+            glm::vec2 n2 = r0 + r1;
+            glm::vec3 outward =
+                Turn(glm::vec3((stations[s] + stations[s + 1]) * 0.3f / h.x, n2.y, n2.x), yaw);
+            Quad(a, b, c, d, outward, color);
+        }
+    }
+    for (int end = 0; end < 2; ++end) {
+        float x = end ? h.x : -h.x;
+        Quad(point(x, ring[0], 0.6f), point(x, ring[1], 0.6f), point(x, ring[2], 0.6f),
+             point(x, ring[3], 0.6f), Turn({end ? 1.0f : -1.0f, 0, 0}, yaw), color);
+        Quad(point(x, ring[3], 0.6f), point(x, ring[4], 0.6f), point(x, ring[5], 0.6f),
+             point(x, ring[0], 0.6f), Turn({end ? 1.0f : -1.0f, 0, 0}, yaw), color);
+    }
+}
+
 void SceneMeshBuilder::Gable(glm::vec3 center, glm::vec3 size, float rise, glm::vec4 color, float yaw) {
     glm::vec3 h = size * 0.5f;
     auto at = [&](float x, float y, float z) { return center + Turn({x, y, z}, yaw); };

@@ -47,6 +47,10 @@ public:
     void Quad(glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, glm::vec3 outward, glm::vec4 color);
     /// An upright prism of `sides` faces standing on `base`; with `cap` a flat top.
     void Cylinder(glm::vec3 base, float radius, float height, int sides, glm::vec4 color, bool cap = true);
+    /// A tapered upright prism: `bottom` and `top` radii, open at the bottom.
+    void Frustum(glm::vec3 base, float bottom, float top, float height, int sides, glm::vec4 color);
+    /// A filled bag or cushion lying along the local x: a flattened hexagon in section with pinched ends.
+    void Bag(glm::vec3 center, glm::vec3 size, glm::vec4 color, float yaw);
     /// A ridge roof over a box footprint, its ridge along the local x.
     void Gable(glm::vec3 center, glm::vec3 size, float rise, glm::vec4 color, float yaw = 0);
     /// A flat ground grid of `cellsX` × `cellsZ` cells, so baked shade can vary across it.

@@ -2,6 +2,10 @@
 
 #include "engine/core/Random.h"
 
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
+
 namespace content {
 namespace {
 
@@ -26,7 +30,37 @@ void Ground(StreetLayout& l, const RegionPalette& p) {
     l.ground.Grid({-40, 0.01f, 58}, {40, 0.01f, 66}, 40, 8, p.asphalt);
 }
 
+// Flat marks on a surface at height y: patches, joints and stains that break up the ground.
+void Mark(SceneMeshBuilder& b, glm::vec3 center, glm::vec2 size, float yaw, glm::vec4 color) {
+    glm::vec3 ax = glm::vec3(std::cos(glm::radians(yaw)), 0, -std::sin(glm::radians(yaw))) * (size.x / 2);
+    glm::vec3 az = glm::vec3(std::sin(glm::radians(yaw)), 0, std::cos(glm::radians(yaw))) * (size.y / 2);
+    b.Quad(center - ax - az, center - ax + az, center + ax + az, center + ax - az, {0, 1, 0}, color);
+}
+
+void Surface(StreetBuilders& b, const RegionPalette& p) {
+    engine::Random r(41);
+    for (int i = 0; i < 38; ++i) {
+        glm::vec3 at{r.Range(-4.5f, 4.5f), 0.006f, r.Range(-2.0f, 60.0f)};
+        float shade = r.Chance(0.5f) ? 0.78f : 1.18f;
+        Mark(b.lit, at, {r.Range(0.8f, 2.6f), r.Range(0.8f, 3.2f)}, r.Range(-20.0f, 20.0f),
+             glm::vec4(glm::vec3(p.asphalt) * shade, 1));
+    }
+    for (float side : {-1.0f, 1.0f}) {
+        float middle = side * (RoadHalf + FrontLine + 0.5f) / 2;
+        for (float z = Near; z < Far; z += 1.6f) {
+            Mark(b.lit, {middle, Curb + 0.004f, z}, {FrontLine + 0.5f - RoadHalf, 0.05f}, 0,
+                 glm::vec4(glm::vec3(p.pavement) * 0.72f, 1));
+        }
+        for (int i = 0; i < 10; ++i) {
+            Mark(b.lit, {side * r.Range(RoadHalf + 0.3f, FrontLine), Curb + 0.006f, r.Range(0.0f, 56.0f)},
+                 {r.Range(0.4f, 1.4f), r.Range(0.4f, 1.4f)}, r.Range(0.0f, 90.0f),
+                 glm::vec4(glm::vec3(p.pavement) * 0.8f, 1));
+        }
+    }
+}
+
 void Markings(StreetBuilders& b, const RegionPalette& p) {
+    Surface(b, p);
     for (float z = Near; z < 56; z += 4) {
         b.lit.Box({0, 0.012f, z}, {0.16f, 0.02f, 2.0f}, p.marking, 0, false);
     }

@@ -40,7 +40,16 @@ void Windows(StreetBuilders& b, const RegionPalette& p, const Frame& f, const Bu
             float x = -s.width / 2 + step * (static_cast<float>(c) + 0.5f);
             bool boarded = r.Chance(0.18f);
             bool lit = b.night && !boarded && r.Chance(0.22f);
-            glm::vec4 pane = boarded ? p.wood : Shade(p.window, 0.8f + 0.4f * r.Value());
+            // Panes catch a little of the sky by day, so the fronts do not read as holes.
+            glm::vec4 pane =
+                boarded ? p.wood : Mix(p.window, p.skyline, b.night ? 0.1f : 0.25f + 0.3f * r.Value());
+            if (boarded) {
+                b.lit.Box(f.At(x, y + 0.5f, 0.1f), {1.2f, 0.2f, 0.04f}, Shade(p.wood, 0.8f), f.yaw + 4,
+                          false);
+            } else {
+                b.lit.Box(f.At(x, y + 0.95f, 0.08f), {1.1f, 0.06f, 0.04f}, p.trim, f.yaw, false); // mullions
+                b.lit.Box(f.At(x, y + 0.75f, 0.08f), {0.06f, 1.5f, 0.04f}, p.trim, f.yaw, false);
+            }
             auto& target = lit ? b.glow : b.lit;
             target.Box(f.At(x, y + 0.75f, 0.03f), {1.1f, 1.5f, 0.08f}, lit ? p.litWindow : pane, f.yaw,
                        false);
@@ -61,7 +70,13 @@ void ShopFront(StreetBuilders& b, const RegionPalette& p, const Frame& f, const 
     glm::vec4 sign = p.cars[r.Range(0, 4)];
     float w = s.width - 1.2f;
     b.lit.Box(f.At(0, 0.3f, 0.05f), {w, 0.6f, 0.14f}, Shade(p.trim, 0.8f), f.yaw, false); // stall riser
-    b.lit.Box(f.At(-w * 0.18f, 1.6f, 0.02f), {w * 0.55f, 2.0f, 0.06f}, Shade(p.window, 0.6f), f.yaw, false);
+    glm::vec4 display = b.night ? Shade(p.window, 0.7f) : Mix(p.window, p.skyline, 0.4f);
+    b.lit.Box(f.At(-w * 0.18f, 1.6f, 0.02f), {w * 0.55f, 2.0f, 0.06f}, display, f.yaw, false);
+    for (float t : {-0.33f, 0.0f, 0.33f}) {
+        b.lit.Box(f.At(-w * 0.18f + t * w * 0.55f, 1.6f, 0.07f), {0.08f, 2.0f, 0.06f}, Shade(p.trim, 0.85f),
+                  f.yaw, false);
+    }
+    b.lit.Box(f.At(-w * 0.18f, 0.75f, 0.25f), {w * 0.5f, 0.06f, 0.4f}, p.wood, f.yaw, false); // a crate shelf
     b.lit.Box(f.At(w * 0.32f, 1.25f, 0.02f), {1.3f, 2.5f, 0.06f}, Shade(p.door, 0.5f), f.yaw, false);
     b.lit.Box(f.At(0, 3.0f, 0.12f), {w + 0.4f, 0.6f, 0.22f}, sign, f.yaw, false); // sign board
     // Awning: a slanted slab over the pavement.
@@ -194,8 +209,7 @@ void SandbagWall(StreetBuilders& b, const RegionPalette& p, glm::vec3 center, fl
             float y = height * (static_cast<float>(row) + 0.5f);
             glm::vec4 cloth = Shade(p.sandbag, 0.85f + 0.25f * r.Value());
             float turn = yaw + r.Range(-6.0f, 6.0f);
-            b.lit.Box(f.At(x, y, 0), {bag - 0.04f, height - 0.02f, 0.4f}, cloth, turn, false);
-            b.lit.Box(f.At(x, y, 0), {bag - 0.14f, height + 0.03f, 0.32f}, Shade(cloth, 1.05f), turn, false);
+            b.lit.Bag(f.At(x, y, r.Range(-0.03f, 0.03f)), {bag + 0.02f, height + 0.02f, 0.42f}, cloth, turn);
         }
     }
     b.lit.AddOccluder(center + glm::vec3(0, height * static_cast<float>(rows) / 2, 0),
@@ -249,14 +263,19 @@ void Hydrant(StreetBuilders& b, const RegionPalette& p, glm::vec3 position) {
 
 void Tree(StreetBuilders& b, const RegionPalette& p, glm::vec3 position, float height, unsigned seed) {
     engine::Random r(seed);
-    b.lit.Cylinder(position, 0.18f, height * 0.55f, 6, p.bark);
+    b.lit.Frustum(position, 0.22f, 0.12f, height * 0.62f, 7, p.bark);
+    b.lit.Box(position + glm::vec3(0, 0.06f, 0), {0.9f, 0.12f, 0.9f}, Shade(p.bark, 0.7f), 0,
+              false); // tree pit
     b.lit.AddOccluder(position + glm::vec3(0, height * 0.3f, 0), {0.3f, height * 0.6f, 0.3f}, 0);
-    for (int i = 0; i < 3; ++i) {
-        float y = height * (0.45f + 0.17f * static_cast<float>(i));
-        float radius = height * (0.34f - 0.08f * static_cast<float>(i));
-        glm::vec3 c = position + glm::vec3(r.Range(-0.3f, 0.3f), y, r.Range(-0.3f, 0.3f));
-        b.lit.Cylinder(c, radius, height * 0.22f, 7, Shade(p.foliage, 0.85f + 0.3f * r.Value()));
-        b.lit.AddOccluder(c + glm::vec3(0, height * 0.11f, 0), {radius * 1.5f, height * 0.22f, radius * 1.5f},
+    // Clumps of foliage, each a squat double cone, so the crown reads round from every side.
+    for (int i = 0; i < 6; ++i) {
+        float y = height * (0.56f + 0.1f * static_cast<float>(i % 3));
+        float radius = height * (i == 0 ? 0.22f : 0.15f);
+        glm::vec3 c = position + glm::vec3(r.Range(-0.9f, 0.9f), y, r.Range(-0.9f, 0.9f));
+        glm::vec4 leaf = Shade(p.foliage, 0.8f + 0.35f * r.Value());
+        b.lit.Frustum(c, radius * 0.6f, radius, radius * 0.45f, 9, Shade(leaf, 0.8f));
+        b.lit.Frustum(c + glm::vec3(0, radius * 0.45f, 0), radius, 0.0f, radius * 0.9f, 9, leaf);
+        b.lit.AddOccluder(c + glm::vec3(0, radius * 0.6f, 0), {radius * 1.5f, radius * 1.3f, radius * 1.5f},
                           0);
     }
 }
@@ -270,8 +289,8 @@ void PowerPole(StreetBuilders& b, const RegionPalette& p, glm::vec3 position) {
 
 void TrafficCone(StreetBuilders& b, const RegionPalette& p, glm::vec3 position) {
     b.lit.Box(position + glm::vec3(0, 0.02f, 0), {0.4f, 0.04f, 0.4f}, p.hazard, 0, false);
-    b.lit.Cylinder(position, 0.14f, 0.55f, 6, p.hazard);
-    b.lit.Cylinder(position + glm::vec3(0, 0.28f, 0), 0.12f, 0.08f, 6, p.trim, false);
+    b.lit.Frustum(position + glm::vec3(0, 0.04f, 0), 0.15f, 0.03f, 0.52f, 8, p.hazard);
+    b.lit.Frustum(position + glm::vec3(0, 0.26f, 0), 0.1f, 0.08f, 0.08f, 8, p.trim);
 }
 
 void Manhole(StreetBuilders& b, const RegionPalette& p, glm::vec3 position) {
