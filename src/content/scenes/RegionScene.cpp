@@ -45,10 +45,11 @@ void ApplyLook(const RegionPalette& p, bool night) {
     }
 }
 
-// The sun from behind the player's right shoulder, low enough for long shade across the street.
+// By day a high sun from the right: the right-hand fronts shade part of the street and the cars throw
+// their shade sideways, where the post sees it.
 glm::quat LightRotation(bool night) {
-    float yaw = night ? -35.0f : 30.0f;
-    float pitch = night ? 40.0f : 38.0f;
+    float yaw = night ? -35.0f : -72.0f;
+    float pitch = night ? 40.0f : 60.0f;
     return glm::quat(glm::radians(glm::vec3(pitch, yaw, 0)));
 }
 
@@ -140,7 +141,7 @@ void BuildRegionScene(const RegionPalette& palette, bool night) {
         bake.shadeTint = {0.45f, 0.50f, 0.75f};
         bake.shadeStrength = 0.35f;
         for (glm::vec3 lamp : layout.lamps) {
-            bake.pools.push_back({lamp - glm::vec3(0, 4.6f, 0), palette.lampColor * 0.9f, 6.5f});
+            bake.pools.push_back({lamp - glm::vec3(0, 4.6f, 0), palette.lampColor * 1.3f, 7.5f});
         }
     }
     SceneMeshBuilder& ground = layout.ground;

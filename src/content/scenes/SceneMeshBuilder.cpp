@@ -290,7 +290,8 @@ std::shared_ptr<engine::Mesh> SceneMeshBuilder::Build(const Bake& bake) {
             float d = glm::length(positions_[i] - pool.position);
             if (d < pool.radius) {
                 float f = 1 - d / pool.radius;
-                rgb += glm::vec3(colors_[i]) * pool.color * (f * f);
+                // Dark surfaces still show a pool: part of the light is added regardless of the paint.
+                rgb += (glm::vec3(colors_[i]) * 0.8f + glm::vec3(0.1f)) * pool.color * (f * f);
             }
         }
         colors_[i] = glm::vec4(glm::min(rgb, glm::vec3(1.0f)), colors_[i].a);

@@ -30,7 +30,7 @@ public:
     struct Bake {
         glm::vec3 towardLight{0, 1, 0}; ///< unit vector to the sun or moon
         glm::vec3 shadeTint{0.55f, 0.62f, 0.80f};
-        float shadeStrength = 0.55f; ///< 0 leaves shaded vertices lit, 1 makes them black
+        float shadeStrength = 0.4f; ///< 0 leaves shaded vertices lit, 1 makes them black
         struct Pool {
             glm::vec3 position;
             glm::vec3 color;

@@ -164,9 +164,24 @@ void Pavement(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
         l.lamps.push_back(LampPost(b, p, {-RoadHalf - 0.6f, Curb, z}, 90));
         l.lamps.push_back(LampPost(b, p, {RoadHalf + 0.6f, Curb, z + 7}, -90));
     }
-    for (float z : {-6.0f, 28.0f, 52.0f}) {
+    const float poles[] = {-6.0f, 28.0f, 52.0f};
+    for (float z : poles) {
         PowerPole(b, p, {RoadHalf + 1.2f, Curb, z});
     }
+    // Wires sag between the poles and across to the fronts: lines against the sky read as a street.
+    for (std::size_t i = 0; i + 1 < std::size(poles); ++i) {
+        for (float x : {-1.1f, 0.0f, 1.1f}) {
+            Wire(b, p, {RoadHalf + 1.2f + x, 8.0f, poles[i]}, {RoadHalf + 1.2f + x, 8.0f, poles[i + 1]});
+        }
+    }
+    for (float z : poles) {
+        Wire(b, p, {RoadHalf + 1.2f, 7.2f, z}, {-FrontLine, 9.0f, z + 4});
+    }
+    // Rubble where fronts have come down, and a second bag wall someone gave up on.
+    for (glm::vec3 at : {glm::vec3{-7.4f, Curb, 29}, glm::vec3{7.3f, Curb, 41}, glm::vec3{-7.2f, Curb, 50}}) {
+        Rubble(b, p, at, 13);
+    }
+    SandbagWall(b, p, {6.6f, Curb, 30.5f}, 2.4f, 2, 90);
     Hydrant(b, p, {-RoadHalf - 0.8f, Curb, 12});
     Hydrant(b, p, {RoadHalf + 0.8f, Curb, 36});
     Tree(b, p, {-RoadHalf - 1.6f, Curb, 27}, 6.5f, 3);
@@ -174,7 +189,7 @@ void Pavement(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
     Tree(b, p, {RoadHalf + 1.6f, Curb, 50}, 7.0f, 8);
     Barrel(b, p, {-6.4f, Curb, 40});
     Crate(b, p, {6.6f, Curb, 26}, 0.9f, 12);
-    Debris(b, p, {-4.5f, 0, 3}, {4.5f, 0, 55}, 70, 17);
+    Debris(b, p, {-4.5f, 0, 3}, {4.5f, 0, 55}, 45, 17);
     Debris(b, p, {-8, Curb, 0}, {-5.5f, Curb, 55}, 24, 19);
     Debris(b, p, {5.5f, Curb, 0}, {8, Curb, 55}, 24, 23);
 }

@@ -305,9 +305,41 @@ void Debris(StreetBuilders& b, const RegionPalette& p, glm::vec3 min, glm::vec3 
         glm::vec3 at{r.Range(min.x, max.x), 0, r.Range(min.z, max.z)};
         float s = r.Range(0.12f, 0.45f);
         glm::vec4 color = r.Chance(0.5f) ? p.concrete : (r.Chance(0.5f) ? p.walls[0] : p.wood);
-        b.lit.Box(at + glm::vec3(0, s * 0.25f, 0), {s, s * 0.5f, s * r.Range(0.6f, 1.4f)},
+        b.lit.Box(at + glm::vec3(0, s * 0.15f, 0), {s, s * 0.3f, s * r.Range(0.6f, 1.4f)},
                   Shade(color, r.Range(0.7f, 1.0f)), r.Range(0.0f, 180.0f), false);
     }
+}
+
+void Wire(StreetBuilders& b, const RegionPalette& p, glm::vec3 from, glm::vec3 to) {
+    constexpr int Segments = 6;
+    float sag = glm::length(to - from) * 0.04f;
+    auto at = [&](int i) {
+        float t = static_cast<float>(i) / Segments;
+        return glm::mix(from, to, t) - glm::vec3(0, sag * 4 * t * (1 - t), 0);
+    };
+    for (int i = 0; i < Segments; ++i) {
+        glm::vec3 a = at(i), c = at(i + 1);
+        glm::vec3 d = c - a;
+        float yaw = glm::degrees(std::atan2(d.x, d.z));
+        // A thin box along the segment, its pitch ignored: at this length the step is not seen.
+        b.lit.Box((a + c) * 0.5f, {0.035f, 0.035f, glm::length(d)}, Shade(p.metal, 0.3f), yaw, false);
+    }
+}
+
+void Rubble(StreetBuilders& b, const RegionPalette& p, glm::vec3 position, unsigned seed) {
+    engine::Random r(seed);
+    for (int i = 0; i < 14; ++i) {
+        float s = r.Range(0.25f, 0.7f);
+        glm::vec3 at =
+            position + glm::vec3(r.Range(-1.2f, 1.2f), s * 0.3f + r.Range(0.0f, 0.3f), r.Range(-1.5f, 1.5f));
+        glm::vec4 color = r.Chance(0.6f) ? p.walls[r.Range(0, 4)] : p.concrete;
+        b.lit.Box(at, {s, s * 0.6f, s * r.Range(0.7f, 1.3f)}, Shade(color, r.Range(0.7f, 1.0f)),
+                  r.Range(0.0f, 180.0f), false);
+    }
+    b.lit.Box(position + glm::vec3(0, 0.2f, 0), {2.2f, 0.4f, 2.8f}, Shade(p.concrete, 0.6f),
+              r.Range(-10.0f, 10.0f), true);
+    b.lit.Box(position + glm::vec3(0.3f, 0.55f, 0.2f), {1.4f, 0.3f, 1.6f}, Shade(p.concrete, 0.7f), 20,
+              false);
 }
 
 void Skyline(StreetBuilders& b, const RegionPalette& p, float nearZ, float farZ, float halfWidth,

@@ -49,6 +49,10 @@ void Tree(StreetBuilders& b, const RegionPalette& p, glm::vec3 position, float h
 void PowerPole(StreetBuilders& b, const RegionPalette& p, glm::vec3 position);
 void TrafficCone(StreetBuilders& b, const RegionPalette& p, glm::vec3 position);
 void Manhole(StreetBuilders& b, const RegionPalette& p, glm::vec3 position);
+/// A sagging cable from `a` to `b`.
+void Wire(StreetBuilders& b, const RegionPalette& p, glm::vec3 from, glm::vec3 to);
+/// A heap of broken masonry and bags against a front.
+void Rubble(StreetBuilders& b, const RegionPalette& p, glm::vec3 position, unsigned seed);
 /// Broken bits strewn over an area.
 void Debris(StreetBuilders& b, const RegionPalette& p, glm::vec3 min, glm::vec3 max, int count,
             unsigned seed);
