@@ -2,6 +2,8 @@
 
 #include "battle/environment/AdditionalSceneManager.h"
 
+#include <functional>
+
 using Grimhollow::UserData;
 
 TEST_F(BattleTest, TheDayIndexMovesOnlyAsTheWayOutSays) {
@@ -10,26 +12,26 @@ TEST_F(BattleTest, TheDayIndexMovesOnlyAsTheWayOutSays) {
     Step(2);
     struct Case {
         const char* way;
-        void (BattleFlow::*leave)();
+        std::function<void(BattleFlow&)> leave;
         int startDay;
         int dayAtOnce;
         int dayAtNextStart;
         int dayAtStartAfter; // a second start, through the result screen's shop button
     };
     const Case cases[] = {
-        {"next", &BattleFlow::NextBattleFunc, 0, 1, 1, 1},
-        {"next on the last day", &BattleFlow::NextBattleFunc, 2, 2, 2, 2},
-        {"retry", &BattleFlow::RetryBattle, 1, 1, 1, 1},
-        {"give up", &BattleFlow::GiveUp, 2, 2, 1, 1},
-        {"give up on day 0", &BattleFlow::GiveUp, 0, 0, 0, 0},
-        {"exit", &BattleFlow::ExitBattle, 1, 1, 1, 1},
+        {"next", [](BattleFlow& f) { f.NextBattleFunc(); }, 0, 1, 1, 1},
+        {"next on the last day", [](BattleFlow& f) { f.NextBattleFunc(); }, 2, 2, 2, 2},
+        {"retry", [](BattleFlow& f) { f.RetryBattle(); }, 1, 1, 1, 1},
+        {"give up", [](BattleFlow& f) { f.GiveUp(); }, 2, 2, 1, 1},
+        {"give up on day 0", [](BattleFlow& f) { f.GiveUp(); }, 0, 0, 0, 0},
+        {"exit", [](BattleFlow& f) { f.ExitBattle(); }, 1, 1, 1, 1},
     };
     for (const Case& c : cases) {
         UserData::CurrentWave().SetValue(c.startDay);
         flow->nextAction = Grimhollow::ResetMode::RETRY;
         flow->StartBattle();
         flow->EndBattle(false);
-        (flow->*c.leave)();
+        c.leave(*flow);
         EXPECT_EQ(UserData::CurrentWave().Value(), c.dayAtOnce) << c.way;
         flow->StartBattle();
         EXPECT_EQ(UserData::CurrentWave().Value(), c.dayAtNextStart) << c.way;
