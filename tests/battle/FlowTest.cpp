@@ -2,6 +2,15 @@
 
 #include "battle/environment/AdditionalSceneManager.h"
 
+#include "engine/assets/JsonTable.h"
+#include "engine/storage/KeyValueStore.h"
+#include "framework/config/ConfigBatch.h"
+#include "framework/save/ConfigProperty.h"
+#include "framework/save/LocalSaveSystem.h"
+
+#include <unistd.h>
+
+#include <filesystem>
 #include <functional>
 
 using Grimhollow::UserData;
@@ -113,4 +122,30 @@ TEST_F(BattleTest, TheDaysSceneFollowsRegionWeatherAndBosses) {
         EXPECT_EQ(AdditionalSceneManager::SceneIndexOf(row), c.scene)
             << "region " << c.region << " weather " << c.weather << " bosses " << c.bosses;
     }
+}
+
+// The way forward writes the new day to the device at once: another reader of the file sees it.
+TEST_F(BattleTest, MovingOnFlushesTheDayToTheDevice) {
+    auto path = std::filesystem::temp_directory_path() / ("battle-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(path);
+    ASSERT_TRUE(engine::KeyValueStore::Shared().Open(path.string()));
+    UserData::CurrentWave().Value();
+    auto saved = std::make_shared<Tolvane::ConfigProperty>();
+    saved->Read(engine::JsonTable::Parse(R"({"Key":"CurrentWave","DataType":"int","Device":1})",
+                                         "ConfigProperty.json"));
+    Tolvane::ConfigBatch{Tolvane::ConfigBatch::BatchMode::Singleton, {saved}}.Load();
+    Tolvane::LocalSaveSystem save;
+    save.Setup();
+    PublishDays({Day({1}, 10, 0, 10), Day({1}, 10, 0, 10)});
+    Build();
+    Step(2);
+    flow->StartBattle();
+    flow->EndBattle(true);
+    flow->NextBattleFunc();
+    engine::KeyValueStore reader;
+    ASSERT_TRUE(reader.Open(path.string()));
+    EXPECT_EQ(reader.Get("CurrentWave"), std::optional<std::string>("1"));
+    reader.Close();
+    engine::KeyValueStore::Shared().Close();
+    std::filesystem::remove(path);
 }
