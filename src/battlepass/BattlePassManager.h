@@ -1,32 +1,17 @@
 #pragma once
 
-#include "framework/singletons/GlobalReference.h"
+#include <glm/vec3.hpp>
 
-#include <string>
+#include <vector>
 
 namespace Grimhollow {
 
-/// The payload of a quest event; a new one has every field 0.
-struct QuestDataTransfer {
-    int zombieType = 0;
-    int gunId = 0;
-    int upgradeLevel = 0;
-    int goldCollect = 0;
-    int dayBattle = 0;
-};
-
-struct QuestKeyName {
-    static constexpr const char* BattleStart = "BattleStart";
-};
-
-class QuestManager : public Tolvane::GlobalReference<QuestManager> {
-public:
-    void InvokeEventTrigger(const std::string& key, const QuestDataTransfer& data);
-};
-
+/// The battle pass: tokens dropped by killed zombies.
 class BattlePassManager {
 public:
-    /// Spreads the wave's battle-pass tokens over the kill indices.
+    /// Pays the token planned for this kill, if any, and moves on to the next kill.
+    static void CollectTokenFromZombieDead(glm::vec3 zombiePos);
+    /// Spreads the wave's tokens over the kill indices, at every battle start.
     static void PrepareTokenQuantity(int totalZombie);
 };
 

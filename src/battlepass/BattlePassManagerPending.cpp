@@ -1,9 +1,9 @@
-// Stands in for the battle pass and quests until they land: no tokens, no quest counts.
 #include "battlepass/BattlePassManager.h"
 
 namespace Grimhollow {
 
-void QuestManager::InvokeEventTrigger(const std::string&, const QuestDataTransfer&) {}
-void BattlePassManager::PrepareTokenQuantity(int) {}
+// No tokens are planned until the battle pass plans them at the battle start, so a kill pays nothing.
+void BattlePassManager::CollectTokenFromZombieDead(glm::vec3 /*zombiePos*/) {}
+void BattlePassManager::PrepareTokenQuantity(int /*totalZombie*/) {}
 
 } // namespace Grimhollow

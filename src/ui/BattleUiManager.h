@@ -3,6 +3,8 @@
 #include "framework/singletons/GlobalReference.h"
 
 #include <functional>
+
+#include <cstdint>
 #include <string>
 
 namespace Grimhollow {
@@ -20,20 +22,36 @@ public:
     void StartMasking(std::function<void()> actionBehindMask);
 };
 
-/// The screen manager of the whole game.
+/// The screen manager of the whole game. Only what the weapons and the lobby call is declared so far.
 class BattleUiManager : public Tolvane::GlobalReference<BattleUiManager> {
 public:
     /// The screen shown now and the one before it; empty at start.
     static inline std::string CurrentScreen;
     static inline std::string PrevScreen;
-    static inline bool isWin = false;
-    /// The dotted lobby background, or null.
-    static engine::GameObject* DotBackground();
+    /// Moves the current name into PrevScreen, then names the new one.
+    static void SetCurrentScreen(const std::string& currentScreen);
 
-    engine::Ref<TutorialMenu> tutorialMenu;
-    engine::Ref<SceneMask> sceneMask;
+    /// The battle that just ended was won; the rating popup reads it.
+    bool isWin = false;
 
     void ShowStartMenu();
+    void ShowGunStoreFromStart();
+    void HideGunStore(bool restorePreviousUi);
+    void ShowStoreMenu();
+    void ShowSettingsMenu();
+    void ShowEnergyMenu();
+    void ShowBattlePass();
+    void ShowNoInternetNoti();
+    void ShowGoldOffer(std::int64_t valueRequired);
+    void ShowDiamondOffer(std::int64_t valueRequired);
+    void ShowFeedbackFromRating();
+    void ShowThankYouFromFeedback();
+
+    // What the battle flow calls.
+    engine::Ref<TutorialMenu> tutorialMenu;
+    engine::Ref<SceneMask> sceneMask;
+    /// The dotted lobby background, or null.
+    static engine::GameObject* DotBackground();
     void HideStartMenu();
     void ShowGameOverDialog(bool isWin);
     void ShowResurrectMenu();

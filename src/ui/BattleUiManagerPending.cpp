@@ -1,38 +1,65 @@
-// Stands in for the screen manager until the screens land: it keeps the screen names and nothing else.
+// TEMPORARY: the screens developer replaces this file with the screen manager. These only keep the
+// screen names, so the lobby's logic can run before the manager that opens the screens has landed.
 #include "ui/BattleUiManager.h"
 
 namespace Grimhollow {
-namespace {
 
-void MoveTo(const char* screen) {
-    BattleUiManager::PrevScreen = BattleUiManager::CurrentScreen;
-    BattleUiManager::CurrentScreen = screen;
+void BattleUiManager::SetCurrentScreen(const std::string& currentScreen) {
+    PrevScreen = CurrentScreen;
+    CurrentScreen = currentScreen;
 }
 
-} // namespace
+void BattleUiManager::ShowStartMenu() {
+    SetCurrentScreen("StartMenu");
+}
+void BattleUiManager::ShowGunStoreFromStart() {
+    SetCurrentScreen("WeaponShop");
+}
+void BattleUiManager::HideGunStore(bool restorePreviousUi) {
+    if (restorePreviousUi) {
+        SetCurrentScreen(PrevScreen);
+    }
+}
+void BattleUiManager::ShowStoreMenu() {
+    SetCurrentScreen("Store");
+}
+void BattleUiManager::ShowSettingsMenu() {
+    SetCurrentScreen("Settings");
+}
+void BattleUiManager::ShowEnergyMenu() {
+    SetCurrentScreen("Energy");
+}
+void BattleUiManager::ShowBattlePass() {
+    SetCurrentScreen("BattlePass");
+}
+void BattleUiManager::ShowNoInternetNoti() {}
+void BattleUiManager::ShowGoldOffer(std::int64_t) {}
+void BattleUiManager::ShowDiamondOffer(std::int64_t) {}
+void BattleUiManager::ShowFeedbackFromRating() {
+    SetCurrentScreen("Feedback");
+}
+void BattleUiManager::ShowThankYouFromFeedback() {
+    SetCurrentScreen("ThankYou");
+}
 
+// The battle flow's calls: the screen names only.
 void SceneMask::StartMasking(std::function<void()> actionBehindMask) {
     if (actionBehindMask) {
         actionBehindMask();
     }
 }
-
 engine::GameObject* BattleUiManager::DotBackground() {
     return nullptr;
 }
-
-void BattleUiManager::ShowStartMenu() {
-    MoveTo("StartMenu");
-}
 void BattleUiManager::HideStartMenu() {}
 void BattleUiManager::ShowGameOverDialog(bool) {
-    MoveTo("GameOver");
+    SetCurrentScreen("GameOver");
 }
 void BattleUiManager::ShowResurrectMenu() {
-    MoveTo("Resurrect");
+    SetCurrentScreen("Resurrect");
 }
 void BattleUiManager::ShowGamePausedDialog() {
-    MoveTo("GamePaused");
+    SetCurrentScreen("GamePaused");
 }
 void BattleUiManager::HideGamePausedDialog() {
     CurrentScreen = PrevScreen;
@@ -46,13 +73,13 @@ void BattleUiManager::ShowStartFromGameOver() {
     PrevScreen = "GameOver";
 }
 void BattleUiManager::ShowRatingMenu() {
-    MoveTo("Rating");
+    SetCurrentScreen("Rating");
 }
 void BattleUiManager::ShowTutorial() {
-    MoveTo("Tutorial");
+    SetCurrentScreen("Tutorial");
 }
 void BattleUiManager::ShowSwitchHeavyTutorial() {
-    MoveTo("BazookaTutorial");
+    SetCurrentScreen("BazookaTutorial");
 }
 void BattleUiManager::StopSwitchHeavyTutorial() {}
 void BattleUiManager::HideSceneMask() {}

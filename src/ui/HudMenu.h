@@ -4,9 +4,9 @@
 
 #include <vector>
 
-class Zombie;
-
 namespace Grimhollow {
+
+class Zombie;
 
 /// The battle HUD.
 class HudMenu : public Tolvane::GlobalReference<HudMenu> {
@@ -19,13 +19,7 @@ public:
 /// The zombie health bars.
 class HPBarManager : public Tolvane::GlobalReference<HPBarManager> {
 public:
-    void UpdateZombieHPBar(const std::vector<::Zombie*>& activeZombies);
-};
-
-/// Kill streaks and headshot feedback.
-class KillFeedbackManager : public Tolvane::GlobalReference<KillFeedbackManager> {
-public:
-    void ClearAndDispose();
+    void UpdateZombieHPBar(const std::vector<Zombie*>& activeZombies);
 };
 
 /// Battle, lobby and boss playlists.

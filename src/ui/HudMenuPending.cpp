@@ -4,8 +4,7 @@
 namespace Grimhollow {
 
 void HudMenu::ShowWaveDay() {}
-void HPBarManager::UpdateZombieHPBar(const std::vector<::Zombie*>&) {}
-void KillFeedbackManager::ClearAndDispose() {}
+void HPBarManager::UpdateZombieHPBar(const std::vector<Zombie*>&) {}
 void MusicManager::PlayLobbyTrack() {}
 void MusicManager::PlayBattleTrack() {}
 void MusicManager::PlayBossTrack() {}

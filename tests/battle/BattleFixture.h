@@ -1,12 +1,14 @@
 #pragma once
 
+#include "battle/SpawnZombies.h"
 #include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/Scoring.h"
 #include "battle/spawn/SpawnPointCollection.h"
 #include "battle/spawn/SpawnPointControl.h"
-#include "battle/waves/SpawnZombies.h"
 #include "battle/zombie/Zombie.h"
+#include "battle/zombie/ZombieComponents.h"
+#include "battle/zombie/ZombieHealth.h"
 #include "data/UserData.h"
 #include "data/tables/BattleWaveConfig.h"
 #include "data/tables/EndlessWaveConfig.h"
@@ -19,12 +21,15 @@
 #include "engine/scene/World.h"
 #include "framework/context/UserContext.h"
 #include "ui/BattleUiManager.h"
-#include "weapons/Player.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <vector>
+
+using namespace Grimhollow;
 
 /// A day row with the given zombie counts (Type1Count first) and the totals that share out.
 inline Tolvane::BattleWaveConfigData Day(std::vector<int> counts, int zombieHp, int bossHp, int gold,
@@ -54,16 +59,13 @@ protected:
         Tolvane::UserContext::ResetForTests();
         engine::Log::SetEchoToStderr(false);
         engine::Time::SetScale(1);
-        Grimhollow::BattleUiManager::CurrentScreen.clear();
-        Grimhollow::BattleUiManager::PrevScreen.clear();
+        BattleUiManager::CurrentScreen.clear();
+        BattleUiManager::PrevScreen.clear();
         PublishZombies();
         PublishWeather();
         engine::World::Get().RegisterPrefab("Test/Zombie", []() -> engine::GameObject& {
             auto& zombie = engine::GameObject::Create("Zombie");
-            zombie.AddComponent<Zombie>();
-            zombie.AddComponent<ZombieHealth>();
-            zombie.AddComponent<ZombieMovement>();
-            zombie.AddComponent<ZombieAttack>();
+            ZombieComponents::AddTo(zombie);
             return zombie;
         });
     }
@@ -99,13 +101,12 @@ protected:
     void Build(int points = 3, int bossPoints = 0) {
         engine::World::BuildScope scope;
         auto& managers = engine::GameObject::Create("Managers");
-        loader = &managers.AddComponent<Grimhollow::WaveConfigLoader>();
+        loader = &managers.AddComponent<WaveConfigLoader>();
         scoring = &managers.AddComponent<Scoring>();
         managers.AddComponent<BotManager>();
         auto& screens = engine::GameObject::Create("Screens");
-        ui = &screens.AddComponent<Grimhollow::BattleUiManager>();
-        ui->tutorialMenu =
-            engine::Ref<Grimhollow::TutorialMenu>(&screens.AddComponent<Grimhollow::TutorialMenu>());
+        ui = &screens.AddComponent<BattleUiManager>();
+        ui->tutorialMenu = engine::Ref<TutorialMenu>(&screens.AddComponent<TutorialMenu>());
         // Past the first-day tutorial unless a test asks for it.
         ui->tutorialMenu->hasShownAimingTut = true;
         auto& playerObject = engine::GameObject::Create("Player");
@@ -152,17 +153,18 @@ protected:
         }
         return live;
     }
-    /// Kills every live zombie; the bodies stay Dead (not alive, not back in the pool).
+    /// Kills every live zombie; the bodies lie Dead for a while (not alive, not back in the pool).
     void KillAll() {
         for (Zombie* zombie : Live()) {
-            zombie->zombieState = Zombie::ZombieState::Dead;
+            Kill(*zombie);
         }
     }
+    static void Kill(Zombie& zombie) { zombie.zombieHealth->TakeDamage(1 << 20, nullptr, -1); }
 
     double now = 0;
-    Grimhollow::WaveConfigLoader* loader = nullptr;
+    WaveConfigLoader* loader = nullptr;
     Scoring* scoring = nullptr;
-    Grimhollow::BattleUiManager* ui = nullptr;
+    BattleUiManager* ui = nullptr;
     Player* player = nullptr;
     SpawnZombies* spawner = nullptr;
     BattleFlow* flow = nullptr;

@@ -13,8 +13,6 @@
 #include <filesystem>
 #include <functional>
 
-using Grimhollow::UserData;
-
 TEST_F(BattleTest, TheDayIndexMovesOnlyAsTheWayOutSays) {
     PublishDays({Day({1}, 10, 0, 10), Day({1}, 10, 0, 10), Day({1}, 10, 0, 10)});
     Build();
@@ -37,7 +35,7 @@ TEST_F(BattleTest, TheDayIndexMovesOnlyAsTheWayOutSays) {
     };
     for (const Case& c : cases) {
         UserData::CurrentWave().SetValue(c.startDay);
-        flow->nextAction = Grimhollow::ResetMode::RETRY;
+        flow->nextAction = ResetMode::RETRY;
         flow->StartBattle();
         flow->EndBattle(false);
         c.leave(*flow);

@@ -24,7 +24,7 @@ TEST_F(BattleTest, TheListSharesHitPointsAndGoldOfTheRowInFloat) {
     Step(2);
     for (const Case& c : cases) {
         PublishDays({c.row});
-        ResetWaveHelper::Reset(Grimhollow::ResetMode::RETRY);
+        ResetWaveHelper::Reset(ResetMode::RETRY);
         spawner->PrepareZombies();
         ASSERT_EQ(spawner->SpawnArray.size(), c.hp.size());
         std::int64_t total = 0;
@@ -44,7 +44,7 @@ TEST_F(BattleTest, OneSeedGivesOneOrderAndScatterWithinThePointsArea) {
     Step(2);
     auto first = spawner->SpawnArray;
     ASSERT_EQ(first.size(), 10u);
-    spawner->Reset(Grimhollow::ResetMode::RETRY);
+    spawner->Reset(ResetMode::RETRY);
     spawner->PrepareZombies();
     ASSERT_EQ(spawner->SpawnArray.size(), first.size());
     bool mixed = false;

@@ -35,7 +35,7 @@ TEST_F(SpawnerTest, NeverMoreAliveThanTheRowAllowsAndTheClockWaitsMeanwhile) {
             Step(30);
             EXPECT_EQ(spawner->waveTime, clock) << "the wave clock ran with the most alive";
             EXPECT_EQ(Live().size(), 3u);
-            Live().front()->zombieState = Zombie::ZombieState::Dead;
+            Kill(*Live().front());
         }
     }
     EXPECT_EQ(spawner->zombieSpawned, 9);
@@ -58,8 +58,8 @@ TEST_F(SpawnerTest, TheBattleIsWonTwoSecondsAfterTheLastDeathUnlessAResetComesFi
     EXPECT_TRUE(flow->isInBattle);
     Step(12);
     EXPECT_FALSE(flow->isInBattle);
-    EXPECT_TRUE(Grimhollow::BattleUiManager::isWin);
-    EXPECT_EQ(Grimhollow::BattleUiManager::CurrentScreen, "GameOver");
+    EXPECT_TRUE(ui->isWin);
+    EXPECT_EQ(BattleUiManager::CurrentScreen, "GameOver");
 
     // The same end, then an exit and a retry inside the 2 s: the old win must not land in the new day.
     flow->RetryBattle();
@@ -73,7 +73,7 @@ TEST_F(SpawnerTest, TheBattleIsWonTwoSecondsAfterTheLastDeathUnlessAResetComesFi
     flow->StartBattle();
     Step(60 * 3);
     EXPECT_TRUE(flow->isInBattle);
-    EXPECT_EQ(Grimhollow::BattleUiManager::CurrentScreen, "Battle");
+    EXPECT_EQ(BattleUiManager::CurrentScreen, "Battle");
 }
 
 TEST_F(SpawnerTest, ARestartWithoutASceneLoadReplaysTheList) {
@@ -112,7 +112,7 @@ TEST_F(SpawnerTest, TheFirstBattleWaitsForTheAimingTutorial) {
     ui->tutorialMenu->hasShownAimingTut = false;
     Step(2);
     flow->StartBattle();
-    EXPECT_EQ(Grimhollow::BattleUiManager::CurrentScreen, "Tutorial");
+    EXPECT_EQ(BattleUiManager::CurrentScreen, "Tutorial");
     Step(120);
     EXPECT_EQ(spawner->zombieSpawned, 0);
     spawner->Resume(); // the tutorial hides its aiming step

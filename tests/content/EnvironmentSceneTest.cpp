@@ -24,6 +24,9 @@
 
 namespace {
 
+using Grimhollow::PlayerPost;
+using Grimhollow::SpawnPointCollection;
+
 constexpr int Width = 1280, Height = 720;
 
 class EnvironmentSceneTest : public ::testing::TestWithParam<int> {

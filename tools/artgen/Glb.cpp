@@ -197,7 +197,8 @@ private:
             Json events = Json::array();
             for (const ClipEvent& e : clip.events)
                 events.push_back({{"time", e.time}, {"name", e.name}, {"int", e.value}});
-            anim["extras"] = {{"events", events}};
+            if (!events.empty())
+                anim["extras"] = {{"events", events}};
             doc["animations"].push_back(anim);
         }
     }

@@ -1,6 +1,10 @@
 // artgen: writes the game's models, textures and sounds, the same bytes on every run.
 //   artgen --out DIR [GROUP...]                         every group when none is named
-//   artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]...
+//   artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]... [--eye]
+//     each --time adds a row of the clip named last; --eye draws the first view from the player's
+//     eye, for first-person models; --sheet draws a row for every clip instead;
+//     --portrait frames the head and shoulders; --zoom F magnifies the side views; --screen draws
+//     the player's view alone, as wide as the game's, with the crosshair
 #include "Outputs.hpp"
 #include "Preview.hpp"
 #include <algorithm>
@@ -17,7 +21,8 @@ using namespace artgen;
 
 int Usage() {
     std::fprintf(stderr, "usage: artgen --out DIR [GROUP...]\n"
-                         "       artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]...\n");
+                         "       artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]... "
+                         "[--eye] [--sheet] [--portrait] [--zoom F] [--screen]\n");
     return 2;
 }
 
@@ -74,20 +79,34 @@ int RunOut(int argc, char** argv) {
 int RunPreview(int argc, char** argv) {
     if (argc < 4)
         return Usage();
+    std::vector<PreviewFrame> rows;
     std::string clip;
-    std::vector<float> times;
-    for (int i = 4; i + 1 < argc; i += 2) {
+    bool firstPerson = false, sheet = false, portrait = false, screen = false;
+    float zoom = 1.0f;
+    for (int i = 4; i < argc; ++i) {
         std::string flag = argv[i];
-        if (flag == "--clip")
-            clip = argv[i + 1];
+        if (flag == "--eye")
+            firstPerson = true;
+        else if (flag == "--sheet")
+            sheet = true;
+        else if (flag == "--portrait")
+            portrait = true;
+        else if (flag == "--screen")
+            screen = true;
+        else if (i + 1 >= argc)
+            return Usage();
+        else if (flag == "--zoom")
+            zoom = std::max(0.1f, std::strtof(argv[++i], nullptr));
+        else if (flag == "--clip")
+            clip = argv[++i];
         else if (flag == "--time")
-            times.push_back(std::strtof(argv[i + 1], nullptr));
+            rows.push_back({clip, std::strtof(argv[++i], nullptr)});
         else
             return Usage();
     }
-    if (times.empty())
-        times.push_back(0.0f);
-    return RenderPreview(argv[2], argv[3], clip, times) ? 0 : 1;
+    if (rows.empty())
+        rows.push_back({clip, 0.0f});
+    return RenderPreview(argv[2], argv[3], rows, firstPerson, sheet, portrait, zoom, screen) ? 0 : 1;
 }
 
 } // namespace

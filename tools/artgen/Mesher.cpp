@@ -111,12 +111,26 @@ void SnapAndOrient(const Field& field, Mesh& mesh) {
     }
 }
 
-void Simplify(Mesh& mesh, size_t triangles) {
-    std::vector<uint32_t> out(mesh.indices.size());
-    size_t count =
-        meshopt_simplify(out.data(), mesh.indices.data(), mesh.indices.size(), &mesh.vertices[0].position.x,
-                         mesh.vertices.size(), sizeof(Vertex), triangles * 3, 0.05f, 0, nullptr);
-    out.resize(count);
+// Simplifies the triangles of each group on its own, to its share of the budget, then packs the
+// vertices that are still used.
+void Simplify(Mesh& mesh, size_t triangles, unsigned options, float focusShare) {
+    std::vector<uint32_t> groups[2];
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        bool focus = focusShare > 0.0f && (mesh.vertices[mesh.indices[t]].region & kFocusRegion);
+        groups[focus].insert(groups[focus].end(), mesh.indices.begin() + long(t),
+                             mesh.indices.begin() + long(t + 3));
+    }
+    std::vector<uint32_t> out;
+    for (int focus = 0; focus < 2; ++focus) {
+        if (groups[focus].empty())
+            continue;
+        size_t budget = size_t(float(triangles) * (focus ? focusShare : 1.0f - focusShare));
+        std::vector<uint32_t> part(groups[focus].size());
+        part.resize(meshopt_simplify(part.data(), groups[focus].data(), groups[focus].size(),
+                                     &mesh.vertices[0].position.x, mesh.vertices.size(), sizeof(Vertex),
+                                     budget * 3, focus ? 0.005f : 0.016f, options, nullptr));
+        out.insert(out.end(), part.begin(), part.end());
+    }
     meshopt_optimizeVertexCache(out.data(), out.data(), out.size(), mesh.vertices.size());
     std::vector<Vertex> vertices(mesh.vertices.size());
     size_t used = meshopt_optimizeVertexFetch(vertices.data(), out.data(), out.size(), mesh.vertices.data(),
@@ -126,16 +140,42 @@ void Simplify(Mesh& mesh, size_t triangles) {
     mesh.indices = std::move(out);
 }
 
+// Gives every triangle the region of its centre and duplicates the vertices it shares with another
+// region, so each region's rim becomes an open border the simplifier can hold still.
+void SplitRegions(Mesh& mesh, const std::function<int(glm::vec3)>& region) {
+    std::map<std::pair<uint32_t, int>, uint32_t> copies;
+    std::vector<Vertex> vertices;
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        glm::vec3 centre(0.0f);
+        for (int k = 0; k < 3; ++k)
+            centre += mesh.vertices[mesh.indices[t + size_t(k)]].position / 3.0f;
+        int r = region(centre);
+        for (int k = 0; k < 3; ++k) {
+            uint32_t& index = mesh.indices[t + size_t(k)];
+            auto [it, fresh] = copies.try_emplace({index, r}, uint32_t(vertices.size()));
+            if (fresh) {
+                vertices.push_back(mesh.vertices[index]);
+                vertices.back().region = r;
+            }
+            index = it->second;
+        }
+    }
+    mesh.vertices = std::move(vertices);
+}
+
 } // namespace
 
-Mesh Polygonise(const Field& field, float cell, size_t triangles) {
+Mesh Polygonise(const Field& field, float cell, size_t triangles, const std::function<int(glm::vec3)>& region,
+                float focusShare) {
     Grid grid = Sample(field, cell);
     Mesh mesh;
     std::vector<int> cellVertex;
     CellVertices(grid, cellVertex, mesh);
     Quads(grid, cellVertex, mesh);
     SnapAndOrient(field, mesh);
-    Simplify(mesh, triangles);
+    if (region)
+        SplitRegions(mesh, region);
+    Simplify(mesh, triangles, region ? meshopt_SimplifyLockBorder : 0, region ? focusShare : 0.0f);
     for (Vertex& v : mesh.vertices)
         v.normal = field.Gradient(v.position);
     return mesh;

@@ -15,6 +15,7 @@ struct Vertex {
     glm::u16vec4 joints{0};
     glm::vec4 weights{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec2 uv{0.0f};
+    int region = 0; ///< Which painted region a generator put the vertex in; not written to files.
 };
 
 struct Mesh {

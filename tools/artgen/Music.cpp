@@ -2,13 +2,13 @@
 #include "Synth.hpp"
 #include "Wav.hpp"
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace artgen {
 namespace {
 
 constexpr float kTau = 6.2831853f;
-constexpr float kBeat = 0.5f; ///< Seconds: 120 beats a minute, so a beat is a whole number of samples.
-constexpr int kBars = 8;
 
 float Hz(int midi) {
     return 440.0f * std::pow(2.0f, float(midi - 69) / 12.0f);
@@ -77,49 +77,128 @@ Samples Lead(int midi, float length) {
     return s;
 }
 
-} // namespace
+/// One looping piece: its tempo, the bass roots a bar, how busy the drums are, and a motif that is
+/// answered in the second half. Notes are MIDI numbers with lengths in eighths; 0 is a rest.
+struct Song {
+    float bpm;
+    std::vector<int> roots;
+    int drive; ///< 0 soft (kick on one), 1 backbeat, 2 driving (kick on every beat).
+    std::vector<std::pair<int, int>> motif, answer;
+    float leadGain;
+};
 
-/// Eight bars in A minor: kick, snare and hats; a bass on the roots of Am Am F G Am Am F E; and a
-/// motif that answers itself in the second half. Every tail wraps round the seam, so it loops clean.
-Samples BattleMusic() {
-    const size_t beat = Frames(kBeat), length = beat * 4 * kBars;
+/// Renders a song bar by bar; every tail wraps round the seam, so it loops without a click.
+Samples Render(const Song& song, unsigned seed) {
+    const float beatSeconds = 60.0f / song.bpm;
+    const size_t beat = Frames(beatSeconds), bars = song.roots.size(), length = beat * 4 * bars;
     Samples mix(length, 0.0f);
-    Rng rng(777);
+    Rng rng(seed);
     Samples kick = Kick();
-    const int roots[kBars] = {45, 45, 41, 43, 45, 45, 41, 40};
-    for (int bar = 0; bar < kBars; ++bar) {
-        size_t start = size_t(bar) * 4 * beat;
+    const int pattern[8] = {0, 0, 12, 0, 0, 7, 0, 12};
+    for (size_t bar = 0; bar < bars; ++bar) {
+        size_t start = bar * 4 * beat;
         for (int b = 0; b < 4; ++b) {
-            MixInto(mix, kick, start + size_t(b) * beat, b % 2 == 0 ? 1.0f : 0.0f, true);
-            if (b % 2 == 1)
+            bool kickHere = song.drive == 2 || b == 0 || (song.drive == 1 && b == 2);
+            if (kickHere)
+                MixInto(mix, kick, start + size_t(b) * beat, 1.0f, true);
+            if (b % 2 == 1 && song.drive > 0)
                 MixInto(mix, Snare(rng), start + size_t(b) * beat, 0.6f, true);
         }
-        MixInto(mix, kick, start + size_t(2.5f * float(beat)), 0.7f, true);
+        if (song.drive == 1)
+            MixInto(mix, kick, start + beat * 5 / 2, 0.7f, true);
         for (int e = 0; e < 8; ++e)
-            MixInto(mix, Hat(rng, e % 2 ? 0.09f : 0.04f), start + size_t(e) * beat / 2, e % 2 ? 0.22f : 0.12f,
-                    true);
-        const int pattern[8] = {0, 0, 12, 0, 0, 7, 0, 12};
-        for (int e = 0; e < 8; ++e)
-            MixInto(mix, Bass(roots[bar] + pattern[e], kBeat * 0.42f), start + size_t(e) * beat / 2, 0.55f,
-                    true);
+            MixInto(mix, Hat(rng, e % 2 ? 0.09f : 0.04f), start + size_t(e) * beat / 2,
+                    (e % 2 ? 0.22f : 0.12f) * (song.drive == 0 ? 0.5f : 1.0f), true);
+        for (int e = 0; e < 8; ++e) {
+            if (song.drive == 0 && e % 2)
+                continue;
+            float hold = beatSeconds * (song.drive == 0 ? 0.9f : 0.42f);
+            MixInto(mix, Bass(song.roots[bar] + pattern[e], hold), start + size_t(e) * beat / 2, 0.55f, true);
+        }
     }
-    // The motif, in eighths: (note, length in eighths); 0 is a rest.
-    const int motif[][2] = {{69, 2}, {72, 1}, {74, 1}, {76, 3}, {74, 1}, {72, 2}, {69, 2},
-                            {0, 4},  {67, 2}, {69, 1}, {72, 1}, {71, 4}, {0, 8}};
-    const int answer[][2] = {{76, 2}, {79, 1}, {76, 1}, {74, 3}, {72, 1}, {74, 2}, {72, 2},
-                             {0, 4},  {72, 2}, {71, 1}, {69, 1}, {68, 4}, {0, 8}};
-    for (int half = 0; half < 2; ++half) {
-        size_t at = size_t(half) * 16 * beat;
-        for (const auto& note : half == 0 ? motif : answer) {
-            if (note[0] > 0) {
-                Samples voice = Lead(note[0], kBeat * 0.5f * float(note[1]) * 0.9f);
-                MixInto(mix, voice, at, 0.28f, true);
-                MixInto(mix, voice, at + beat * 3 / 4, 0.1f, true); // a dotted-eighth echo
+    const size_t half = length / 2;
+    for (int part = 0; part < 2; ++part) {
+        size_t at = size_t(part) * half;
+        for (auto [note, eighths] : part == 0 ? song.motif : song.answer) {
+            if (note > 0) {
+                Samples voice = Lead(note, beatSeconds * 0.5f * float(eighths) * 0.9f);
+                MixInto(mix, voice, at, song.leadGain, true);
+                MixInto(mix, voice, at + beat * 3 / 4, song.leadGain * 0.35f, true); // a dotted-eighth echo
             }
-            at += size_t(note[1]) * beat / 2;
+            at += size_t(eighths) * beat / 2;
         }
     }
     return mix;
+}
+
+} // namespace
+
+/// Battle: eight bars of A minor at 120 bpm, Am Am F G Am Am F E under a climbing motif.
+Samples BattleMusic() {
+    return Render({120.0f,
+                   {45, 45, 41, 43, 45, 45, 41, 40},
+                   1,
+                   {{69, 2},
+                    {72, 1},
+                    {74, 1},
+                    {76, 3},
+                    {74, 1},
+                    {72, 2},
+                    {69, 2},
+                    {0, 4},
+                    {67, 2},
+                    {69, 1},
+                    {72, 1},
+                    {71, 4},
+                    {0, 8}},
+                   {{76, 2},
+                    {79, 1},
+                    {76, 1},
+                    {74, 3},
+                    {72, 1},
+                    {74, 2},
+                    {72, 2},
+                    {0, 4},
+                    {72, 2},
+                    {71, 1},
+                    {69, 1},
+                    {68, 4},
+                    {0, 8}},
+                   0.28f},
+                  777);
+}
+
+/// Lobby: an easy C major swing at 100 bpm, C Am F G, soft drums.
+Samples LobbyMusic() {
+    return Render({100.0f,
+                   {48, 45, 41, 43, 48, 45, 41, 43},
+                   0,
+                   {{72, 2}, {76, 2}, {79, 3}, {76, 1}, {74, 4}, {0, 4}, {72, 2}, {74, 2}, {76, 4}, {0, 8}},
+                   {{79, 2}, {77, 2}, {76, 3}, {74, 1}, {72, 4}, {0, 4}, {74, 2}, {71, 2}, {72, 4}, {0, 8}},
+                   0.22f},
+                  778);
+}
+
+/// Boss: E minor at 140 bpm, the kick on every beat and a semitone that will not resolve.
+Samples BossMusic() {
+    return Render({140.0f,
+                   {40, 40, 41, 40, 40, 40, 41, 43},
+                   2,
+                   {{64, 1}, {65, 1}, {64, 2}, {71, 2}, {70, 2}, {64, 1}, {65, 1}, {67, 2}, {65, 4}, {0, 16}},
+                   {{76, 1}, {77, 1}, {76, 2}, {83, 2}, {82, 2}, {76, 1}, {77, 1}, {79, 2}, {77, 4}, {0, 16}},
+                   0.3f},
+                  779);
+}
+
+/// Game over: four slow bars of D minor at 80 bpm, a falling line.
+Samples GameOverMusic() {
+    return Render({80.0f,
+                   {38, 34, 36, 33},
+                   0,
+                   {{74, 4}, {72, 4}, {70, 4}, {69, 4}},
+                   {{67, 4}, {65, 4}, {64, 4}, {62, 4}},
+                   0.25f},
+                  780);
 }
 
 } // namespace artgen

@@ -144,6 +144,9 @@ std::vector<uint8_t> OneShot(Samples s, float peak = 0.89f) {
 } // namespace
 
 Samples BattleMusic();
+Samples LobbyMusic();
+Samples BossMusic();
+Samples GameOverMusic();
 
 OutputGroup SoundGroup() {
     OutputGroup g{"sounds", {}};
@@ -155,6 +158,9 @@ OutputGroup SoundGroup() {
     g.outputs.push_back({"footstep.wav", [] { return OneShot(Footstep()); }});
     g.outputs.push_back({"button_click.wav", [] { return OneShot(Click(), 0.7f); }});
     g.outputs.push_back({"music_battle.wav", [] { return EncodeWav(BattleMusic(), 0.8f); }});
+    g.outputs.push_back({"music_lobby.wav", [] { return EncodeWav(LobbyMusic(), 0.8f); }});
+    g.outputs.push_back({"music_boss.wav", [] { return EncodeWav(BossMusic(), 0.8f); }});
+    g.outputs.push_back({"music_gameover.wav", [] { return EncodeWav(GameOverMusic(), 0.8f); }});
     return g;
 }
 

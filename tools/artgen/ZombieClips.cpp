@@ -210,9 +210,9 @@ Keys NormalSpawnKeys(const Gait& g) {
     ZPose a = Stance(g), slump = a, rear = a;
     // Slumped, it jerks its head up and lurches into its stance: a spawn that reads as waking.
     slump.hips += glm::vec3(0, -0.08f, 0);
-    slump.spine = {38, 0, 8};
-    slump.neck = {25, 0, 0};
-    slump.head = {30, 0, 20};
+    slump.spine = {18, 0, 6};
+    slump.neck = {15, 0, 0};
+    slump.head = {22, 0, 20};
     for (int i = 0; i < 2; ++i)
         slump.arm[i] = {5.0f, 4.0f, 0.0f, 5.0f, {0, 0, 0}};
     rear.spine = {-6, 0, 0};

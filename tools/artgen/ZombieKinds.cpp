@@ -50,12 +50,12 @@ std::vector<ZombieKind> ZombieKinds() {
                    .arms = 1.08f,
                    .head = 0.85f};
     brute.gait = {.period = 1.5f, .stride = 0.5f, .lean = 20.0f, .reach = 45.0f, .limp = 0.3f};
-    brute.skins = {{kGrey, {}, Hex(0x5a4632), Hex(0x2b2b2b), Hex(0x1a1a1a), {}},
+    brute.skins = {{Hex(0x8f9a78), {}, Hex(0x5a4632), Hex(0x2b2b2b), Hex(0x1a1a1a), {}},
                    {kGreen, {}, Hex(0x2f4f6f), Hex(0x3b2b1b), Hex(0x333333), {}},
                    {kBlue, {}, Hex(0x4b5320), Hex(0x222222), Hex(0x5a3a1a), {}}};
     kinds.push_back(brute);
 
-    ZombieKind worker{.file = "zombie_worker", .sleeves = false, .shortSleeves = true, .hat = 2, .seed = 41};
+    ZombieKind worker{.file = "zombie_worker", .sleeves = false, .shortSleeves = true, .hat = 2, .seed = 43};
     worker.shape = {.scale = 0.9f,
                     .legs = 0.88f,
                     .hipWidth = 1.15f,

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace Grimhollow {
+
 /// The test bot's settings. The battle reads whether the bot plays and at what speed.
 class BotManager : public engine::Component {
 public:
@@ -23,3 +25,5 @@ protected:
 private:
     static inline engine::Ref<BotManager> instance_;
 };
+
+} // namespace Grimhollow

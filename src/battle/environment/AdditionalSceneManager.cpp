@@ -6,6 +6,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
+namespace Grimhollow {
+
 namespace {
 
 // Boss days use region 2's scenes whatever their own region.
@@ -43,10 +45,9 @@ int AdditionalSceneManager::SceneIndexOf(const Tolvane::BattleWaveConfigData& ro
 }
 
 void AdditionalSceneManager::LoadNextEnvironmentScene(std::function<void()> callback) {
-    const auto* row = RowAt<Tolvane::BattleWaveConfig>(Grimhollow::UserData::CurrentWave().Value());
+    const auto* row = RowAt<Tolvane::BattleWaveConfig>(UserData::CurrentWave().Value());
     if (row == nullptr) {
-        engine::Log::Error("LoadAdditionalScene: no wave row at day {}",
-                           Grimhollow::UserData::CurrentWave().Value());
+        engine::Log::Error("LoadAdditionalScene: no wave row at day {}", UserData::CurrentWave().Value());
         return;
     }
     cf = *row;
@@ -62,8 +63,7 @@ void AdditionalSceneManager::LoadNextEnvironmentScene(std::function<void()> call
 }
 
 void AdditionalSceneManager::LoadEndlessWaveScene(std::function<void()> callback) {
-    if (const auto* row =
-            RowAt<Tolvane::EndlessWaveConfig>(Grimhollow::UserData::currentEndlessWave().Value())) {
+    if (const auto* row = RowAt<Tolvane::EndlessWaveConfig>(UserData::currentEndlessWave().Value())) {
         endlessWaveConfigData = *row;
     }
     UnloadCurrentEnvironmentScene();
@@ -91,3 +91,5 @@ void AdditionalSceneManager::Load(int index, std::function<void()> callback) {
     }
     engine::World::Get().LoadSceneAsync(index, engine::LoadMode::Additive, std::move(callback));
 }
+
+} // namespace Grimhollow

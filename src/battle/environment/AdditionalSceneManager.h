@@ -6,6 +6,8 @@
 
 #include <functional>
 
+namespace Grimhollow {
+
 /// Loads the environment scene of the day on top of the first scene, which stays loaded: day scenes
 /// 2 × Region − 1 (daylight) and 2 × Region (night), boss days 3 or 4, the goldrush scene 11.
 class AdditionalSceneManager : public engine::Component {
@@ -33,3 +35,5 @@ private:
     void Load(int index, std::function<void()> callback);
     static inline engine::Ref<AdditionalSceneManager> instance_;
 };
+
+} // namespace Grimhollow

@@ -2,6 +2,8 @@
 
 #include "engine/scene/Component.h"
 
+namespace Grimhollow {
+
 /// Where the player stands in an environment scene: at foot level on the navigation mesh, facing
 /// its +Z, with the view limits of the place (degrees from that facing; both ranges contain 0).
 /// On the scene's first frame it moves the player there.
@@ -23,3 +25,5 @@ protected:
 private:
     static inline engine::Ref<PlayerPost> current_;
 };
+
+} // namespace Grimhollow

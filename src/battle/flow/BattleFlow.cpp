@@ -1,11 +1,12 @@
 // The battle's set-up, its starts in both modes, the next goldrush wave, pause and resume.
 #include "battle/flow/BattleFlow.h"
 
+#include "battle/SpawnZombies.h"
 #include "battle/bot/BotManager.h"
 #include "battle/environment/AdditionalSceneManager.h"
 #include "battle/flow/ResetWaveHelper.h"
-#include "battle/waves/SpawnZombies.h"
 #include "battlepass/BattlePassManager.h"
+#include "battlepass/QuestManager.h"
 #include "data/UserData.h"
 #include "data/tables/BattleWaveConfig.h"
 #include "data/waves/WaveConfigLoader.h"
@@ -13,17 +14,20 @@
 #include "framework/pools/ObjectPooler.h"
 #include "services/ads/AdsSystem.h"
 #include "services/tracking/BattleDataProvider.h"
-#include "services/tracking/BattleTrackingTemplates.h"
+#include "services/tracking/TolProjectTrackingTemplates.h"
 #include "services/tracking/TrackingEventMapper.h"
 #include "ui/BattleUiManager.h"
 #include "ui/HudMenu.h"
-#include "weapons/Player.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
-using Grimhollow::BattleUiManager;
-using Grimhollow::ResetMode;
-using Grimhollow::UserData;
+namespace Grimhollow {
 
 namespace {
+
+// The quest event of every battle start.
+constexpr const char* QuestBattleStart = "BattleStart";
 
 bool IsBossDay() {
     auto table = Tolvane::BattleWaveConfig::Instance();
@@ -50,8 +54,7 @@ void HideDotBackground() {
 void BattleFlow::OnStart() {
     Player* player = Player::Instance();
     if (player != nullptr && player->playerHealth) {
-        watchedHealth_ = player->playerHealth;
-        onDieConnection_ = watchedHealth_->OnDie.Connect([this] { EndBattle(false); });
+        player->playerHealth->OnDie.Subscribe([this](engine::Unit) { EndBattle(false); }).AddTo(*this);
     }
     if (player != nullptr) {
         player->Hide();
@@ -59,26 +62,21 @@ void BattleFlow::OnStart() {
     ResetWaveHelper::Reset(ResetMode::RETRY);
     CheckNewDayLogin();
     if (SpawnZombies* spawner = SpawnZombies::Instance()) {
-        watchedSpawner_ = engine::Ref<SpawnZombies>(spawner);
-        nextWaveConnection_ =
-            spawner->OnRequestNextEndlessWave.Connect([this] { Handle_OnRequestNextEndlessWave(); });
-    }
-    if (player != nullptr && player->weaponSelector) {
-        watchedWeapons_ = player->weaponSelector;
-        weaponConnection_ = OnBattleStart.Connect([this] {
-            if (watchedWeapons_) {
-                watchedWeapons_->ActivateCurrentWeapon();
+        spawner->OnRequestNextEndlessWave.Connect([flow = engine::Ref<BattleFlow>(this)] {
+            if (flow) {
+                flow->Handle_OnRequestNextEndlessWave();
             }
         });
     }
-}
-
-void BattleFlow::OnDestroyed() {
-    if (watchedHealth_) {
-        watchedHealth_->OnDie.Disconnect(onDieConnection_);
-    }
-    if (watchedSpawner_) {
-        watchedSpawner_->OnRequestNextEndlessWave.Disconnect(nextWaveConnection_);
+    if (player != nullptr && player->weaponSelector) {
+        watchedWeapons_ = player->weaponSelector;
+        OnBattleStart
+            .Subscribe([this](engine::Unit) {
+                if (watchedWeapons_) {
+                    watchedWeapons_->ActivateCurrentWeapon();
+                }
+            })
+            .AddTo(*this);
     }
 }
 
@@ -127,10 +125,11 @@ void BattleFlow::StartBattle() {
         GoldrushStart();
     }
     StartMusicAndBanner();
-    if (Player* player = Player::Instance()) {
+    // The rack picks the battle's weapon; a player without guns (a bare scene) has nothing to pick.
+    if (Player* player = Player::Instance(); player != nullptr && player->gunList && player->weaponSelector) {
         player->CheckWeaponForBattle();
     }
-    OnBattleStart.Emit();
+    OnBattleStart.OnNext(engine::Unit{});
 }
 
 void BattleFlow::NormalStart() {
@@ -145,7 +144,7 @@ void BattleFlow::NormalStart() {
     // The start uses the mode up: a second start must not give up (or move on) a second day.
     nextAction = ResetMode::RETRY;
     isInBattle = true;
-    Grimhollow::BattlePassManager::PrepareTokenQuantity(spawner != nullptr ? spawner->totalZombie : 0);
+    BattlePassManager::PrepareTokenQuantity(spawner != nullptr ? spawner->totalZombie : 0);
     auto* ui = BattleUiManager::Instance();
     Player* player = Player::Instance();
     int day = UserData::CurrentWave().Value();
@@ -170,18 +169,18 @@ void BattleFlow::NormalStart() {
         if (player != nullptr) {
             player->Show();
         }
-        if (auto* hud = Grimhollow::HudMenu::Instance()) {
+        if (auto* hud = HudMenu::Instance()) {
             hud->ShowWaveDay();
         }
-        if (auto* quests = Grimhollow::QuestManager::Instance()) {
-            quests->InvokeEventTrigger(Grimhollow::QuestKeyName::BattleStart, {});
+        if (auto* quests = QuestManager::Instance()) {
+            quests->InvokeEventTrigger(QuestBattleStart, {});
         }
     }
     StartTracking();
 }
 
 void BattleFlow::GoldrushStart() {
-    if (auto* loader = Grimhollow::WaveConfigLoader::Instance()) {
+    if (auto* loader = WaveConfigLoader::Instance()) {
         loader->CurrentGoldrushsWave(0);
     }
     BattleUiManager::CurrentScreen = "Battle";
@@ -194,23 +193,23 @@ void BattleFlow::GoldrushStart() {
     ResetWaveHelper::Reset(ResetMode::RETRY);
     nextAction = ResetMode::RETRY;
     isInBattle = true;
-    Grimhollow::BattlePassManager::PrepareTokenQuantity(spawner != nullptr ? spawner->totalZombie : 0);
+    BattlePassManager::PrepareTokenQuantity(spawner != nullptr ? spawner->totalZombie : 0);
     HideDotBackground();
     if (Player* player = Player::Instance()) {
         player->Show();
     }
-    if (auto* hud = Grimhollow::HudMenu::Instance(); hud != nullptr && hud->reloadButton) {
+    if (auto* hud = HudMenu::Instance(); hud != nullptr && hud->reloadButton) {
         hud->reloadButton->SetActive(true);
     }
-    if (auto* quests = Grimhollow::QuestManager::Instance()) {
-        quests->InvokeEventTrigger(Grimhollow::QuestKeyName::BattleStart, {});
+    if (auto* quests = QuestManager::Instance()) {
+        quests->InvokeEventTrigger(QuestBattleStart, {});
     }
     StartTracking();
 }
 
 void BattleFlow::StartMusicAndBanner() {
-    auto* ads = Tolvane::AdsSystem::Instance();
-    auto* music = Grimhollow::MusicManager::Instance();
+    auto* ads = Tolvane::Ads::AdsSystem::Instance();
+    auto* music = MusicManager::Instance();
     bool boss = IsNormal() && IsBossDay();
     if (ads != nullptr) {
         if (IsNormal() && !boss) {
@@ -229,7 +228,7 @@ void BattleFlow::StartTracking() {
         provider->StartTrackingBattle();
     }
     Tolvane::Tracking::TrackingEventMapper::NotifyBattleStart();
-    Grimhollow::TolProjectTrackingTemplates::TrackBattleStart();
+    Tolvane::Tracking::TolProjectTrackingTemplates::TrackBattleStart();
 }
 
 void BattleFlow::Handle_OnRequestNextEndlessWave() {
@@ -239,7 +238,7 @@ void BattleFlow::Handle_OnRequestNextEndlessWave() {
     }
     nextAction = ResetMode::NEXT_LEVEL;
     ResetWaveHelper::Reset(ResetMode::NEXT_LEVEL);
-    OnNextEndlessWave.Emit();
+    OnNextEndlessWave.OnNext(engine::Unit{});
 }
 
 void BattleFlow::PauseBattle() {
@@ -251,7 +250,7 @@ void BattleFlow::PauseBattle() {
     if (auto* ui = BattleUiManager::Instance()) {
         ui->ShowGamePausedDialog();
     }
-    OnBattlePaused.Emit();
+    OnBattlePaused.OnNext(engine::Unit{});
 }
 
 void BattleFlow::ResumeBattle() {
@@ -262,11 +261,13 @@ void BattleFlow::ResumeBattle() {
     if (Player* player = Player::Instance()) {
         player->SetActive(true);
     }
-    OnBattleResume.Emit();
+    OnBattleResume.OnNext(engine::Unit{});
 }
 
 void BattleFlow::OnApplicationPause(bool paused) {
     if (paused && isInBattle) {
-        Grimhollow::TolProjectTrackingTemplates::TrackForceQuit();
+        Tolvane::Tracking::TolProjectTrackingTemplates::TrackForceQuit();
     }
 }
+
+} // namespace Grimhollow

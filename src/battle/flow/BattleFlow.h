@@ -1,8 +1,11 @@
 #pragma once
 
 #include "data/waves/ResetMode.h"
-#include "engine/core/Signal.h"
+#include "engine/reactive/StreamError.h"
+#include "engine/reactive/Subject.h"
 #include "framework/singletons/GlobalReference.h"
+
+namespace Grimhollow {
 
 class AdditionalSceneManager;
 
@@ -13,17 +16,17 @@ class BattleFlow : public Tolvane::GlobalReference<BattleFlow> {
 public:
     engine::Ref<AdditionalSceneManager> sceneManager;
     /// The reset mode the next start hands to the wave reset; a start uses it up.
-    Grimhollow::ResetMode nextAction = Grimhollow::ResetMode::RETRY;
+    ResetMode nextAction = ResetMode::RETRY;
     bool isInBattle = false;
     /// Written by the pause screen.
     bool isPaused = false;
 
-    engine::Signal<> OnBattleStart;
-    engine::Signal<> OnBattleEnd;
-    engine::Signal<> OnBattleExit;
-    engine::Signal<> OnNextEndlessWave;
-    engine::Signal<> OnBattlePaused;
-    engine::Signal<> OnBattleResume;
+    engine::Subject<engine::Unit> OnBattleStart;
+    engine::Subject<engine::Unit> OnBattleEnd;
+    engine::Subject<engine::Unit> OnBattleExit;
+    engine::Subject<engine::Unit> OnNextEndlessWave;
+    engine::Subject<engine::Unit> OnBattlePaused;
+    engine::Subject<engine::Unit> OnBattleResume;
 
     // Starting (the screens call these).
     void StartBattleFromLoadingScreen();
@@ -51,7 +54,6 @@ public:
 
 protected:
     void OnStart() override;
-    void OnDestroyed() override;
     void OnApplicationPause(bool paused) override;
 
 private:
@@ -61,10 +63,7 @@ private:
     void StartTracking();
     static void RequestBanner();
 
-    engine::Ref<class PlayerHealth> watchedHealth_;
-    engine::Ref<class SpawnZombies> watchedSpawner_;
     engine::Ref<class WeaponSelector> watchedWeapons_;
-    std::uint64_t onDieConnection_ = 0;
-    std::uint64_t nextWaveConnection_ = 0;
-    std::uint64_t weaponConnection_ = 0;
 };
+
+} // namespace Grimhollow

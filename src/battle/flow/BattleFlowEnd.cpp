@@ -11,27 +11,31 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Reachability.h"
 #include "lobby/RatingMenu.h"
-#include "services/FirebaseRemoteConfigManager.h"
 #include "services/ads/AdsSystem.h"
+#include "services/remote/FirebaseRemoteConfigManager.h"
 #include "services/tracking/BattleDataProvider.h"
-#include "services/tracking/BattleTrackingTemplates.h"
+#include "services/tracking/TolProjectTrackingTemplates.h"
 #include "services/tracking/TrackingEventMapper.h"
 #include "ui/BattleResultMenu.h"
 #include "ui/BattleUiManager.h"
 #include "ui/HudMenu.h"
-#include "weapons/Player.h"
+#include "ui/hud/KillFeedbackManager.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
+
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <memory>
 
-using Grimhollow::BattleUiManager;
-using Grimhollow::ResetMode;
-using Grimhollow::UserData;
+namespace Grimhollow {
+
 using Tolvane::Tracking::TrackingEventMapper;
 
 namespace {
 
 void PlayLobbyMusic() {
-    if (auto* music = Grimhollow::MusicManager::Instance()) {
+    if (auto* music = MusicManager::Instance()) {
         music->PlayLobbyTrack();
     }
 }
@@ -39,11 +43,11 @@ void PlayLobbyMusic() {
 void TrackEnd(bool won) {
     won ? TrackingEventMapper::NotifyBattleWin() : TrackingEventMapper::NotifyBattleLose();
     TrackingEventMapper::NotifyBattleEnd();
-    Grimhollow::TolProjectTrackingTemplates::TrackBattleEnd();
+    Tolvane::Tracking::TolProjectTrackingTemplates::TrackBattleEnd();
 }
 
 void ReturnTrialGun() {
-    if (auto* resources = Grimhollow::PlayerResourceManager::Instance()) {
+    if (auto* resources = PlayerResourceManager::Instance()) {
         resources->ResetGunUnlockByTryAds();
     }
 }
@@ -51,19 +55,21 @@ void ReturnTrialGun() {
 } // namespace
 
 void BattleFlow::EndBattle(bool isWin) {
-    if (auto* music = Grimhollow::MusicManager::Instance()) {
+    if (auto* music = MusicManager::Instance()) {
         music->StopMusic();
     }
     isInBattle = false;
     if (Player* player = Player::Instance()) {
         player->Hide();
     }
-    BattleUiManager::isWin = isWin;
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->isWin = isWin;
+    }
     FinalizeRewardGold();
     if (auto* provider = Tolvane::Tracking::BattleDataProvider::Instance()) {
         provider->StopTrackingBattle(isWin);
     }
-    auto* rating = Grimhollow::RatingMenu::Instance();
+    auto* rating = RatingMenu::Instance();
     auto* ui = BattleUiManager::Instance();
     if (rating != nullptr && rating->CanShowRatingMenu()) {
         if (ui != nullptr) {
@@ -72,13 +78,13 @@ void BattleFlow::EndBattle(bool isWin) {
     } else if (isWin) {
         OnBattleWon();
     } else {
-        if (auto* sound = Grimhollow::UISoundManager::Instance()) {
+        if (auto* sound = UISoundManager::Instance()) {
             sound->PlayPlayerDeadSound();
         }
         OnBattleLost();
     }
     ReturnTrialGun();
-    OnBattleEnd.Emit();
+    OnBattleEnd.OnNext(engine::Unit{});
 }
 
 void BattleFlow::FinalizeRewardGold() {
@@ -102,9 +108,9 @@ void BattleFlow::OnBattleWon() {
 }
 
 void BattleFlow::OnBattleLost() {
-    auto* ads = Tolvane::AdsSystem::Instance();
-    auto* remote = Grimhollow::FirebaseRemoteConfigManager::Instance();
-    int limit = remote != nullptr ? remote->ReviveLimitPerDay() : 0;
+    auto* ads = Tolvane::Ads::AdsSystem::Instance();
+    auto* remote = Tolvane::FirebaseRemoteConfigManager::Instance();
+    int limit = remote != nullptr ? remote->GameDataConfig().value("reviveLimitPerDay", 0) : 0;
     bool canRevive = ads != nullptr && ads->IsReady() && ads->IsRewardedVideoAvailable() &&
                      UserData::Resurrections().Value() < limit;
     auto* ui = BattleUiManager::Instance();
@@ -123,9 +129,9 @@ void BattleFlow::OnBattleLost() {
 
 void BattleFlow::NextBattle() {
     const char* placement = ResetWaveHelper::IsNormalMode() ? "BATTLE_WIN_INT" : "FARM_COMPLETE_INT";
-    auto* resources = Grimhollow::PlayerResourceManager::Instance();
-    auto* ads = Tolvane::AdsSystem::Instance();
-    bool skipped = Grimhollow::BattleResultMenu::isSkipClick;
+    auto* resources = PlayerResourceManager::Instance();
+    auto* ads = Tolvane::Ads::AdsSystem::Instance();
+    bool skipped = BattleResultMenu::isSkipClick;
     bool due = resources != nullptr && resources->CanPlayInterstitialAdsUsingSkipCount(placement) &&
                engine::Reachability::IsInternetAvailable() && skipped && ads != nullptr;
     if (!due) {
@@ -133,25 +139,35 @@ void BattleFlow::NextBattle() {
         return;
     }
     std::string name = placement;
-    ads->ShowInterstitial(
-        name,
-        [this] {
-            if (auto* economy = Grimhollow::PlayerResourceManager::Instance()) {
+    // The next day is prepared first on an error too, so a failed advertisement never blocks it.
+    auto done = std::make_shared<bool>(false);
+    ads->ShowInterstitial().Subscribe(
+        [this, done](engine::Unit) {
+            if (*done) {
+                return;
+            }
+            *done = true;
+            if (auto* economy = PlayerResourceManager::Instance()) {
                 economy->IsWatchingInterstitialAds(true);
             }
             NextBattleFunc();
         },
-        [this, name](const std::string& message) {
-            NextBattleFunc();
-            engine::Log::Info("{} interstitial ads has error! {}", name, message);
+        [this, done, name](const engine::StreamError& error) {
+            if (!*done) {
+                *done = true;
+                NextBattleFunc();
+            }
+            engine::Log::Info("{} interstitial ads has error! {}", name, error.message);
         });
 }
 
 void BattleFlow::RequestBanner() {
-    auto* ads = Tolvane::AdsSystem::Instance();
-    auto* remote = Grimhollow::FirebaseRemoteConfigManager::Instance();
+    auto* ads = Tolvane::Ads::AdsSystem::Instance();
+    auto* remote = Tolvane::FirebaseRemoteConfigManager::Instance();
     if (ads != nullptr) {
-        ads->ShowBannerAds(remote == nullptr || remote->BannerPlaceOnTop(), "");
+        // The banner's result is not needed; its errors are swallowed.
+        ads->ShowBannerAds(remote == nullptr || remote->PlaceOnTop(), "")
+            .Subscribe([](engine::Unit) {}, [](const engine::StreamError&) {});
     }
 }
 
@@ -184,7 +200,7 @@ void BattleFlow::NextBattleFunc() {
 }
 
 void BattleFlow::RetryBattle() {
-    if (auto* feedback = Grimhollow::KillFeedbackManager::Instance()) {
+    if (auto* feedback = KillFeedbackManager::Instance()) {
         feedback->ClearAndDispose();
     }
     nextAction = ResetMode::RETRY;
@@ -213,7 +229,7 @@ void BattleFlow::ExitBattle() {
         ui->ShowStartFromGameOver();
     }
     ReturnTrialGun();
-    OnBattleExit.Emit();
+    OnBattleExit.OnNext(engine::Unit{});
 }
 
 void BattleFlow::StopTutorialOnExitBattle() {
@@ -225,7 +241,7 @@ void BattleFlow::StopTutorialOnExitBattle() {
 
 void BattleFlow::CheckNewDayLogin() {
     std::int64_t today = engine::Clock::Current().LocalNow() / engine::TicksPerDay;
-    auto* resources = Grimhollow::PlayerResourceManager::Instance();
+    auto* resources = PlayerResourceManager::Instance();
     bool newDay = UserData::LastTimeOnline().Value() < today;
     if (newDay) {
         UserData::LastTimeOnline().SetValue(today);
@@ -235,3 +251,5 @@ void BattleFlow::CheckNewDayLogin() {
         resources->SetAdsRemainForFreeResource(newDay);
     }
 }
+
+} // namespace Grimhollow

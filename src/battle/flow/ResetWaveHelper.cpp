@@ -1,20 +1,23 @@
 #include "battle/flow/ResetWaveHelper.h"
 
-#include "battle/flow/IResetable.h"
+#include "battle/wave/IResetable.h"
 #include "data/waves/WaveConfigLoader.h"
 #include "engine/core/Log.h"
 #include "engine/scene/World.h"
-#include "weapons/Player.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
 #include <vector>
+
+namespace Grimhollow {
 
 bool ResetWaveHelper::IsNormalMode() {
     Player* player = Player::Instance();
     return player == nullptr || player->gameMode == Tolvane::GameDefine::EGameMode::Normal;
 }
 
-void ResetWaveHelper::Reset(Grimhollow::ResetMode mode) {
-    if (auto* loader = Grimhollow::WaveConfigLoader::Instance()) {
+void ResetWaveHelper::Reset(ResetMode mode) {
+    if (auto* loader = WaveConfigLoader::Instance()) {
         loader->LoadWaveConfig(mode, IsNormalMode());
     } else {
         engine::Log::Error("ResetWaveHelper: no WaveConfigLoader in the loaded scenes");
@@ -32,3 +35,5 @@ void ResetWaveHelper::Reset(Grimhollow::ResetMode mode) {
         }
     }
 }
+
+} // namespace Grimhollow

@@ -1,14 +1,17 @@
 #include "battle/flow/Scoring.h"
 
 #include "engine/core/Log.h"
-#include "weapons/Player.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
-void Scoring::Reset(Grimhollow::ResetMode mode) {
+namespace Grimhollow {
+
+void Scoring::Reset(ResetMode mode) {
     ZombieKilledInWave.SetValue(0);
     GoldInWave.SetValue(0);
     Player* player = Player::Instance();
     if (player != nullptr && player->gameMode == Tolvane::GameDefine::EGameMode::Goldrush &&
-        mode != Grimhollow::ResetMode::NEXT_LEVEL) {
+        mode != ResetMode::NEXT_LEVEL) {
         GoldInGoldRush.SetValue(0);
     }
 }
@@ -19,3 +22,5 @@ void Scoring::Test_PrintInfo() {
     engine::Log::Info("ZombiesInWave: {}", ZombiesInWave.Value());
     engine::Log::Info("GoldInGoldRush: {}", GoldInGoldRush.Value());
 }
+
+} // namespace Grimhollow

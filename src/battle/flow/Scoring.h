@@ -1,10 +1,12 @@
 #pragma once
 
-#include "battle/flow/IResetable.h"
+#include "battle/wave/IResetable.h"
 #include "framework/context/ContextProperty.h"
 #include "framework/singletons/GlobalReference.h"
 
 #include <cstdint>
+
+namespace Grimhollow {
 
 /// The battle's counters, shared through the user-data store (not saved): the zombies fill them, the
 /// result screen pays them out.
@@ -16,6 +18,8 @@ public:
     /// Survives a goldrush battle's wave-to-wave resets; cleared by any other reset in the goldrush mode.
     Tolvane::ContextProperty<std::int64_t> GoldInGoldRush{"GoldInGoldRush"};
 
-    void Reset(Grimhollow::ResetMode mode) override;
+    void Reset(ResetMode mode) override;
     void Test_PrintInfo();
 };
+
+} // namespace Grimhollow

@@ -1,7 +1,9 @@
 #include "battle/spawn/SpawnPointCollection.h"
 
-#include "battle/waves/SpawnZombies.h"
+#include "battle/SpawnZombies.h"
 #include "engine/core/Log.h"
+
+namespace Grimhollow {
 
 void SpawnPointCollection::OnStart() {
     SpawnZombies* spawner = SpawnZombies::Instance();
@@ -14,3 +16,5 @@ void SpawnPointCollection::OnStart() {
     spawner->posBossPathsMove = spawnPointsBossMove;
     spawner->PrepareZombies();
 }
+
+} // namespace Grimhollow

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace Grimhollow {
+
 /// A place a boss stands, with the normal spawn points it blocks while it stands there.
 struct BossPointType {
     engine::Ref<engine::Transform> point;
@@ -23,3 +25,5 @@ public:
 protected:
     void OnStart() override;
 };
+
+} // namespace Grimhollow

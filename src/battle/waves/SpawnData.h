@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace Grimhollow {
+
 class SpawnPointControl;
 
 /// One slot of a wave's prepared spawn list, in the order the zombies appear.
@@ -23,3 +25,5 @@ struct SpawnData {
 
     bool IsBoss() const { return ZombieType == 8 || ZombieType == 9; }
 };
+
+} // namespace Grimhollow

@@ -1,6 +1,6 @@
 // Building the wave's spawn list: order, places, hit points and gold of every slot.
+#include "battle/SpawnZombies.h"
 #include "battle/spawn/SpawnPointControl.h"
-#include "battle/waves/SpawnZombies.h"
 #include "battle/waves/WaveRow.h"
 #include "data/tables/ZombieConfig.h"
 #include "engine/core/Log.h"
@@ -9,6 +9,8 @@
 
 #include <cmath>
 #include <limits>
+
+namespace Grimhollow {
 
 namespace {
 
@@ -148,3 +150,5 @@ void SpawnZombies::PrepareZombies() {
     hasList_ = true;
     isPrepareZombie = true;
 }
+
+} // namespace Grimhollow

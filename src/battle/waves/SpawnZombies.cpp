@@ -1,10 +1,14 @@
-#include "battle/waves/SpawnZombies.h"
+#include "battle/SpawnZombies.h"
 
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/ResetWaveHelper.h"
 #include "battle/spawn/SpawnPointControl.h"
 #include "battle/waves/WaveRow.h"
+#include "battle/zombie/AttackPointManager.h"
 #include "battle/zombie/Zombie.h"
+#include "battle/zombie/ZombieAttack.h"
+#include "battle/zombie/ZombieHealth.h"
+#include "battle/zombie/ZombieMovement.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +16,8 @@
 #include "ui/HudMenu.h"
 
 #include <algorithm>
+
+namespace Grimhollow {
 
 // The end of a normal wave waits this long, in game time, so the last death can play out.
 static constexpr float EndOfWaveDelay = 2.0f;
@@ -45,6 +51,9 @@ bool SpawnZombies::IsNormalMode() const {
 void SpawnZombies::GenerateZombiePool() {
     caches.assign(spawningData.size(), ZombieCache{});
     for (std::size_t type = 0; type < spawningData.size(); ++type) {
+        if (spawningData[type].zombieSource.empty()) {
+            continue; // a kind without a model yet (the bosses) keeps an empty pool
+        }
         for (int i = 0; i < zombieInCachePerType; ++i) {
             engine::GameObject* model =
                 engine::World::Get().Instantiate(spawningData[type].zombieSource, &transform());
@@ -58,8 +67,8 @@ void SpawnZombies::GenerateZombiePool() {
                 engine::Log::Error("SpawnZombies: prefab {} has no Zombie", spawningData[type].zombieSource);
                 break;
             }
-            zombie->ZombieType(static_cast<int>(type));
-            if (auto* movement = zombie->zombieMovement()) {
+            zombie->SetZombieType(static_cast<int>(type));
+            if (auto& movement = zombie->zombieMovement) {
                 movement->attackPointManager = attackPointManager;
             }
             caches[type].cacheZombie.push_back(
@@ -68,7 +77,7 @@ void SpawnZombies::GenerateZombiePool() {
     }
 }
 
-void SpawnZombies::Reset(Grimhollow::ResetMode) {
+void SpawnZombies::Reset(ResetMode) {
     if (caches.empty()) {
         GenerateZombiePool();
     }
@@ -228,26 +237,20 @@ void SpawnZombies::SpawnMoreZombie(const SpawnData& slot) {
     }
     Zombie& zombie = *entry->zombie;
     zombie.Respawn(NonConflictingPosition(slot), slot.SpawnType);
-    if (!IsNormalMode() && slot.spawnPoint != nullptr) {
-        if (auto* endless = zombie.zombieEndlessMovement()) {
-            endless->SetDestination(slot.spawnPoint->Destination());
-        }
-    }
     zombie.indexPostionOfBoss = slot.indexPostionOfBoss;
     zombie.isSummond = slot.isSummond;
     zombie.isInHole = slot.isInHole;
-    if (auto* health = zombie.zombieHealth()) {
-        health->originalHealthPoint = static_cast<float>(slot.Hp);
-        health->Refill();
+    if (zombie.zombieHealth) {
+        zombie.zombieHealth->originalHealthPoint = slot.Hp;
+        zombie.zombieHealth->Refill();
     }
     zombie.Gold = slot.Gold;
-    if (auto* attack = zombie.zombieAttack()) {
-        attack->AttackDamage = slot.Attack;
+    if (zombie.zombieAttack) {
+        zombie.zombieAttack->AttackDamage = slot.Attack;
     }
-    if (auto* movement = zombie.zombieMovement()) {
-        movement->BaseSpeed = slot.Speed;
-    }
-    if (auto* endless = zombie.zombieEndlessMovement()) {
-        endless->BaseSpeed = slot.Speed;
+    if (zombie.zombieMovement) {
+        zombie.zombieMovement->BaseSpeed = slot.Speed;
     }
 }
+
+} // namespace Grimhollow

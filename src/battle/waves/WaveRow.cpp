@@ -2,6 +2,8 @@
 
 #include "data/waves/WaveConfigLoader.h"
 
+namespace Grimhollow {
+
 namespace {
 
 template <class Row>
@@ -21,7 +23,7 @@ WaveRow From(const Row& row) {
 } // namespace
 
 WaveRow WaveRow::Current(bool normalMode) {
-    auto* loader = Grimhollow::WaveConfigLoader::Instance();
+    auto* loader = WaveConfigLoader::Instance();
     if (loader == nullptr) {
         return {};
     }
@@ -29,6 +31,8 @@ WaveRow WaveRow::Current(bool normalMode) {
 }
 
 float WaveRow::NormalSpawnTime() {
-    auto* loader = Grimhollow::WaveConfigLoader::Instance();
+    auto* loader = WaveConfigLoader::Instance();
     return loader != nullptr ? loader->currentWaveConfig.SpawnTime : 0.0f;
 }
+
+} // namespace Grimhollow

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace Grimhollow {
+
 /// The fields of the active wave row that spawning reads, the same for a day and a goldrush wave.
 struct WaveRow {
     int RandomSeed = 0;
@@ -17,3 +19,5 @@ struct WaveRow {
     /// The normal day's spawn time, seconds a slot; the goldrush uses it too.
     static float NormalSpawnTime();
 };
+
+} // namespace Grimhollow

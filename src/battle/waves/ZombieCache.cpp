@@ -1,7 +1,10 @@
 #include "battle/waves/ZombieCache.h"
 
 #include "battle/zombie/Zombie.h"
+#include "battle/zombie/ZombieHealth.h"
 #include "engine/scene/GameObject.h"
+
+namespace Grimhollow {
 
 ZombieData* ZombieCache::RespawnZombieFromPool() {
     int size = static_cast<int>(cacheZombie.size());
@@ -28,8 +31,8 @@ void ZombieCache::Reset() {
     currentZombieIndex = 0;
     for (ZombieData& entry : cacheZombie) {
         if (entry.zombie && entry.zombie->zombieState != Zombie::ZombieState::Available) {
-            if (auto* health = entry.zombie->zombieHealth()) {
-                health->Despawn();
+            if (entry.zombie->zombieHealth) {
+                entry.zombie->zombieHealth->Despawn();
             }
         }
     }
@@ -47,3 +50,5 @@ void ZombieCache::CheckZombieActive(std::vector<Zombie*>& list, int& active, int
         }
     }
 }
+
+} // namespace Grimhollow

@@ -4,10 +4,13 @@
 
 #include <vector>
 
-class Zombie;
 namespace engine {
 class GameObject;
 }
+
+namespace Grimhollow {
+
+class Zombie;
 
 /// One pooled zombie.
 struct ZombieData {
@@ -30,3 +33,5 @@ public:
     /// Appends the zombies out of the pool and counts them, and the Live ones among them.
     void CheckZombieActive(std::vector<Zombie*>& list, int& active, int& alive) const;
 };
+
+} // namespace Grimhollow

@@ -2,9 +2,9 @@
 
 namespace content {
 
-/// Registers the first scene: the start-up object, then the managers in the order their first frames
-/// must run (remote values, pools and screens before the battle flow, which runs before the day's
-/// environment scene is loaded on top).
-void RegisterBattleScene();
+/// The battle's managers in the first scene, after the start-up object and the services, created in the
+/// order their first frames must run: pools and screens, the wave loader and counters, the player, the
+/// spawner, the battle flow, and last the scene manager, whose first frame loads the day's scene on top.
+void BuildBattleManagers();
 
 } // namespace content

@@ -23,6 +23,10 @@
 namespace content {
 namespace {
 
+using Grimhollow::PlayerPost;
+using Grimhollow::SpawnPointCollection;
+using Grimhollow::SpawnPointControl;
+
 void ApplyLook(const RegionPalette& p, bool night) {
     auto& look = engine::RenderSettings::Get();
     if (night) {

@@ -1,22 +1,57 @@
 #pragma once
 
-#include <functional>
-#include <string>
+#include "engine/reactive/CompositeDisposable.h"
+#include "engine/reactive/Observable.h"
+#include "framework/context/ContextProperty.h"
+#include "framework/systems/ISystem.h"
+#include "services/ads/AdsConfig.h"
 
-namespace Tolvane {
+namespace Tolvane::Ads {
 
-/// The ads facade.
-class AdsSystem {
+class AdsDataStorage;
+class IAdsServiceProvider;
+
+/// The ads facade: the slot of the one ad adapter, today's counts and their roll-over at the local
+/// date's change (checked at set-up and every minute of game time). The daily caps only switch the
+/// published availability off; no request is ever refused for them.
+class AdsSystem : public ISystem {
 public:
+    AdsSystem();
+    ~AdsSystem() override;
     static AdsSystem* Instance();
-    bool IsReady() const;
-    /// Whether the provider can show a rewarded video now.
+
+    /// The registered adapter; null until one registers. A later registration replaces it.
+    static IAdsServiceProvider* ServiceProvider();
+    static void SetServiceProvider(IAdsServiceProvider* provider);
+    /// Today's counts, loaded the first time they are asked for.
+    static AdsDataStorage& DataStorage();
+
+    void Setup() override;
+    /// Set up, and an adapter has registered.
+    bool IsReady() const override;
+
+    /// These three need a registered adapter: test IsReady first.
     bool IsRewardedVideoAvailable() const;
-    void ShowBannerAds(bool topPos, const std::string& adPlacement);
+    int RemainingVideoViews() const;
+    bool IsInterstitialsAvailable() const;
+
+    /// Without a ready facade, a stream that completes at once with no signal.
+    engine::Observable<engine::Unit> ShowRewardedVideo();
+    engine::Observable<engine::Unit> ShowInterstitial();
+    /// The adapter always receives an empty placement.
+    engine::Observable<engine::Unit> ShowBannerAds(bool topPos, const std::string& ad_placement);
     void HideBanner();
-    /// `onShown` after the interstitial closed, `onError` with the message when it could not show.
-    void ShowInterstitial(const std::string& placement, std::function<void()> onShown,
-                          std::function<void(const std::string&)> onError);
+
+    /// Zeroes the counts when today differs from the saved date, either way.
+    void UpdateLastDate();
+
+    /// Forgets the adapter and reloads the counts (tests only).
+    static void ResetForTests();
+
+private:
+    ContextProperty<AdsConfig> adsConfig;
+    engine::CompositeDisposable disposables;
+    bool isInitialized = false;
 };
 
-} // namespace Tolvane
+} // namespace Tolvane::Ads

@@ -1,0 +1,194 @@
+#include "sdk/ads/HouseAdsSdk.h"
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Reachability.h"
+#include "sdk/SdkEnvironment.h"
+
+#include <cmath>
+
+namespace sdk {
+namespace {
+
+// The close button's box, as fractions of the window from its top right corner. Larger is easier to hit
+// and covers more of the ad.
+constexpr float CloseBoxFraction = 0.15f;
+
+} // namespace
+
+HouseAdsSdk::HouseAdsSdk() = default;
+
+HouseAdsSdk::~HouseAdsSdk() {
+    if (reachabilityHook_ != 0) {
+        engine::Reachability::Changed().Disconnect(reachabilityHook_);
+    }
+}
+
+void HouseAdsSdk::SetVideoOutcome(VideoOutcome outcome) {
+    outcome_ = outcome;
+    ReportAvailability();
+}
+
+void HouseAdsSdk::CloseEarly() {
+    closeRequested_ = true;
+}
+
+int HouseAdsSdk::SecondsLeft() const {
+    if (showing_ == Showing::None) {
+        return 0;
+    }
+    double elapsed = startedAt_ < 0 ? 0 : now_ - startedAt_;
+    return static_cast<int>(std::ceil(std::max(0.0, length_ - elapsed)));
+}
+
+void HouseAdsSdk::Init(const std::string&, const std::vector<std::string>&) {
+    initialised_ = true;
+    ReportAvailability();
+}
+
+void HouseAdsSdk::ShouldTrackNetworkState(bool track) {
+    if (track && reachabilityHook_ == 0) {
+        reachabilityHook_ = engine::Reachability::Changed().Connect(
+            [this](engine::NetworkReachability) { ReportAvailability(); });
+    }
+}
+
+bool HouseAdsSdk::IsRewardedVideoAvailable() const {
+    return initialised_ && showing_ == Showing::None && outcome_ != VideoOutcome::NoFill &&
+           engine::Reachability::IsInternetAvailable();
+}
+
+void HouseAdsSdk::ReportAvailability() {
+    SdkEnvironment::Later([this] {
+        bool available = IsRewardedVideoAvailable();
+        if (available != lastAvailable_) {
+            lastAvailable_ = available;
+            rewardedVideoAvailabilityChanged.Emit(available);
+        }
+    });
+}
+
+void HouseAdsSdk::ShowRewardedVideo(const std::string&) {
+    if (IsRewardedVideoAvailable()) {
+        Begin(Showing::Video, outcome_ == VideoOutcome::Skip ? skipAfterSeconds : videoSeconds);
+    }
+}
+
+void HouseAdsSdk::LoadInterstitial() {
+    if (!initialised_ || interstitialLoading_ || interstitialLoaded_) {
+        return;
+    }
+    interstitialLoading_ = true;
+    SdkEnvironment::Later([this] {
+        interstitialLoading_ = false;
+        interstitialLoaded_ = true;
+        interstitialReady.Emit();
+    });
+}
+
+void HouseAdsSdk::ShowInterstitial(const std::string&) {
+    if (IsInterstitialReady() && showing_ == Showing::None) {
+        interstitialLoaded_ = false;
+        Begin(Showing::Interstitial, interstitialSeconds);
+    }
+}
+
+void HouseAdsSdk::Begin(Showing kind, float seconds) {
+    showing_ = kind;
+    length_ = seconds;
+    startedAt_ = -1;
+    closeRequested_ = false;
+}
+
+void HouseAdsSdk::StepHeld(double realNow) {
+    if (showing_ == Showing::None) {
+        return;
+    }
+    // The ad takes this frame's input; the game never sees it.
+    engine::Input::Get().Update();
+    now_ = realNow;
+    if (startedAt_ < 0) {
+        startedAt_ = realNow;
+        if (showing_ == Showing::Interstitial) {
+            interstitialShown.Emit();
+        }
+    }
+    if (closeRequested_ || TappedClose()) {
+        Finish(false);
+    } else if (realNow - startedAt_ >= length_) {
+        Finish(showing_ == Showing::Interstitial || outcome_ == VideoOutcome::Reward);
+    }
+}
+
+void HouseAdsSdk::Finish(bool watched) {
+    Showing kind = showing_;
+    showing_ = Showing::None;
+    if (kind == Showing::Interstitial) {
+        interstitialClosed.Emit();
+        return;
+    }
+    if (watched) {
+        rewardedVideoRewarded.Emit();
+    }
+    rewardedVideoClosed.Emit();
+}
+
+bool HouseAdsSdk::TappedClose() const {
+    const auto& input = engine::Input::Get();
+    float width = static_cast<float>(input.WindowWidth());
+    float height = static_cast<float>(input.WindowHeight());
+    for (const auto& event : input.Events()) {
+        if (event.type == engine::InputEventType::KeyDown && event.text == "Escape") {
+            return true;
+        }
+        if (event.type == engine::InputEventType::PointerDown && event.x >= width * (1 - CloseBoxFraction) &&
+            event.y <= height * CloseBoxFraction) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void HouseAdsSdk::LoadBanner(BannerPosition position, const std::string&) {
+    bannerPosition_ = position;
+    bannerLoaded_ = false;
+    std::uint64_t load = ++bannerLoad_;
+    if (silentBanner) {
+        return;
+    }
+    bool online = engine::Reachability::IsInternetAvailable();
+    SdkEnvironment::Later([this, load, online] {
+        if (load != bannerLoad_) {
+            return;
+        }
+        if (online) {
+            bannerLoaded_ = true;
+            bannerLoaded.Emit();
+        } else {
+            bannerLoadFailed.Emit("No internet connection");
+        }
+    });
+}
+
+void HouseAdsSdk::DestroyBanner() {
+    ++bannerLoad_;
+    bannerLoaded_ = false;
+    bannerVisible_ = false;
+}
+
+namespace {
+std::unique_ptr<IAdsSdk>& Slot() {
+    // Never destroyed: components may still reach the service while the process shuts down.
+    static auto* slot = new std::unique_ptr<IAdsSdk>(std::make_unique<HouseAdsSdk>());
+    return *slot;
+}
+} // namespace
+
+IAdsSdk& IAdsSdk::Current() {
+    return *Slot();
+}
+
+void IAdsSdk::Install(std::unique_ptr<IAdsSdk> sdk) {
+    Slot() = std::move(sdk);
+}
+
+} // namespace sdk

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/reactive/ReactiveProperty.h"
+#include "engine/reactive/Subject.h"
+#include "framework/singletons/GlobalReference.h"
+
+#include <glm/vec3.hpp>
+
+namespace Grimhollow {
+
+/// Kill streaks and headshot feedback of the battle HUD. Only what the weapons call is declared so far.
+class KillFeedbackManager : public Tolvane::GlobalReference<KillFeedbackManager> {
+public:
+    engine::ReactiveProperty<int> TotalKill;
+    engine::Subject<glm::vec3> OnShowFeedbackHeadshot;
+
+    /// Adds `kill` to the streak.
+    void UpdateKill(int kill);
+    /// A head was hit at `position` (world).
+    void ShowFeedbackHeadshot(glm::vec3 position);
+    /// Drops the pending kill tracking (a retry).
+    void ClearAndDispose();
+};
+
+} // namespace Grimhollow

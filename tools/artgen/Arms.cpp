@@ -1,0 +1,18 @@
+#include "FpWeapon.hpp"
+#include "Glb.hpp"
+#include "Outputs.hpp"
+
+namespace artgen {
+
+OutputGroup ArmsGroup() {
+    OutputGroup g{"arms", {}};
+    for (WeaponDef (*def)() : {PistolDef, CrowbarDef, RifleDef, ShotgunDef, LauncherDef}) {
+        std::string file = def().file;
+        g.outputs.push_back({"fp_arms_" + file + ".glb", [def] { return WriteGlb(BuildFpArms(def())); }});
+        g.outputs.push_back({file + ".glb", [def] { return WriteGlb(BuildWeaponAlone(def())); }});
+    }
+    g.outputs.push_back({"rocket.glb", [] { return WriteGlb(RocketModel()); }});
+    return g;
+}
+
+} // namespace artgen

@@ -1,6 +1,0 @@
-#include "Outputs.hpp"
-namespace artgen {
-OutputGroup ArmsGroup() {
-    return {"arms", {}};
-}
-} // namespace artgen
