@@ -91,8 +91,8 @@ void Lights(const RegionPalette& p, bool night, const std::vector<glm::vec3>& la
         auto& point = lamp.AddComponent<engine::Light>();
         point.type = engine::LightType::Point;
         point.color = p.lampColor;
-        point.intensity = 2.2f;
-        point.range = 11;
+        point.intensity = 3.4f;
+        point.range = 13; // metres: a pool across the road and onto the fronts
     }
 }
 

@@ -41,8 +41,9 @@ void Surface(StreetBuilders& b, const RegionPalette& p) {
     engine::Random r(41);
     for (int i = 0; i < 38; ++i) {
         glm::vec3 at{r.Range(-4.5f, 4.5f), 0.006f, r.Range(-2.0f, 60.0f)};
-        float shade = r.Chance(0.5f) ? 0.78f : 1.18f;
-        Mark(b.lit, at, {r.Range(0.8f, 2.6f), r.Range(0.8f, 3.2f)}, r.Range(-20.0f, 20.0f),
+        // Tar patches: only ever darker than the road, so none reads as a sheet lying on it.
+        float shade = r.Range(0.72f, 0.88f);
+        Mark(b.lit, at, {r.Range(0.6f, 1.8f), r.Range(0.5f, 2.2f)}, r.Range(-20.0f, 20.0f),
              glm::vec4(glm::vec3(p.asphalt) * shade, 1));
     }
     for (float side : {-1.0f, 1.0f}) {
