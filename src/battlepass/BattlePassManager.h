@@ -1,4 +1,6 @@
 #pragma once
+// TEMPORARY: the battle-pass developer replaces this file with the battle pass; only what the zombies call is
+// declared.
 
 #include <glm/vec3.hpp>
 

@@ -1,3 +1,4 @@
+// TEMPORARY: the battle-pass developer replaces this file with the battle pass.
 #include "battlepass/BattlePassManager.h"
 
 namespace Grimhollow {

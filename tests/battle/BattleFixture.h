@@ -1,11 +1,11 @@
 #pragma once
 
-#include "battle/SpawnZombies.h"
+#include "battle/Scoring.h"
 #include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
-#include "battle/flow/Scoring.h"
 #include "battle/spawn/SpawnPointCollection.h"
 #include "battle/spawn/SpawnPointControl.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieComponents.h"
 #include "battle/zombie/ZombieHealth.h"
@@ -20,7 +20,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "framework/context/UserContext.h"
-#include "ui/BattleUiManager.h"
+#include "ui/manager/BattleUiManager.h"
+#include "ui/tutorial/TutorialMenu.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
 
@@ -106,9 +107,11 @@ protected:
         managers.AddComponent<BotManager>();
         auto& screens = engine::GameObject::Create("Screens");
         ui = &screens.AddComponent<BattleUiManager>();
-        ui->tutorialMenu = engine::Ref<TutorialMenu>(&screens.AddComponent<TutorialMenu>());
+        auto& tutorialObject = engine::GameObject::Create("Tutorial", screens.transform());
+        ui->tutorialMenu = engine::Ref<engine::GameObject>(&tutorialObject);
+        tutorial = &tutorialObject.AddComponent<TutorialMenu>();
         // Past the first-day tutorial unless a test asks for it.
-        ui->tutorialMenu->hasShownAimingTut = true;
+        tutorial->hasShownAimingTut = true;
         auto& playerObject = engine::GameObject::Create("Player");
         player = &playerObject.AddComponent<Player>();
         player->playerHealth = engine::Ref<PlayerHealth>(&playerObject.AddComponent<PlayerHealth>());
@@ -165,6 +168,7 @@ protected:
     WaveConfigLoader* loader = nullptr;
     Scoring* scoring = nullptr;
     BattleUiManager* ui = nullptr;
+    TutorialMenu* tutorial = nullptr;
     Player* player = nullptr;
     SpawnZombies* spawner = nullptr;
     BattleFlow* flow = nullptr;

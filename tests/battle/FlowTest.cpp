@@ -62,15 +62,15 @@ TEST_F(BattleTest, AGoldrushStartsAtItsFirstWaveWithNoGold) {
     player->gameMode = Tolvane::GameDefine::EGameMode::Goldrush;
     Step(2);
     flow->StartBattle();
-    scoring->GoldInGoldRush.SetValue(120);
+    Scoring::GoldInGoldRush().SetValue(120);
     flow->Handle_OnRequestNextEndlessWave();
     EXPECT_EQ(UserData::currentEndlessWave().Value(), 1);
-    EXPECT_EQ(scoring->GoldInGoldRush.Value(), 120) << "the gold survives wave to wave";
+    EXPECT_EQ(Scoring::GoldInGoldRush().Value(), 120) << "the gold survives wave to wave";
     flow->EndBattle(true);
     flow->ExitBattle();
     flow->StartBattle();
     EXPECT_EQ(UserData::currentEndlessWave().Value(), 0);
-    EXPECT_EQ(scoring->GoldInGoldRush.Value(), 0);
+    EXPECT_EQ(Scoring::GoldInGoldRush().Value(), 0);
 }
 
 TEST_F(BattleTest, GoldrushGoldIsCappedByTheDaysRowOrTheLastOne) {
@@ -89,9 +89,9 @@ TEST_F(BattleTest, GoldrushGoldIsCappedByTheDaysRowOrTheLastOne) {
     };
     for (Case c : {Case{0, 70, 50}, Case{0, 30, 30}, Case{1, 100, 80}, Case{2, 100, 80}}) {
         UserData::CurrentWave().SetValue(c.day);
-        scoring->GoldInGoldRush.SetValue(c.collected);
+        Scoring::GoldInGoldRush().SetValue(c.collected);
         flow->FinalizeRewardGold();
-        EXPECT_EQ(scoring->GoldInGoldRush.Value(), c.paid) << "day " << c.day << ", " << c.collected;
+        EXPECT_EQ(Scoring::GoldInGoldRush().Value(), c.paid) << "day " << c.day << ", " << c.collected;
     }
 }
 

@@ -34,7 +34,7 @@ TEST_F(BattleTest, TheListSharesHitPointsAndGoldOfTheRowInFloat) {
             total += spawner->SpawnArray[i].Gold;
         }
         EXPECT_EQ(total, c.row.RewardGold);
-        EXPECT_EQ(scoring->ZombiesInWave.Value(), static_cast<int>(c.hp.size()));
+        EXPECT_EQ(Scoring::ZombiesInWave().Value(), static_cast<int>(c.hp.size()));
     }
 }
 
@@ -73,7 +73,7 @@ TEST_F(BattleTest, TwoBossesPutTheMaleFirstAndSetTheFemaleAsideForTheSummons) {
     EXPECT_TRUE(spawner->spawnSummonFemaleBoss.isInHole);
     EXPECT_EQ(spawner->spawnSummonFemaleBoss.indexPostionOfBoss, 2);
     EXPECT_EQ(spawner->totalZombie, 4);
-    EXPECT_EQ(scoring->ZombiesInWave.Value(), 3);
+    EXPECT_EQ(Scoring::ZombiesInWave().Value(), 3);
 }
 
 TEST_F(BattleTest, GoldrushListsHaveNoBossesButCountThem) {

@@ -109,7 +109,7 @@ TEST_F(SpawnerTest, AResetSendsZombiesBackToTheirPools) {
 TEST_F(SpawnerTest, TheFirstBattleWaitsForTheAimingTutorial) {
     PublishDays({Day({2}, 20, 0, 20)});
     Build();
-    ui->tutorialMenu->hasShownAimingTut = false;
+    tutorial->hasShownAimingTut = false;
     Step(2);
     flow->StartBattle();
     EXPECT_EQ(BattleUiManager::CurrentScreen, "Tutorial");

@@ -1,10 +1,10 @@
 // The battle's set-up, its starts in both modes, the next goldrush wave, pause and resume.
 #include "battle/flow/BattleFlow.h"
 
-#include "battle/SpawnZombies.h"
 #include "battle/bot/BotManager.h"
 #include "battle/environment/AdditionalSceneManager.h"
 #include "battle/flow/ResetWaveHelper.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "battlepass/BattlePassManager.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
@@ -16,8 +16,11 @@
 #include "services/tracking/BattleDataProvider.h"
 #include "services/tracking/TolProjectTrackingTemplates.h"
 #include "services/tracking/TrackingEventMapper.h"
-#include "ui/BattleUiManager.h"
-#include "ui/HudMenu.h"
+#include "ui/audio/MusicManager.h"
+#include "ui/audio/UISoundManager.h"
+#include "ui/hud/HudMenu.h"
+#include "ui/manager/BattleUiManager.h"
+#include "ui/tutorial/TutorialMenu.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
@@ -44,7 +47,8 @@ bool IsNormal() {
 }
 
 void HideDotBackground() {
-    if (engine::GameObject* background = BattleUiManager::DotBackground()) {
+    auto* ui = BattleUiManager::Instance();
+    if (engine::GameObject* background = ui != nullptr ? ui->DotBackground() : nullptr) {
         background->SetActive(false);
     }
 }
@@ -108,8 +112,8 @@ void BattleFlow::StartBattleFromGameOver() {
             sceneManager->LoadEndlessWaveScene([this] { StartBattle(); });
         }
     };
-    if (ui != nullptr && ui->sceneMask) {
-        ui->sceneMask->StartMasking(load);
+    if (ui != nullptr) {
+        ui->ShowSceneMask(load);
     } else {
         load();
     }
@@ -149,7 +153,9 @@ void BattleFlow::NormalStart() {
     Player* player = Player::Instance();
     int day = UserData::CurrentWave().Value();
     bool bot = BotManager::IsBotPlaying();
-    bool aimingShown = ui != nullptr && ui->tutorialMenu && ui->tutorialMenu->hasShownAimingTut;
+    auto* tutorial =
+        ui != nullptr && ui->tutorialMenu ? ui->tutorialMenu->GetComponent<TutorialMenu>() : nullptr;
+    bool aimingShown = tutorial != nullptr && tutorial->hasShownAimingTut;
     if (day == 0 && !aimingShown && !bot) {
         if (spawner != nullptr) {
             spawner->Pause();
@@ -199,7 +205,7 @@ void BattleFlow::GoldrushStart() {
         player->Show();
     }
     if (auto* hud = HudMenu::Instance(); hud != nullptr && hud->reloadButton) {
-        hud->reloadButton->SetActive(true);
+        hud->reloadButton->gameObject().SetActive(true);
     }
     if (auto* quests = QuestManager::Instance()) {
         quests->InvokeEventTrigger(QuestBattleStart, {});

@@ -1,8 +1,8 @@
 // The end of a battle, the revive offer, the ways out of the result screen and the new-day check.
+#include "battle/Scoring.h"
 #include "battle/environment/AdditionalSceneManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/ResetWaveHelper.h"
-#include "battle/flow/Scoring.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/tables/EndlessWaveConfig.h"
@@ -16,10 +16,13 @@
 #include "services/tracking/BattleDataProvider.h"
 #include "services/tracking/TolProjectTrackingTemplates.h"
 #include "services/tracking/TrackingEventMapper.h"
-#include "ui/BattleResultMenu.h"
-#include "ui/BattleUiManager.h"
-#include "ui/HudMenu.h"
+#include "ui/audio/MusicManager.h"
+#include "ui/audio/UISoundManager.h"
+#include "ui/hud/HudMenu.h"
 #include "ui/hud/KillFeedbackManager.h"
+#include "ui/manager/BattleUiManager.h"
+#include "ui/result/BattleResultMenu.h"
+#include "ui/tutorial/TutorialMenu.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
 
@@ -89,15 +92,14 @@ void BattleFlow::EndBattle(bool isWin) {
 
 void BattleFlow::FinalizeRewardGold() {
     auto table = Tolvane::EndlessWaveConfig::Instance();
-    Scoring* scoring = Scoring::Instance();
-    if (ResetWaveHelper::IsNormalMode() || scoring == nullptr || !table || table->dataArray.empty()) {
+    if (ResetWaveHelper::IsNormalMode() || !table || table->dataArray.empty()) {
         return;
     }
     // The cap follows the normal day index; beyond the goldrush table the last row's cap holds.
     int last = static_cast<int>(table->dataArray.size()) - 1;
     int row = std::clamp(UserData::CurrentWave().Value(), 0, last);
     std::int64_t cap = table->dataArray[static_cast<std::size_t>(row)].RewardGold;
-    scoring->GoldInGoldRush.SetValue(std::min(scoring->GoldInGoldRush.Value(), cap));
+    Scoring::GoldInGoldRush().SetValue(std::min(Scoring::GoldInGoldRush().Value(), cap));
 }
 
 void BattleFlow::OnBattleWon() {
@@ -187,8 +189,8 @@ void BattleFlow::NextBattleFunc() {
                 });
             }
         };
-        if (ui != nullptr && ui->sceneMask) {
-            ui->sceneMask->StartMasking(load);
+        if (ui != nullptr) {
+            ui->ShowSceneMask(load);
         } else {
             load();
         }

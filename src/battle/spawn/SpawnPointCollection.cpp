@@ -1,6 +1,6 @@
 #include "battle/spawn/SpawnPointCollection.h"
 
-#include "battle/SpawnZombies.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "engine/core/Log.h"
 
 namespace Grimhollow {

@@ -1,6 +1,6 @@
 // Building the wave's spawn list: order, places, hit points and gold of every slot.
-#include "battle/SpawnZombies.h"
 #include "battle/spawn/SpawnPointControl.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "battle/waves/WaveRow.h"
 #include "data/tables/ZombieConfig.h"
 #include "engine/core/Log.h"

@@ -1,4 +1,4 @@
-#include "battle/SpawnZombies.h"
+#include "battle/spawn/SpawnZombies.h"
 
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/ResetWaveHelper.h"
@@ -13,7 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "ui/HudMenu.h"
+#include "ui/hud/HPBarManager.h"
 
 #include <algorithm>
 

@@ -1,23 +1,21 @@
 #include "content/scenes/BattleScene.h"
 
-#include "battle/SpawnZombies.h"
+#include "battle/Scoring.h"
 #include "battle/bot/BotManager.h"
 #include "battle/environment/AdditionalSceneManager.h"
-#include "battle/environment/PlayerPost.h"
 #include "battle/flow/BattleFlow.h"
-#include "battle/flow/Scoring.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/AttackPointManager.h"
+#include "content/weapons/FirstPersonRig.h"
 #include "content/zombies/ZombiePrefabs.h"
 #include "data/waves/WaveConfigLoader.h"
 #include "engine/core/AnimationCurve.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "framework/pools/ObjectPooler.h"
-#include "ui/BattleUiManager.h"
-#include "ui/HudMenu.h"
+#include "ui/hud/HPBarManager.h"
+#include "ui/hud/HudMenu.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "weapons/player/Player.h"
-#include "weapons/player/PlayerHealth.h"
 
 #include <string>
 
@@ -30,15 +28,13 @@ engine::GameObject& Manager(const char* name) {
     return engine::GameObject::Create(name);
 }
 
-void BuildPlayer() {
-    auto& object = Manager("Player");
-    auto& player = object.AddComponent<Player>();
-    player.playerHealth = engine::Ref<PlayerHealth>(&object.AddComponent<PlayerHealth>());
-    auto& eye = engine::GameObject::Create("MainCamera", object.transform());
-    eye.transform().SetLocalPosition({0, PlayerPost::EyeHeight, 0});
-    auto& camera = eye.AddComponent<engine::Camera>();
-    camera.farClip = 260; // the skyline stands up to 130 m out; the fog has swallowed it by then
-    player.cameraMain = engine::Ref<engine::Camera>(&camera);
+// The weapons' first-person rig at the post; the scene's post moves it when a place loads.
+void BuildPlayer(engine::GameObject& interface) {
+    auto& object = FirstPersonRig::Build();
+    auto* player = object.GetComponent<Player>();
+    if (auto* hud = interface.GetComponentInChildren<HudMenu>(true); player != nullptr && hud != nullptr) {
+        player->canvasHud = engine::Ref<engine::GameObject>(&hud->gameObject());
+    }
 }
 
 void BuildSpawner() {
@@ -58,27 +54,16 @@ void BuildSpawner() {
         engine::Ref<AttackPointManager>(&Manager("AttackPointManager").AddComponent<AttackPointManager>());
 }
 
-void BuildScreens() {
-    auto& object = Manager("BattleUiManager");
-    auto& ui = object.AddComponent<BattleUiManager>();
-    ui.tutorialMenu = engine::Ref<TutorialMenu>(&object.AddComponent<TutorialMenu>());
-    ui.sceneMask = engine::Ref<SceneMask>(&object.AddComponent<SceneMask>());
-    Manager("HudMenu").AddComponent<HudMenu>();
-    Manager("KillFeedbackManager").AddComponent<KillFeedbackManager>();
-    Manager("MusicManager").AddComponent<MusicManager>();
-    Manager("UISoundManager").AddComponent<UISoundManager>();
-}
-
 } // namespace
 
-void BuildBattleManagers() {
-    // Pools before anything can spawn, screens before anything shows one.
+void BuildBattleManagers(engine::GameObject& interface) {
+    // After the interface (texts before any screen); pools before anything can spawn.
     Manager("ObjectPooler").AddComponent<Tolvane::ObjectPooler>();
-    BuildScreens();
+    Manager("KillFeedbackManager").AddComponent<KillFeedbackManager>();
     Manager("WaveConfigLoader").AddComponent<WaveConfigLoader>();
     Manager("Scoring").AddComponent<Scoring>();
     Manager("BotManager").AddComponent<BotManager>();
-    BuildPlayer();
+    BuildPlayer(interface);
     BuildSpawner();
     // The flow's first frame resets the wave before the scene manager's asks for the day's scene.
     auto& flow = Manager("BattleFlow").AddComponent<BattleFlow>();
