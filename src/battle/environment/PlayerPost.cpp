@@ -8,7 +8,9 @@ namespace Grimhollow {
 
 void PlayerPost::OnStart() {
     if (Player* player = Player::Instance()) {
-        player->transform().SetPositionAndRotation(transform().Position(), transform().Rotation());
+        // The rig's eye is its root, so it stands at eye height above the marker's feet.
+        player->transform().SetPositionAndRotation(transform().Position() + glm::vec3(0, EyeHeight, 0),
+                                                   transform().Rotation());
     }
 }
 

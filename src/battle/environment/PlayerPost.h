@@ -6,7 +6,7 @@ namespace Grimhollow {
 
 /// Where the player stands in an environment scene: at foot level on the navigation mesh, facing
 /// its +Z, with the view limits of the place (degrees from that facing; both ranges contain 0).
-/// On the scene's first frame it moves the player there.
+/// On the scene's first frame it moves the player there, its eye EyeHeight above the marker.
 class PlayerPost : public engine::Component {
 public:
     static constexpr float EyeHeight = 1.6f; ///< metres above the feet
