@@ -6,7 +6,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "ui/BattleUiManager.h"
+#include "ui/manager/BattleUiManager.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
