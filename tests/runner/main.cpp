@@ -10,7 +10,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "ui/BattleUiManager.h"
+#include "ui/manager/BattleUiManager.h"
 
 #include <cstdio>
 #include <cstdlib>
