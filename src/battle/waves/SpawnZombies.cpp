@@ -9,6 +9,7 @@
 #include "battle/zombie/ZombieAttack.h"
 #include "battle/zombie/ZombieHealth.h"
 #include "battle/zombie/ZombieMovement.h"
+#include "battle/zombie/ZombieSkin.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -250,6 +251,12 @@ void SpawnZombies::SpawnMoreZombie(const SpawnData& slot) {
     }
     if (zombie.zombieMovement) {
         zombie.zombieMovement->BaseSpeed = slot.Speed;
+    }
+    if (zombie.zombieSkin) {
+        zombie.zombieSkin->ApplyRandomSkin();
+        if (slot.isInHole) {
+            zombie.zombieSkin->HideSkin(); // a boss in its hole shows nothing until it climbs out
+        }
     }
 }
 
