@@ -1,7 +1,10 @@
 #include "engine/assets/Resources.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/World.h"
 #include "framework/app/AppSettings.h"
+#include "framework/quality/MaterialOptimize.h"
 #include "framework/quality/PerformanceTest.h"
 #include "framework/quality/QualityControl.h"
 #include "framework/quality/QualityControlSystem.h"
@@ -128,4 +131,27 @@ TEST(QualityControl, TheQualityLevelRenderScaleAndControlsFollowTheStoresQuality
     EXPECT_TRUE(fine.ActiveSelf());
     EXPECT_FALSE(rough.ActiveSelf());
     EXPECT_TRUE(always.ActiveSelf());
+}
+
+TEST(MaterialOptimize, TheBaseMaterialsSlotsTakeTheFirstOverrideOfTheDevicesClass) {
+    AppSettings::device = {{"graphicsDeviceName", "Mali-T622"}, {"processorFrequency", "2400"}};
+    UniversalRpSystem gpu;
+    gpu.Setup();
+    ASSERT_EQ(gpu.gpuPerformance, P::Low);
+    auto base = std::make_shared<engine::Material>();
+    auto other = std::make_shared<engine::Material>();
+    auto forHigh = std::make_shared<engine::Material>();
+    auto forLow = std::make_shared<engine::Material>();
+    auto forLowToo = std::make_shared<engine::Material>();
+    auto& object = engine::GameObject::Create("Wall");
+    auto& renderer = object.AddComponent<engine::MeshRenderer>();
+    renderer.SetSharedMaterials({base, other, base});
+    auto& optimize = object.AddComponent<MaterialOptimize>();
+    optimize.BaseMaterial = base;
+    optimize.MaterialOverrides = {
+        {nullptr, P::Low}, {forHigh, P::High}, {forLow, P::Low}, {forLowToo, P::Low}};
+    RunFramesUntil([] { return false; }, 2);
+    EXPECT_EQ(renderer.sharedMaterials(),
+              (std::vector<std::shared_ptr<engine::Material>>{forLow, other, forLow}));
+    engine::World::Reset(); // renderers must go before the renderer's registry does at exit
 }

@@ -54,9 +54,9 @@ protected:
 
 TEST_F(TextsTest, ResourcesComeFromALoadedBundleByFolderThenFromFilesAndMissesStayMisses) {
     Start();
-    bundles.GetBundle("ui")->Value = std::make_shared<AssetBundle>(
-        *AssetBundle::Read(AssetBundle::Pack({{"heart.txt", "from the bundle"}, {"Heart.txt", "other case"}}),
-                           *new std::string));
+    std::string error;
+    bundles.GetBundle("ui")->Value = AssetBundle::Read(
+        AssetBundle::Pack({{"heart.txt", "from the bundle"}, {"Heart.txt", "other case"}}), error);
     folder.Write("ui/icons/heart.txt", "from the file");
     folder.Write("plain.txt", "plain");
 

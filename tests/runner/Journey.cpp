@@ -9,6 +9,9 @@
 #include "app/lib/GameHost.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Reachability.h"
+#include "sdk/ads/HouseAdsSdk.h"
+
+#include <map>
 
 #include <charconv>
 #include <ostream>
@@ -47,6 +50,7 @@ void Journey::AddCommands() {
     commands_["expect"] = [this](Args args, std::string& error) { return Expect(args, error); };
     commands_["clock"] = [this](Args args, std::string& error) { return ShiftClock(args, error); };
     commands_["network"] = [this](Args args, std::string& error) { return Network(args, error); };
+    commands_["ads"] = [this](Args args, std::string& error) { return Ads(args, error); };
     commands_["background"] = [this](Args, std::string&) {
         host_.SetBackground(true);
         return true;
@@ -150,6 +154,20 @@ bool Journey::ShiftClock(const std::vector<std::string>& args, std::string& erro
         return false;
     }
     clock_.ShiftWall(*seconds);
+    return true;
+}
+
+bool Journey::Ads(const std::vector<std::string>& args, std::string& error) {
+    using Outcome = sdk::HouseAdsSdk::VideoOutcome;
+    static const std::map<std::string, Outcome> outcomes{
+        {"reward", Outcome::Reward}, {"skip", Outcome::Skip}, {"nofill", Outcome::NoFill}};
+    auto* house = dynamic_cast<sdk::HouseAdsSdk*>(&sdk::IAdsSdk::Current());
+    auto outcome = args.size() == 1 ? outcomes.find(args[0]) : outcomes.end();
+    if (outcome == outcomes.end() || house == nullptr) {
+        error = house == nullptr ? "the ads are not the house ads" : "ads wants reward, skip or nofill";
+        return false;
+    }
+    house->SetVideoOutcome(outcome->second);
     return true;
 }
 

@@ -49,6 +49,8 @@ private:
     bool Expect(const std::vector<std::string>& args, std::string& error);
     bool ShiftClock(const std::vector<std::string>& args, std::string& error);
     bool Network(const std::vector<std::string>& args, std::string& error);
+    /// `ads reward|skip|nofill`: how the next videos end.
+    bool Ads(const std::vector<std::string>& args, std::string& error);
     bool Get(const std::vector<std::string>& args, std::string& error);
     bool Widgets(const std::vector<std::string>& args, std::string& error);
     bool Shot(const std::vector<std::string>& args, std::string& error);

@@ -1,0 +1,22 @@
+#include "lobby/LobbyText.h"
+
+#include "data/texts/Localization.h"
+#include "engine/core/Log.h"
+
+#include <set>
+
+namespace Grimhollow {
+
+std::string LobbyText(const std::string& key) {
+    const auto& texts = Ultility::Localization::Localization::Instance().DictLocalizationData();
+    if (auto found = texts.find(key); found != texts.end()) {
+        return found->second;
+    }
+    static std::set<std::string> reported;
+    if (reported.insert(key).second) {
+        engine::Log::Error("Missing text key {}", key);
+    }
+    return key;
+}
+
+} // namespace Grimhollow

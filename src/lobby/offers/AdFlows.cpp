@@ -1,0 +1,86 @@
+#include "lobby/offers/AdFlows.h"
+
+#include "data/UserData.h"
+#include "data/economy/PlayerResourceManager.h"
+#include "data/profile/UserAdsData.h"
+#include "engine/core/Log.h"
+#include "framework/common/Util.h"
+#include "services/ads/AdsSystem.h"
+#include "services/ads/IAdsServiceProvider.h"
+#include "ui/BattleUiManager.h"
+
+#include <memory>
+
+namespace Grimhollow::AdFlows {
+
+namespace {
+
+void ShowNoInternet() {
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->ShowNoInternetNoti();
+    }
+}
+
+} // namespace
+
+void ShowRewardedVideo(const std::string& placement, std::function<void()> onReward,
+                       std::function<void()> onError, std::function<void()> onClosed) {
+    auto* provider = Tolvane::Ads::AdsSystem::ServiceProvider();
+    auto fail = [onError](const engine::StreamError&) {
+        ShowNoInternet();
+        if (onError) {
+            onError();
+        }
+    };
+    if (provider == nullptr) {
+        fail({"Reward video is not ready"});
+        return;
+    }
+    provider->ShowRewardedVideo(placement).Subscribe(
+        [onReward] {
+            if (onReward) {
+                onReward();
+            }
+        },
+        fail,
+        [onClosed] {
+            if (onClosed) {
+                onClosed();
+            }
+        });
+}
+
+void RunAfterPacedInterstitial(const std::string& placement, std::function<void()> action) {
+    auto* resources = PlayerResourceManager::Instance();
+    auto* provider = Tolvane::Ads::AdsSystem::ServiceProvider();
+    if (resources == nullptr || provider == nullptr ||
+        !resources->CanPlayInterstitialAdsUsingWaitTime(placement) || !Tolvane::Util::IsInternetAvailable()) {
+        action();
+        return;
+    }
+    // A stream that closes without its signal still lets the action through, once.
+    auto done = std::make_shared<bool>(false);
+    auto once = [done, action] {
+        if (!*done) {
+            *done = true;
+            action();
+        }
+    };
+    provider->ShowInterstitial(placement).Subscribe(
+        [once] {
+            if (auto ads = UserData::AdsData().Value()) {
+                ads->WatchInterstitialAds();
+            }
+            if (auto* manager = PlayerResourceManager::Instance()) {
+                manager->IsWatchingInterstitialAds(true);
+            }
+            once();
+        },
+        [once, placement](const engine::StreamError& error) {
+            once();
+            engine::Log::Error("{} interstitial ads has error! {}", placement, error.message);
+        },
+        once);
+}
+
+} // namespace Grimhollow::AdFlows

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace Grimhollow {
+
+/// The two advertisement flows every lobby screen shares, written once.
+namespace AdFlows {
+
+/// Asks the ad adapter for a rewarded video. `onReward` runs on the reward; a failure, or no adapter at
+/// all, shows the no-internet notice and then runs `onError`; `onClosed` runs when the request completes.
+void ShowRewardedVideo(const std::string& placement, std::function<void()> onReward,
+                       std::function<void()> onError = {}, std::function<void()> onClosed = {});
+
+/// Runs `action` after an interstitial when the pacing rule allows `placement` and the device is online,
+/// otherwise at once. The action is never lost to the advertisement: an error runs it too, then logs.
+void RunAfterPacedInterstitial(const std::string& placement, std::function<void()> action);
+
+} // namespace AdFlows
+
+} // namespace Grimhollow

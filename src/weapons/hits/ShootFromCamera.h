@@ -1,0 +1,53 @@
+#pragma once
+
+#include "weapons/mechanism/AutomaticShootingMechanism.h"
+
+#include "engine/core/Ray.h"
+#include "engine/particles/ParticleEmitParams.h"
+
+#include <cstdint>
+
+namespace engine {
+class Camera;
+}
+
+namespace Grimhollow {
+
+/// The guns whose shots hit at once: each pellet is a ray from the aiming camera, spread by the gun's
+/// accuracy, that hurts the zombie hit box it meets and leaves blood, sparks and a tracer.
+class ShootFromCamera : public AutomaticShootingMechanism {
+public:
+    static constexpr const char* BulletImpactEffectTag = "BulletImpactEffect";
+    static constexpr float Range = 200; ///< metres a shot reaches
+
+    engine::Ref<engine::ParticleSystem> _bloodParticle;
+    /// One particle a pellet, flying along its forward axis at a constant start speed.
+    engine::Ref<engine::ParticleSystem> trailEffect;
+    engine::Ref<engine::ParticleSystem> shellEffect;
+    engine::Ref<engine::ParticleSystem> zombieExplosion;
+    engine::Ref<engine::ParticleSystem> bulletImpactEffect;
+    bool isNoDie = false;
+    /// Zombie hit boxes and the scenery that stops shots.
+    std::uint32_t hitMask = (1u << 0) | (1u << 10);
+    engine::Ref<engine::Camera> aimingCamera;
+    Impact impact;
+
+    void Fire() override;
+    void CancelFiringRequest() override;
+    void Reload() override;
+
+    /// Resolves one pellet.
+    void KillOnHit(const engine::Ray& aimingRay);
+
+protected:
+    void OnStart() override;
+
+private:
+    void GenerateImpactEffect(const engine::RaycastHit& hit);
+    void AimTrailToPoint(glm::vec3 targetPoint);
+    void PlayTrailEffect();
+
+    engine::ParticleEmitParams trailEmitParams;
+};
+
+} // namespace Grimhollow

@@ -1,0 +1,51 @@
+#include "weapons/player/Player.h"
+
+#include "data/UserData.h"
+#include "data/weapons/GunList.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/player/PlayerHealth.h"
+#include "weapons/player/TouchLook.h"
+
+namespace Grimhollow {
+
+void Player::SetActive(bool value) {
+    if (canvasHud) {
+        canvasHud->SetActive(value);
+    }
+    if (!value) {
+        return;
+    }
+    if (cameraMain) {
+        cameraMain->transform().SetLocalRotation({1, 0, 0, 0});
+    }
+    if (touchLook) {
+        touchLook->SetEnabled(true);
+    }
+}
+
+void Player::ShowHandOnly() {
+    weaponSelector->SetActive(true);
+}
+
+void Player::CheckWeaponForBattle() {
+    int trial = UserData::CurrentTryGun().Value();
+    weaponSelector->selectedIndex =
+        trial != 0 ? gunList->GetWeaponSelectorIndexFromId(trial) : gunList->GunDefaultIndex();
+}
+
+void Player::Resurrect() {
+    playerHealth->Refill();
+    weaponSelector->Reset();
+    playerHealth->immuneTime = ReviveImmuneTime;
+}
+
+void Player::OnUpdate() {
+    if (lookForward && touchLook) {
+        float yaw = touchLook->transform().LocalEulerAngles().y;
+        lookForward->SetLocalEulerAngles({0, yaw, 0});
+    }
+}
+
+} // namespace Grimhollow

@@ -1,0 +1,86 @@
+#include "weapons/player/PlayerHealth.h"
+
+#include "data/UserData.h"
+#include "data/tables/ItemConfig.h"
+#include "data/waves/WaveConfigLoader.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "weapons/guns/WeaponSound.h"
+#include "weapons/player/Player.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include <algorithm>
+
+namespace Grimhollow {
+
+void PlayerHealth::OnStart() {
+    Health::OnStart();
+    auto items = Tolvane::ItemConfig::Instance();
+    if (items && !items->dataArray.empty() && !items->dataArray[0].floatDatas.empty()) {
+        _firstAid.healthRegainPercent = items->dataArray[0].floatDatas[0];
+    }
+    firstAidConnection_ = UserData::OnConsumeFirstAid().Connect([this] { Handle_OnConsumeFirstAid(); });
+}
+
+void PlayerHealth::OnDestroyed() {
+    UserData::OnConsumeFirstAid().Disconnect(firstAidConnection_);
+}
+
+void PlayerHealth::Reset(ResetMode mode) {
+    if (auto* waves = WaveConfigLoader::Instance()) {
+        healthPointPercent = player && !player->IsNormalMode()
+                                 ? waves->currentEndlessWaveConfig.PlayerHpPercent
+                                 : waves->currentWaveConfig.PlayerHpPercent;
+    }
+    Health::Reset(mode);
+}
+
+void PlayerHealth::TakeDamage(int damage, engine::Transform* attacker, int /*gunID*/) {
+    if (!IsInvincible()) {
+        // The first two days cannot be lost: a blow that would kill is ignored whole.
+        if (UserData::CurrentWave().Value() < 2 && damage >= healthPointValue) {
+            return;
+        }
+        Health::TakeDamage(damage, attacker, -1);
+    }
+    OnTakeDamage.OnNext({});
+}
+
+void PlayerHealth::Die() {
+    if (lastAttacker && mainCamera) {
+        glm::vec3 toKiller = lastAttacker->Position() - transform().Position();
+        if (glm::length(toKiller) > 0) {
+            glm::quat to = glm::quatLookAtLH(glm::normalize(toKiller), glm::vec3(0, 1, 0));
+            Run(TurnCamera(mainCamera->transform().Rotation(), to));
+        }
+    }
+    Health::Die();
+}
+
+engine::Routine PlayerHealth::TurnCamera(glm::quat from, glm::quat to) {
+    for (float t = 0; t < DeathTurnSeconds;) {
+        co_await engine::NextFrame{};
+        // Real time: the result screen stops the game while the camera is still turning.
+        t += engine::Time::UnscaledDelta();
+        if (mainCamera) {
+            mainCamera->transform().SetRotation(glm::slerp(from, to, std::min(t / DeathTurnSeconds, 1.0f)));
+        }
+    }
+}
+
+void PlayerHealth::PlayHitSound() {
+    PlayWeaponSound(sfxHit.Get());
+}
+
+void PlayerHealth::PlayHitSoundByBarrel() {
+    PlayWeaponSound(sfxHitByBarrel.Get());
+}
+
+void PlayerHealth::Handle_OnConsumeFirstAid() {
+    SetHealthPoint(healthPointValue + int(_firstAid.healthRegainPercent * float(MaxHealthPoint())));
+    SetHealthPoint(std::min(healthPointValue, MaxHealthPoint()));
+}
+
+} // namespace Grimhollow

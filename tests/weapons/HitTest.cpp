@@ -1,0 +1,83 @@
+#include "WeaponFixture.h"
+
+#include "engine/physics/BoxCollider.h"
+
+namespace Grimhollow {
+
+// One pistol shot at each hit box of a zombie 10 m ahead: the head takes twice the chest's damage and
+// raises the headshot feedback; scenery in front of the zombie stops the shot.
+TEST_F(WeaponTest, AShotHurtsTheHitBoxItMeetsAndAHeadTwice) {
+    struct Case {
+        const char* label;
+        float aimHeight;
+        bool wall;
+        int damage;
+        int headshots;
+    };
+    const Case cases[] = {
+        {"chest", -0.5f, false, 25, 0},
+        {"head", 0.5f, false, 50, 1},
+        {"head behind a wall", 0.5f, true, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        BuildPlayer();
+        ZombieHealth& zombie = AddZombie(10, 1000);
+        if (c.wall) {
+            auto& wall = engine::GameObject::Create("Wall");
+            wall.transform().SetPosition({0, 0, 5});
+            wall.AddComponent<engine::BoxCollider>().SetSize({4, 4, 0.2f});
+        }
+        int headshots = 0;
+        feedback->OnShowFeedbackHeadshot.Subscribe([&] { ++headshots; });
+        AimAtHeight(c.aimHeight, 10);
+        RaiseSelected();
+        trigger->OnShootButtonDown();
+        Step(0.02);
+        trigger->OnShootButtonUp();
+        EXPECT_EQ(1000 - zombie.HealthPoint(), c.damage);
+        EXPECT_EQ(headshots, c.headshots);
+        EXPECT_EQ(InHand().LoadedBulletCount(), 11);
+    }
+}
+
+// A killing head shot counts one kill for the streak and raises the headshot feedback both in the
+// zombie's damage and in the weapon's kill check; a killing chest shot raises none.
+TEST_F(WeaponTest, AKillCountsOnceForTheStreak) {
+    for (bool head : {true, false}) {
+        SetUp();
+        BuildPlayer();
+        ZombieHealth& zombie = AddZombie(10, 20);
+        int headshots = 0;
+        feedback->OnShowFeedbackHeadshot.Subscribe([&] { ++headshots; });
+        AimAtHeight(head ? 0.5f : -0.5f, 10);
+        RaiseSelected();
+        trigger->OnShootButtonDown();
+        Step(0.02);
+        Step(0.02); // held, but the cooldown holds the next shot back
+        EXPECT_FALSE(zombie.IsAlive());
+        EXPECT_EQ(feedback->TotalKill.Value(), 1);
+        EXPECT_EQ(headshots, head ? 2 : 0);
+        EXPECT_EQ(InHand().LoadedBulletCount(), 11);
+    }
+}
+
+// The crowbar reaches 4 m: a zombie at 3.5 m is hurt, one at 4.5 m is not, and each swing spends one
+// of its "bullets".
+TEST_F(WeaponTest, ASwingReachesOnlyItsRange) {
+    for (float distance : {3.5f, 4.5f}) {
+        SetUp();
+        BuildPlayer();
+        ZombieHealth& zombie = AddZombie(distance, 1000);
+        AimAtHeight(-0.5f, distance);
+        rack->selectedIndex = 1;
+        RaiseSelected();
+        trigger->OnShootButtonDown();
+        Step(0.02);
+        EXPECT_EQ(1000 - zombie.HealthPoint(), distance < 4 ? 40 : 0) << distance;
+        EXPECT_EQ(InHand().LoadedBulletCount(), 99);
+    }
+}
+
+} // namespace Grimhollow
