@@ -1,6 +1,6 @@
 #include "ui/pause/GamePausedMenu.h"
 
-#include "battle/SpawnZombies.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/ResetWaveHelper.h"
 #include "data/UserData.h"

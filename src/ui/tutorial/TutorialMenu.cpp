@@ -1,6 +1,6 @@
 #include "ui/tutorial/TutorialMenu.h"
 
-#include "battle/SpawnZombies.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "battle/bot/BotManager.h"
 #include "data/UserData.h"
 #include "data/weapons/GunSpec.h"
