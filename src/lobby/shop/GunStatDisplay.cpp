@@ -337,6 +337,10 @@ void GunStatDisplay::CheckParamChanged() {
 }
 
 void GunStatDisplay::UnlockByCurrency(bool gold) {
+    // Gold waits for the gun's day whatever state the button shows; diamonds do not.
+    if (gold && gunUpgrader->CheckUpgradeState() == GunUpgradeState::Locked) {
+        return;
+    }
     oldGunUpgradeData = gunUpgrader->CurrentUpgradeConfig();
     bool bought = gold ? gunUpgrader->UpgradeByGold() : gunUpgrader->UpgradeByDiamond();
     ShowGunStat();
