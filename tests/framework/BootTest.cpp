@@ -15,6 +15,13 @@
 #include "framework/systems/SystemInstall.h"
 #include "framework/systems/Systems.h"
 #include "framework/systems/TemplateSystem.h"
+#include "services/ads/AdsSystem.h"
+#include "services/analytics/DebugLogSystem.h"
+#include "services/notifications/LocalNotificationSystem.h"
+#include "services/remote/FirebaseRemoteConfigSystem.h"
+#include "services/remote/FirebaseSystem.h"
+#include "services/social/SocialSystem.h"
+#include "services/tracking/TrackingSystem.h"
 #include "support/Frames.h"
 
 #include <gtest/gtest.h>
@@ -89,13 +96,25 @@ TEST_F(BootTest, TheFirstSceneBootsTheFrameworkOnceAcrossReloads) {
 
     EXPECT_TRUE(Systems::IsReady());
     const auto& installed = Systems::InstalledSystems();
-    ASSERT_EQ(installed.size(), 6u);
-    EXPECT_EQ(installed[0].get(), BundleSystem::Instance());
-    EXPECT_EQ(installed[1].get(), ResourceSystem::Instance());
-    EXPECT_EQ(installed[2].get(), LocalizationSystem::Instance());
-    EXPECT_EQ(installed[3].get(), LocalSaveSystem::Instance());
-    EXPECT_EQ(installed[4].get(), UniversalRpSystem::Instance());
-    EXPECT_EQ(installed[5].get(), QualityControlSystem::Instance());
+    const std::vector<const ISystem*> expected = {
+        BundleSystem::Instance(),
+        ResourceSystem::Instance(),
+        LocalizationSystem::Instance(),
+        LocalSaveSystem::Instance(),
+        DebugLogSystem::Instance(),
+        UniversalRpSystem::Instance(),
+        Tracking::TrackingSystem::Instance(),
+        Ads::AdsSystem::Instance(),
+        QualityControlSystem::Instance(),
+        Notification::LocalNotificationSystem::Instance(),
+        Social::SocialSystem::Instance(),
+        FirebaseSystem::Instance(),
+        FirebaseRemoteConfigSystem::Instance(),
+    };
+    ASSERT_EQ(installed.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(installed[i].get(), expected[i]) << "service " << i;
+    }
     EXPECT_FALSE(BundleSystem::Instance()->IsReady()) << "the bundle check waits for a first request";
 
     EXPECT_TRUE(ConfigProperty::Instance());
@@ -115,7 +134,7 @@ TEST_F(BootTest, TheFirstSceneBootsTheFrameworkOnceAcrossReloads) {
     engine::World::Get().LoadScene(0, engine::LoadMode::Single);
     RunFramesUntil([] { return false; }, 2);
     EXPECT_EQ(engine::World::Get().FindObjectsOfType<SystemInstall>(true).size(), 1u);
-    EXPECT_EQ(Systems::InstalledSystems().size(), 6u);
+    EXPECT_EQ(Systems::InstalledSystems().size(), 13u);
     // Changes keep being written through.
     SystemProperties::PayTimes().SetValue(4);
     EXPECT_EQ(engine::KeyValueStore::Shared().Get("PayTimes"), "4");

@@ -2,6 +2,7 @@
 
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieBodyPart.h"
+#include "battle/zombie/ZombieComponents.h"
 #include "battle/zombie/ZombieHealth.h"
 #include "battle/zombie/ZombieMovement.h"
 #include "data/UserData.h"
@@ -151,10 +152,9 @@ protected:
         engine::World::BuildScope scope;
         auto& root = engine::GameObject::Create("Zombie");
         root.transform().SetPosition({0, 0, distance});
-        root.AddComponent<Zombie>();
-        root.AddComponent<ZombieMovement>();
-        root.AddComponent<engine::Animator>();
-        auto& zombieHealth = root.AddComponent<ZombieHealth>();
+        ZombieComponents::AddTo(root);
+        root.GetComponent<Zombie>()->zombieState = Zombie::ZombieState::Live; // as the spawner leaves it
+        auto& zombieHealth = *root.GetComponent<ZombieHealth>();
         zombieHealth.originalHealthPoint = hitPoints;
         zombieHealth.SetHealthPoint(hitPoints);
         AddHitBox(root, "Spine_02", Tolvane::GameDefine::EBodyPart::Chest, -0.5f);

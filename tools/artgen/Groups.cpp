@@ -12,7 +12,7 @@ OutputGroup ZombieGroup() {
 }
 
 std::vector<OutputGroup> AllGroups() {
-    return {ZombieGroup(), PropGroup(), SoundGroup(), ArmsGroup()};
+    return {ZombieGroup(), PropGroup(), SoundGroup(), ArmsGroup(), EffectGroup()};
 }
 
 } // namespace artgen

@@ -3,7 +3,8 @@
 //   artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]... [--eye]
 //     each --time adds a row of the clip named last; --eye draws the first view from the player's
 //     eye, for first-person models; --sheet draws a row for every clip instead;
-//     --portrait frames the head and shoulders
+//     --portrait frames the head and shoulders; --zoom F magnifies the side views; --screen draws
+//     the player's view alone, as wide as the game's, with the crosshair
 #include "Outputs.hpp"
 #include "Preview.hpp"
 #include <algorithm>
@@ -21,7 +22,7 @@ using namespace artgen;
 int Usage() {
     std::fprintf(stderr, "usage: artgen --out DIR [GROUP...]\n"
                          "       artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]... "
-                         "[--eye] [--sheet] [--portrait]\n");
+                         "[--eye] [--sheet] [--portrait] [--zoom F] [--screen]\n");
     return 2;
 }
 
@@ -80,7 +81,8 @@ int RunPreview(int argc, char** argv) {
         return Usage();
     std::vector<PreviewFrame> rows;
     std::string clip;
-    bool firstPerson = false, sheet = false, portrait = false;
+    bool firstPerson = false, sheet = false, portrait = false, screen = false;
+    float zoom = 1.0f;
     for (int i = 4; i < argc; ++i) {
         std::string flag = argv[i];
         if (flag == "--eye")
@@ -89,8 +91,12 @@ int RunPreview(int argc, char** argv) {
             sheet = true;
         else if (flag == "--portrait")
             portrait = true;
+        else if (flag == "--screen")
+            screen = true;
         else if (i + 1 >= argc)
             return Usage();
+        else if (flag == "--zoom")
+            zoom = std::max(0.1f, std::strtof(argv[++i], nullptr));
         else if (flag == "--clip")
             clip = argv[++i];
         else if (flag == "--time")
@@ -100,7 +106,7 @@ int RunPreview(int argc, char** argv) {
     }
     if (rows.empty())
         rows.push_back({clip, 0.0f});
-    return RenderPreview(argv[2], argv[3], rows, firstPerson, sheet, portrait) ? 0 : 1;
+    return RenderPreview(argv[2], argv[3], rows, firstPerson, sheet, portrait, zoom, screen) ? 0 : 1;
 }
 
 } // namespace

@@ -23,5 +23,6 @@ OutputGroup ZombieGroup();
 OutputGroup PropGroup();
 OutputGroup SoundGroup();
 OutputGroup ArmsGroup();
+OutputGroup EffectGroup();
 
 } // namespace artgen

@@ -154,24 +154,50 @@ void AddGround(std::vector<Tri>& tris, glm::vec3 centre, float r) {
         }
 }
 
+/// Cuts triangles at the eye's near plane, as the game's camera does, so long shapes that pass beside
+/// the head (a launcher's tube) still show their front.
+std::vector<Tri> NearClipped(const std::vector<Tri>& tris, float near) {
+    std::vector<Tri> out;
+    for (const Tri& t : tris) {
+        std::vector<glm::vec3> poly;
+        for (int i = 0; i < 3; ++i) {
+            glm::vec3 a = t.p[i], b = t.p[(i + 1) % 3];
+            if (a.z >= near)
+                poly.push_back(a);
+            if ((a.z >= near) != (b.z >= near))
+                poly.push_back(a + (b - a) * ((near - a.z) / (b.z - a.z)));
+        }
+        for (size_t i = 2; i < poly.size(); ++i)
+            out.push_back({{poly[0], poly[i - 1], poly[i]}, t.color});
+    }
+    return out;
+}
+
 void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h, const std::vector<Tri>& tris,
-            float yaw, glm::vec3 lo, glm::vec3 hi, bool eye) {
+            float yaw, glm::vec3 lo, glm::vec3 hi, bool eye, float zoom) {
     glm::mat4 view = glm::rotate(glm::mat4(1.0f), glm::radians(12.0f), glm::vec3(1, 0, 0)) *
                      glm::rotate(glm::mat4(1.0f), glm::radians(-yaw), glm::vec3(0, 1, 0)) *
                      glm::translate(glm::mat4(1.0f), -(lo + hi) * 0.5f);
-    float extent = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}) * 0.56f;
+    float extent = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}) * 0.56f / zoom;
     float scale = std::min(w, h) * 0.5f / extent;
     const glm::vec3 light = glm::normalize(glm::vec3(0.4f, 0.8f, 0.6f));
-    const float focal = w * 0.5f / std::tan(glm::radians(32.0f));
-    for (const Tri& t : tris) {
+    // The game's camera: 60 degrees from the bottom of the picture to the top.
+    const float focal = h * 0.5f / std::tan(glm::radians(30.0f));
+    // Zoomed, the eye looks at the middle of the framed part instead of straight ahead.
+    glm::vec3 mid = (lo + hi) * 0.5f;
+    glm::vec2 aim = zoom > 1.0f && mid.z > 0.05f ? glm::vec2(mid.x, mid.y) / mid.z : glm::vec2(0.0f);
+    const std::vector<Tri> clipped = eye ? NearClipped(tris, 0.03f) : std::vector<Tri>();
+    for (const Tri& t : eye ? clipped : tris) {
         glm::vec3 s[3];
         bool behind = false;
         for (int i = 0; i < 3; ++i) {
             if (eye) {
-                // The player's eye: at the origin looking along +Z, with −X on the right.
+                // The player's eye: at the origin looking along +Z, with −X on the right. Depth is
+                // 1/z, which runs straight across the screen where z itself does not.
                 glm::vec3 p = t.p[i];
                 behind = behind || p.z < 0.02f;
-                s[i] = glm::vec3(ox + w * 0.5f - p.x / p.z * focal, oy + h * 0.5f - p.y / p.z * focal, -p.z);
+                s[i] = glm::vec3(ox + w * 0.5f - (p.x / p.z - aim.x) * focal * zoom,
+                                 oy + h * 0.5f - (p.y / p.z - aim.y) * focal * zoom, 1.0f / p.z);
                 continue;
             }
             glm::vec3 v = glm::vec3(view * glm::vec4(t.p[i], 1.0f));
@@ -209,10 +235,19 @@ void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
     }
 }
 
+/// A small white cross at the centre of the view: the weapon must never cover it.
+void Crosshair(Image& img, int cx, int cy) {
+    for (int d = -6; d <= 6; ++d)
+        for (auto [x, y] : {std::pair{cx + d, cy}, std::pair{cx, cy + d}}) {
+            uint8_t* p = &img.rgba[(size_t(y) * size_t(img.width) + size_t(x)) * 4];
+            p[0] = p[1] = p[2] = 255;
+        }
+}
+
 } // namespace
 
 bool RenderPreview(const std::string& out, const std::string& path, std::vector<PreviewFrame> rows,
-                   bool firstPerson, bool sheet, bool portrait) {
+                   bool firstPerson, bool sheet, bool portrait, float zoom, bool screen) {
     tinygltf::TinyGLTF loader;
     tinygltf::Model m;
     std::string err, warn;
@@ -234,10 +269,13 @@ bool RenderPreview(const std::string& out, const std::string& path, std::vector<
         rows.push_back({"", 0.0f});
     const int cell = sheet ? 240 : 360;
     const float yaws[3] = {0.0f, firstPerson ? 150.0f : 40.0f, 90.0f};
-    Image img{cell * 3, cell * int(rows.size()), {}};
+    // The screen view is the player's eye alone, wide as the game's picture.
+    const int cellW = screen ? 640 : cell, cellH = screen ? 360 : cell, views = screen ? 1 : 3;
+    firstPerson = firstPerson || screen;
+    Image img{cellW * views, cellH * int(rows.size()), {}};
     img.rgba.assign(size_t(img.width) * img.height * 4, 255);
     for (size_t i = 0; i < img.rgba.size(); i += 4) {
-        float y = float(i / 4 / size_t(img.width) % cell) / cell;
+        float y = float(i / 4 / size_t(img.width) % size_t(cellH)) / float(cellH);
         img.rgba[i] = uint8_t(70 + 40 * y);
         img.rgba[i + 1] = uint8_t(80 + 40 * y);
         img.rgba[i + 2] = uint8_t(95 + 40 * y);
@@ -261,13 +299,30 @@ bool RenderPreview(const std::string& out, const std::string& path, std::vector<
         lo = glm::vec3(mid.x - 0.2f, hi.y - 0.4f, mid.z - 0.2f);
         hi = glm::vec3(mid.x + 0.2f, hi.y, mid.z + 0.2f);
     }
+    if (firstPerson && zoom > 1.0f) {
+        // Close up, a first-person model is judged by its hands and weapon: the front third of it.
+        float front = lo.z + 0.65f * (hi.z - lo.z);
+        glm::vec3 sum(0.0f);
+        float count = 0.0f;
+        for (const Tri& tri : frames.front())
+            for (const auto& p : tri.p)
+                if (p.z > front) {
+                    sum += p;
+                    count += 1.0f;
+                }
+        glm::vec3 mid = count > 0.0f ? sum / count : (lo + hi) * 0.5f, half = (hi - lo) * 0.5f;
+        lo = mid - half;
+        hi = mid + half;
+    }
     for (size_t row = 0; row < frames.size(); ++row) {
         if (!firstPerson && !portrait)
             AddGround(frames[row], glm::vec3((lo.x + hi.x) * 0.5f, 0.0f, (lo.z + hi.z) * 0.5f),
                       std::max(hi.x - lo.x, hi.z - lo.z) * 0.7f + 0.3f);
-        for (int v = 0; v < 3; ++v)
-            Raster(img, depth, v * cell, int(row) * cell, cell, cell, frames[row], yaws[v], lo, hi,
-                   firstPerson && v == 0);
+        for (int v = 0; v < views; ++v)
+            Raster(img, depth, v * cellW, int(row) * cellH, cellW, cellH, frames[row], yaws[v], lo, hi,
+                   firstPerson && v == 0, zoom);
+        if (screen)
+            Crosshair(img, cellW / 2, int(row) * cellH + cellH / 2);
     }
     std::vector<uint8_t> png = EncodePng(img);
     std::ofstream(out, std::ios::binary)

@@ -11,9 +11,11 @@ struct PreviewFrame {
 
 /// Renders a .glb with a flat-shaded z-buffer, a row a frame, three angles a row; `firstPerson` makes
 /// the first angle the player's eye at the origin; `sheet` replaces the rows with one for every clip;
-/// `portrait` frames the head and shoulders.
+/// `portrait` frames the head and shoulders; `zoom` magnifies the side views about the model's middle;
+/// `screen` draws only the player's view, as wide as the game's, with the crosshair.
 /// Returns false, with the reason on standard error, when the model cannot be read.
 bool RenderPreview(const std::string& out, const std::string& model, std::vector<PreviewFrame> rows,
-                   bool firstPerson, bool sheet, bool portrait = false);
+                   bool firstPerson, bool sheet, bool portrait = false, float zoom = 1.0f,
+                   bool screen = false);
 
 } // namespace artgen

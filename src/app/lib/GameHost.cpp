@@ -12,6 +12,8 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/app/AppSettings.h"
+#include "sdk/SdkEnvironment.h"
+#include "sdk/ads/IAdsSdk.h"
 
 #include <malloc.h>
 
@@ -62,6 +64,13 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
     Tolvane::AppSettings::contentServer = settings.contentServer;
     Tolvane::AppSettings::device = settings.device;
     Tolvane::AppSettings::dataFolder = dataFolder_;
+    Tolvane::AppSettings::remoteConfig = settings.remoteConfig;
+    Tolvane::AppSettings::storePage = settings.storePage;
+    Tolvane::AppSettings::adsAppKey = settings.adsAppKey;
+    Tolvane::AppSettings::attributionDevKey = settings.attributionDevKey;
+    Tolvane::AppSettings::analyticsAppId = settings.analyticsAppId;
+    sdk::SdkEnvironment::SetDataFolder(dataFolder_);
+    sdk::SdkEnvironment::SetRemoteConfigSource(settings.remoteConfig);
     // Downloads move only when polled; before the frame's streams and routines look at them.
     engine::World::Get().AddPhaseHandler(engine::FramePhase::Input, [] { engine::HttpRequest::PollAll(); });
     commitHandler_ = engine::World::Get().AddPhaseHandler(
@@ -72,6 +81,7 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
 void GameHost::Boot(std::function<void()> pump) {
     auto& input = engine::Input::Get();
     input.InjectResize(launch_.width, launch_.height);
+    pump_ = pump;
     input.Attach(std::move(pump));
     inputBridge_->Connect();
     content::RegisterContent();
@@ -79,6 +89,15 @@ void GameHost::Boot(std::function<void()> pump) {
 }
 
 void GameHost::Step(double realNow) {
+    // A full-screen ad owns the screen and the input, and the game's frames stand still under it.
+    auto& ads = sdk::IAdsSdk::Current();
+    if (ads.HoldsScreen()) {
+        if (pump_) {
+            pump_();
+        }
+        ads.StepHeld(realNow);
+        return;
+    }
     engine::World::Get().Step(realNow);
 }
 

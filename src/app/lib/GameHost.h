@@ -55,6 +55,7 @@ private:
     std::string dataFolder_;
     std::unique_ptr<engine::InstanceLock> lock_;
     std::unique_ptr<InputBridge> inputBridge_;
+    std::function<void()> pump_;
     int commitHandler_ = 0;
     bool background_ = false;
     bool quit_ = false;

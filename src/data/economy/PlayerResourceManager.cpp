@@ -3,9 +3,10 @@
 #include "data/UserData.h"
 #include "data/profile/UserEventsScheduled.h"
 #include "data/profile/WeaponList.h"
+#include "data/remote/GameDataConfig.h"
+#include "data/remote/TuningInForce.h"
 #include "engine/core/Time.h"
-#include "services/FirebaseRemoteConfigManager.h"
-#include "services/TolProjectTrackingTemplates.h"
+#include "services/tracking/TolProjectTrackingTemplates.h"
 #include "ui/BattleUiManager.h"
 
 #include <algorithm>
@@ -28,14 +29,14 @@ int ClampToInt(std::int64_t value) {
         std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
+using Tracking = Tolvane::Tracking::TolProjectTrackingTemplates;
+
 const Config::GameDataConfig* ConfigInForce() {
-    auto* manager = FirebaseRemoteConfigManager::Instance();
-    return manager != nullptr ? manager->GameDataConfig.Value().get() : nullptr;
+    return Config::TuningInForce::GameData();
 }
 
 bool HasConfig() {
-    auto* manager = FirebaseRemoteConfigManager::Instance();
-    return manager != nullptr && manager->HasConfig;
+    return Config::TuningInForce::HasConfig();
 }
 
 UserData::UserEventsScheduled* Schedule() {
@@ -88,8 +89,7 @@ void PlayerResourceManager::IncreaseGold(std::int64_t value, ResourceChangeSourc
     std::int64_t old = UserData::Gold().Value();
     std::int64_t now = SaturatingAdd(old, value);
     const std::string& last = newScreen ? BattleUiManager::PrevScreen : BattleUiManager::CurrentScreen;
-    TolProjectTrackingTemplates::TrackResourceChange(GoldId, old, now, changeSource, last,
-                                                     BattleUiManager::CurrentScreen);
+    Tracking::TrackResourceChange(GoldId, old, now, changeSource, last, BattleUiManager::CurrentScreen);
     UserData::Gold().SetValue(now);
 }
 
@@ -97,8 +97,7 @@ void PlayerResourceManager::IncreaseDiamond(int value, ResourceChangeSource chan
     int old = UserData::Diamond().Value();
     int now = SaturatingAdd(old, value);
     const std::string& last = newScreen ? BattleUiManager::PrevScreen : BattleUiManager::CurrentScreen;
-    TolProjectTrackingTemplates::TrackResourceChange(DiamondId, old, now, changeSource, last,
-                                                     BattleUiManager::CurrentScreen);
+    Tracking::TrackResourceChange(DiamondId, old, now, changeSource, last, BattleUiManager::CurrentScreen);
     UserData::Diamond().SetValue(now);
 }
 
@@ -108,8 +107,8 @@ bool PlayerResourceManager::ConsumeGold(int value, ResourceChangeSource changeSo
         return false;
     }
     std::int64_t now = SaturatingAdd<std::int64_t>(old, -static_cast<std::int64_t>(value));
-    TolProjectTrackingTemplates::TrackResourceChange(
-        GoldId, old, now, changeSource, BattleUiManager::CurrentScreen, BattleUiManager::CurrentScreen);
+    Tracking::TrackResourceChange(GoldId, old, now, changeSource, BattleUiManager::CurrentScreen,
+                                  BattleUiManager::CurrentScreen);
     UserData::Gold().SetValue(now);
     return true;
 }
@@ -120,8 +119,8 @@ bool PlayerResourceManager::ConsumeDiamond(int value, ResourceChangeSource chang
         return false;
     }
     int now = ClampToInt(static_cast<std::int64_t>(old) - value);
-    TolProjectTrackingTemplates::TrackResourceChange(
-        DiamondId, old, now, changeSource, BattleUiManager::CurrentScreen, BattleUiManager::CurrentScreen);
+    Tracking::TrackResourceChange(DiamondId, old, now, changeSource, BattleUiManager::CurrentScreen,
+                                  BattleUiManager::CurrentScreen);
     UserData::Diamond().SetValue(now);
     return true;
 }
@@ -224,6 +223,7 @@ engine::Routine PlayerResourceManager::StartWhenConfigured() {
     co_await engine::Until{[] { return HasConfig(); }};
     UpdateEnergy();
     caughtUp_ = true;
+    disposables_.Add(Config::TuningInForce::FollowRemoteDays());
     UpdateBPQuestTime();
     ResetGunUnlockByTryAds();
 }
@@ -239,6 +239,7 @@ void PlayerResourceManager::OnQuit() {
 
 void PlayerResourceManager::OnDestroyed() {
     engine::Routines::Stop(_questTimeCoroutine);
+    disposables_.Clear();
 }
 
 } // namespace Grimhollow

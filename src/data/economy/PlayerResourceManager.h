@@ -5,10 +5,11 @@
 #include "data/remote/StoreConfigData.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Ref.h"
+#include "engine/reactive/CompositeDisposable.h"
 #include "engine/scene/Routine.h"
 #include "framework/context/ContextProperty.h"
 #include "framework/singletons/GlobalReference.h"
-#include "services/GameSessionDataProvider.h"
+#include "services/tracking/GameSessionDataProvider.h"
 
 #include <cstdint>
 #include <functional>
@@ -108,6 +109,7 @@ private:
     // Regeneration waits for the catch-up: run first, it would restart the clock from now and lose the
     // energy earned while the game was closed.
     bool caughtUp_ = false;
+    engine::CompositeDisposable disposables_;
 };
 
 } // namespace Grimhollow

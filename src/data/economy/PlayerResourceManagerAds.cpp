@@ -4,7 +4,8 @@
 #include "data/economy/PlayerResourceManager.h"
 #include "data/profile/UserAdsData.h"
 #include "data/profile/UserEventsScheduled.h"
-#include "services/FirebaseRemoteConfigManager.h"
+#include "data/remote/GameDataConfig.h"
+#include "data/remote/TuningInForce.h"
 
 namespace Grimhollow {
 namespace {
@@ -18,9 +19,8 @@ UserData::UserEventsScheduled* Schedule() {
 }
 
 const Config::InterstitialAdsData* Interstitials() {
-    auto* manager = FirebaseRemoteConfigManager::Instance();
-    auto config = manager != nullptr ? manager->GameDataConfig.Value() : nullptr;
-    return config ? &config->interstitialConfig : nullptr;
+    const auto* config = Config::TuningInForce::GameData();
+    return config != nullptr ? &config->interstitialConfig : nullptr;
 }
 
 engine::DateTime MinutesFromNow(int minutes) {
@@ -81,7 +81,7 @@ void PlayerResourceManager::IsWatchingInterstitialAds(bool) {
 }
 
 int PlayerResourceManager::SessionCount() {
-    return _gameSession ? _gameSession->currentSessionStats.SessionCount : 0;
+    return _gameSession ? _gameSession->CurrentSessionStats().SessionCount : 0;
 }
 
 bool PlayerResourceManager::IsPlacementOpen(const std::string& name) {

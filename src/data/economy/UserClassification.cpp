@@ -2,14 +2,14 @@
 
 #include "data/UserData.h"
 #include "data/profile/UserAdsData.h"
-#include "services/FirebaseRemoteConfigManager.h"
+#include "data/remote/GameDataConfig.h"
+#include "data/remote/TuningInForce.h"
 
 namespace Grimhollow {
 
 Config::LuckyWheelConfigData UserClassification::LuckyWheelConfig() {
-    auto* manager = FirebaseRemoteConfigManager::Instance();
-    auto config = manager != nullptr ? manager->GameDataConfig.Value() : nullptr;
-    return config ? config->luckyWheelConfig : Config::LuckyWheelConfigData{};
+    const auto* config = Config::TuningInForce::GameData();
+    return config != nullptr ? config->luckyWheelConfig : Config::LuckyWheelConfigData{};
 }
 
 std::array<int, 3> UserClassification::GetLuckyWheelValue() {

@@ -11,25 +11,28 @@
 namespace Grimhollow::Config {
 
 template <class T>
-std::shared_ptr<T> LoadTuningAsset(std::string_view name) {
-    std::string path = "Tuning/" + std::string(name) + ".json";
-    return engine::Resources::Cached<T>(path, "tuning", [path](const std::filesystem::path& file) {
-        auto asset = std::make_shared<T>();
-        auto bytes = engine::ReadFileBytes(file);
-        if (!bytes) {
-            return asset;
-        }
-        auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-        try {
-            if (!json.is_object()) {
-                throw std::invalid_argument("not a JSON object");
+std::shared_ptr<T> LoadTuningAsset(std::string_view resource, std::string_view member) {
+    std::string where = std::string(resource) + (member.empty() ? "" : ": " + std::string(member));
+    return engine::Resources::Cached<T>(
+        resource, member, [where, member = std::string(member)](const auto& file) {
+            auto asset = std::make_shared<T>();
+            auto bytes = engine::ReadFileBytes(file);
+            if (!bytes) {
+                return asset;
             }
-            asset->Overwrite(json);
-        } catch (const std::exception& failure) {
-            engine::Log::Error("{}: {}", path, failure.what());
-        }
-        return asset;
-    });
+            auto json = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
+            try {
+                if (!member.empty() && json.is_object() && json.contains(member)) {
+                    json = json.at(member);
+                } else if (!member.empty() || json.is_discarded()) {
+                    throw std::invalid_argument("missing");
+                }
+                asset->Overwrite(json);
+            } catch (const std::exception& failure) {
+                engine::Log::Error("{}: {}", where, failure.what());
+            }
+            return asset;
+        });
 }
 
 } // namespace Grimhollow::Config

@@ -14,40 +14,40 @@ namespace Grimhollow::Config {
 using detail::ReadMember;
 
 std::shared_ptr<GameDataConfigSO> GameDataConfigSO::Builtin() {
-    return LoadTuningAsset<GameDataConfigSO>("GameDataConfigSO");
+    return LoadTuningAsset<GameDataConfigSO>(RemoteDefaultsResource, "GameDataConfig");
 }
 
 void GameDataConfigSO::Overwrite(const nlohmann::json& text) {
     auto record = std::make_shared<GameDataConfig>();
-    from_json(text.contains("data") ? text.at("data") : text, *record);
+    from_json(text, *record);
     data = std::move(record);
 }
 
 std::shared_ptr<AdsGunConfig> AdsGunConfig::Builtin() {
-    return LoadTuningAsset<AdsGunConfig>("AdsGunConfig");
+    return LoadTuningAsset<AdsGunConfig>(RemoteDefaultsResource, "AdsGunConfig");
 }
 
 void AdsGunConfig::ImportJSON() {
     data = {};
-    from_json(nlohmann::json::parse(json), data);
+    Overwrite(nlohmann::json::parse(json));
 }
 
+// The asset's text form holds the list under "data", as the remote key carries it.
 void AdsGunConfig::Overwrite(const nlohmann::json& text) {
-    from_json(text, data);
+    from_json(text.at("data"), data);
 }
 
 std::shared_ptr<WeaponStoreConfigSO> WeaponStoreConfigSO::Builtin() {
-    return LoadTuningAsset<WeaponStoreConfigSO>("WeaponStoreConfigSO");
+    return LoadTuningAsset<WeaponStoreConfigSO>(RemoteDefaultsResource, "WeaponStoreConfig");
 }
 
+// The remote key carries the kind as a plain number.
 void WeaponStoreConfigSO::Overwrite(const nlohmann::json& text) {
-    int value = static_cast<int>(weaponStoreType);
-    ReadMember(text, "weaponStoreType", value);
-    weaponStoreType = static_cast<WeaponStoreType>(value);
+    weaponStoreType = static_cast<WeaponStoreType>(text.get<int>());
 }
 
 std::shared_ptr<AdsBattlePassConfigSO> AdsBattlePassConfigSO::Builtin() {
-    return LoadTuningAsset<AdsBattlePassConfigSO>("AdsBattlePassConfigSO");
+    return LoadTuningAsset<AdsBattlePassConfigSO>(RemoteDefaultsResource, "AdsBattlePassConfig");
 }
 
 std::string AdsBattlePassConfigSO::ToJSON() const {
@@ -64,7 +64,7 @@ void AdsBattlePassConfigSO::Overwrite(const nlohmann::json& text) {
 }
 
 std::shared_ptr<AdsResurrectConfigSO> AdsResurrectConfigSO::Builtin() {
-    return LoadTuningAsset<AdsResurrectConfigSO>("AdsResurrectConfigSO");
+    return LoadTuningAsset<AdsResurrectConfigSO>(RemoteDefaultsResource, "AdsResurrectConfig");
 }
 
 std::string AdsResurrectConfigSO::ToJSON() const {
@@ -76,7 +76,7 @@ void AdsResurrectConfigSO::Overwrite(const nlohmann::json& text) {
 }
 
 std::shared_ptr<AdsBannerConfig> AdsBannerConfig::Builtin() {
-    return LoadTuningAsset<AdsBannerConfig>("AdsBannerConfig");
+    return LoadTuningAsset<AdsBannerConfig>(RemoteDefaultsResource, "AdsBannerConfig");
 }
 
 std::string AdsBannerConfig::ToJSON() const {
@@ -92,7 +92,7 @@ void AdsBannerConfig::Overwrite(const nlohmann::json& text) {
 namespace Grimhollow {
 
 std::shared_ptr<BuffDivineShieldConfig> BuffDivineShieldConfig::Builtin() {
-    return Config::LoadTuningAsset<BuffDivineShieldConfig>("BuffDivineShieldConfig");
+    return Config::LoadTuningAsset<BuffDivineShieldConfig>("Tuning/BuffDivineShieldConfig.json", "");
 }
 
 void BuffDivineShieldConfig::Overwrite(const nlohmann::json& text) {

@@ -7,14 +7,21 @@
 
 namespace Ultility::Localization {
 
+// One pass, so that a value that itself looks like a placeholder is shown as it is.
 std::string LocalizedLabel::Fill(const std::string& text, const std::map<int, std::string>& values) {
-    std::string filled = text;
-    for (const auto& [index, value] : values) {
-        std::string placeholder = "{" + std::to_string(index) + "}";
-        for (auto at = filled.find(placeholder); at != std::string::npos;
-             at = filled.find(placeholder, at + value.size())) {
-            filled.replace(at, placeholder.size(), value);
+    std::string filled;
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t close = text[at] == '{' ? text.find('}', at) : std::string::npos;
+        if (close != std::string::npos && close > at + 1 && close - at <= 9 &&
+            text.find_first_not_of("0123456789", at + 1) == close) {
+            auto value = values.find(std::stoi(text.substr(at + 1, close - at - 1)));
+            if (value != values.end()) {
+                filled += value->second;
+                at = close + 1;
+                continue;
+            }
         }
+        filled += text[at++];
     }
     return filled;
 }

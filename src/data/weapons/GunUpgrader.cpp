@@ -5,7 +5,7 @@
 #include "data/profile/WeaponList.h"
 #include "data/tables/GunConfig.h"
 #include "engine/core/Log.h"
-#include "services/TolProjectTrackingTemplates.h"
+#include "services/tracking/TolProjectTrackingTemplates.h"
 
 #include <algorithm>
 
@@ -57,7 +57,8 @@ bool GunUpgrader::UpgradeByGold() {
         UserData::Gold().SetValue(UserData::Gold().Value() - price);
     }
     LevelUp();
-    TolProjectTrackingTemplates::TrackUpgrade(PlayerResourceManager::GoldId, GunId, GunLevel(), price);
+    Tolvane::Tracking::TolProjectTrackingTemplates::TrackUpgrade(PlayerResourceManager::GoldId, GunId,
+                                                                 GunLevel(), price);
     return true;
 }
 
@@ -69,7 +70,8 @@ bool GunUpgrader::UpgradeByDiamond() {
     }
     UserData::Diamond().SetValue(UserData::Diamond().Value() - price);
     LevelUp();
-    TolProjectTrackingTemplates::TrackUpgrade(PlayerResourceManager::DiamondId, GunId, GunLevel(), price);
+    Tolvane::Tracking::TolProjectTrackingTemplates::TrackUpgrade(PlayerResourceManager::DiamondId, GunId,
+                                                                 GunLevel(), price);
     return true;
 }
 

@@ -321,9 +321,13 @@ void WorldAccess::Join(Component& component) {
 void WorldAccess::Leave(Component& component) {
     WorldImpl& state = State();
     std::replace(state.joining.begin(), state.joining.end(), &component, static_cast<Component*>(nullptr));
-    auto at = std::lower_bound(state.running.begin(), state.running.end(), &component, RunsBefore);
+    // While a hook walks the list, entries that left earlier are null and the list cannot be searched
+    // by order (deactivating an object from its own update disables several components at once).
+    auto at = state.walking > 0
+                  ? std::find(state.running.begin(), state.running.end(), &component)
+                  : std::lower_bound(state.running.begin(), state.running.end(), &component, RunsBefore);
     if (at == state.running.end() || *at != &component) {
-        at = std::find(state.running.begin(), state.running.end(), &component); // already nulled neighbours
+        at = std::find(state.running.begin(), state.running.end(), &component);
     }
     if (at == state.running.end()) {
         return;

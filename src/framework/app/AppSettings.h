@@ -16,6 +16,16 @@ struct AppSettings {
     static inline std::map<std::string, std::string> device;
     /// The data folder: the bundle cache lives under it. Empty: the system's temporary folder.
     static inline std::string dataFolder;
+    /// A file path or an https address of the remote values (one JSON object); empty: the defaults.
+    static inline std::string remoteConfig;
+    /// The application's store page, opened by the rating popup and the update prompt.
+    static inline std::string storePage;
+    /// The ad network's application key.
+    static inline std::string adsAppKey;
+    /// The attribution service's developer key.
+    static inline std::string attributionDevKey;
+    /// The app services' application id.
+    static inline std::string analyticsAppId;
 };
 
 } // namespace Tolvane

@@ -38,6 +38,7 @@ struct GameDefine {
     };
 
     struct Layer {
+        static constexpr int ROAD = 8;    ///< the ground zombies walk, land and cast their shadows on
         static constexpr int ZOMBIE = 10; ///< the physics layer of zombie hit boxes
     };
 

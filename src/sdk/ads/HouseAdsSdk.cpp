@@ -177,8 +177,9 @@ void HouseAdsSdk::DestroyBanner() {
 
 namespace {
 std::unique_ptr<IAdsSdk>& Slot() {
-    static std::unique_ptr<IAdsSdk> slot = std::make_unique<HouseAdsSdk>();
-    return slot;
+    // Never destroyed: components may still reach the service while the process shuts down.
+    static auto* slot = new std::unique_ptr<IAdsSdk>(std::make_unique<HouseAdsSdk>());
+    return *slot;
 }
 } // namespace
 

@@ -23,8 +23,9 @@ void AttributionStandIn::SendEvent(const std::string& name,
 
 namespace {
 std::unique_ptr<IAttributionSdk>& Slot() {
-    static std::unique_ptr<IAttributionSdk> slot = std::make_unique<AttributionStandIn>();
-    return slot;
+    // Never destroyed: components may still reach the service while the process shuts down.
+    static auto* slot = new std::unique_ptr<IAttributionSdk>(std::make_unique<AttributionStandIn>());
+    return *slot;
 }
 } // namespace
 

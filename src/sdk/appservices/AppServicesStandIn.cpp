@@ -196,8 +196,9 @@ void AppServicesStandIn::SaveActivated() const {
 
 namespace {
 std::unique_ptr<IAppServicesSdk>& Slot() {
-    static std::unique_ptr<IAppServicesSdk> slot = std::make_unique<AppServicesStandIn>();
-    return slot;
+    // Never destroyed: components may still reach the service while the process shuts down.
+    static auto* slot = new std::unique_ptr<IAppServicesSdk>(std::make_unique<AppServicesStandIn>());
+    return *slot;
 }
 } // namespace
 

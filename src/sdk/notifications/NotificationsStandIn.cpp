@@ -18,8 +18,9 @@ int NotificationsStandIn::Send(const PlatformNotification& notification, const s
 
 namespace {
 std::unique_ptr<INotificationsSdk>& Slot() {
-    static std::unique_ptr<INotificationsSdk> slot = std::make_unique<NotificationsStandIn>();
-    return slot;
+    // Never destroyed: components may still reach the service while the process shuts down.
+    static auto* slot = new std::unique_ptr<INotificationsSdk>(std::make_unique<NotificationsStandIn>());
+    return *slot;
 }
 } // namespace
 

@@ -3,8 +3,9 @@
 namespace sdk {
 namespace {
 std::unique_ptr<ISocialSdk>& Slot() {
-    static std::unique_ptr<ISocialSdk> slot = std::make_unique<ISocialSdk>();
-    return slot;
+    // Never destroyed: components may still reach the service while the process shuts down.
+    static auto* slot = new std::unique_ptr<ISocialSdk>(std::make_unique<ISocialSdk>());
+    return *slot;
 }
 } // namespace
 

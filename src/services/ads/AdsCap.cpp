@@ -1,8 +1,8 @@
 #include "services/ads/AdsCap.h"
 
 #include "engine/core/Log.h"
+#include "framework/app/AppSettings.h"
 #include "framework/context/ContextProperty.h"
-#include "framework/systems/AppSettings.h"
 #include "services/ads/AdsConfig.h"
 #include "services/tracking/ConfigExtension.h"
 

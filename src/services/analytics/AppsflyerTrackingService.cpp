@@ -1,6 +1,6 @@
 #include "services/analytics/AppsflyerTrackingService.h"
 
-#include "framework/systems/AppSettings.h"
+#include "framework/app/AppSettings.h"
 #include "sdk/analytics/IAttributionSdk.h"
 #include "services/tracking/ConfigExtension.h"
 #include "services/tracking/DataUtil.h"

@@ -2,7 +2,7 @@
 
 #include "engine/platform/UrlOpener.h"
 #include "engine/scene/GameObject.h"
-#include "framework/systems/AppSettings.h"
+#include "framework/app/AppSettings.h"
 
 namespace Tolvane {
 

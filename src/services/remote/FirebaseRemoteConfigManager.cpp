@@ -1,5 +1,15 @@
 #include "services/remote/FirebaseRemoteConfigManager.h"
 
+#include "data/UserData.h"
+#include "data/profile/AdsGunRequirementLeft.h"
+#include "data/profile/WeaponList.h"
+#include "data/remote/AdsBannerConfig.h"
+#include "data/remote/AdsBattlePassConfigSO.h"
+#include "data/remote/AdsGunConfig.h"
+#include "data/remote/AdsResurrectConfigSO.h"
+#include "data/remote/BattleWaveConfigSO.h"
+#include "data/remote/ConfigRules.h"
+#include "data/remote/RemoteConfigApply.h"
 #include "engine/assets/FileBytes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -7,32 +17,61 @@
 #include "services/remote/CanvasCheckUpdate.h"
 #include "services/remote/FirebaseRemoteConfigSystem.h"
 #include "services/remote/FirebaseSystem.h"
-#include "services/remote/RemoteValueRules.h"
 
 #include <nlohmann/json.hpp>
+
+#include <fmt/format.h>
 
 #include <map>
 
 namespace Tolvane {
 
-std::function<void(const std::vector<int>&)> FirebaseRemoteConfigManager::adsGunRequirementHook;
-
 namespace {
 
 constexpr const char* DefaultsResource = "Tuning/RemoteConfigDefaults.json";
 
-using Rule = std::optional<std::string> (*)(const nlohmann::json&);
+namespace Config = Grimhollow::Config;
 
-const std::map<std::string, Rule>& Rules() {
-    static const std::map<std::string, Rule> rules{
-        {FirebaseRemoteConfigManager::GAME_DATA_CONFIG, &RemoteValueRules::CheckGameDataConfig},
-        {FirebaseRemoteConfigManager::ADS_BATTLE_PASS_CONFIG, &RemoteValueRules::CheckAdsBattlePassConfig},
-        {FirebaseRemoteConfigManager::ADS_RESURRECT_CONFIG, &RemoteValueRules::CheckAdsResurrectConfig},
-        {FirebaseRemoteConfigManager::ADS_BANNER_CONFIG, &RemoteValueRules::CheckAdsBannerConfig},
-        {FirebaseRemoteConfigManager::BATTLE_WAVE_CONFIG, &RemoteValueRules::CheckBattleWaveConfig},
-        {FirebaseRemoteConfigManager::ADS_GUN_CONFIG, &RemoteValueRules::CheckAdsGunConfig},
-    };
-    return rules;
+// Each check runs the data layer's reading and rules on a scratch record, which logs what it refuses.
+bool AcceptGameData(const std::string& text) {
+    return Config::RemoteConfigApply::GameData(text) != nullptr;
+}
+
+template <class Asset, bool (*Apply)(std::string_view, Asset&)>
+bool AcceptAsset(const std::string& text) {
+    Asset scratch;
+    return Apply(text, scratch);
+}
+
+// The key carries the list under "data"; the data layer's rules judge the list itself.
+bool AcceptAdsGuns(const std::string& text) {
+    auto json = nlohmann::json::parse(text, nullptr, false);
+    if (!json.is_object() || !json["data"].is_object() || !json["data"]["listAdsGuns"].is_array()) {
+        engine::Log::Error(
+            "Remote value AdsGunConfig refused, the value in force stays: no data.listAdsGuns list");
+        return false;
+    }
+    return AcceptAsset<Config::AdsGunConfig, &Config::RemoteConfigApply::AdsGun>(text);
+}
+
+bool AcceptDays(const std::string& text) {
+    std::vector<Tolvane::BattleWaveConfigData> rows;
+    int errors = 0;
+    Config::ConfigRules::Problems problems;
+    try {
+        rows = Config::BattleWaveConfigSO::ParseRows(text, errors);
+        problems = Config::ConfigRules::Days(rows);
+    } catch (const std::exception& failure) {
+        problems.push_back(failure.what());
+    }
+    if (errors > 0) {
+        problems.push_back(fmt::format("{} unreadable fields", errors));
+    }
+    if (!problems.empty()) {
+        engine::Log::Error("Remote value BattleWaveConfig refused, the value in force stays: {}",
+                           fmt::join(problems, "; "));
+    }
+    return problems.empty();
 }
 
 nlohmann::json ReadDefaults() {
@@ -46,13 +85,6 @@ nlohmann::json ReadDefaults() {
     if (!json.is_object()) {
         engine::Log::Error("{}: not one JSON object", DefaultsResource);
         return nlohmann::json::object();
-    }
-    for (const auto& [key, rule] : Rules()) {
-        if (!json.contains(key)) {
-            engine::Log::Error("{}: no {}", DefaultsResource, key);
-        } else if (auto fault = rule(json[key])) {
-            engine::Log::Error("{}: {}: {}", DefaultsResource, key, *fault);
-        }
     }
     return json;
 }
@@ -169,18 +201,22 @@ void FirebaseRemoteConfigManager::GetConfigs() {
     if (!remote->GetRemoteConfigBool(ALLOW_REMOTE_CONFIG).value_or(false)) {
         return;
     }
-    ApplyRecord(GAME_DATA_CONFIG, false);
-    ApplyRecord(ADS_BATTLE_PASS_CONFIG, true);
-    ApplyRecord(ADS_RESURRECT_CONFIG, true);
-    ApplyRecord(ADS_BANNER_CONFIG, true);
-    ApplyRecord(BATTLE_WAVE_CONFIG, false);
-    ApplyRecord(ADS_GUN_CONFIG, true);
+    ApplyRecord(GAME_DATA_CONFIG, false, &AcceptGameData);
+    ApplyRecord(ADS_BATTLE_PASS_CONFIG, true,
+                &AcceptAsset<Config::AdsBattlePassConfigSO, &Config::RemoteConfigApply::AdsBattlePass>);
+    ApplyRecord(ADS_RESURRECT_CONFIG, true,
+                &AcceptAsset<Config::AdsResurrectConfigSO, &Config::RemoteConfigApply::AdsResurrect>);
+    ApplyRecord(ADS_BANNER_CONFIG, true,
+                &AcceptAsset<Config::AdsBannerConfig, &Config::RemoteConfigApply::AdsBanner>);
+    ApplyRecord(BATTLE_WAVE_CONFIG, false, &AcceptDays);
+    ApplyRecord(ADS_GUN_CONFIG, true, &AcceptAdsGuns);
     ApplyStoreType();
     hasConfig_ = true;
     SetupAdsConfig();
 }
 
-void FirebaseRemoteConfigManager::ApplyRecord(const char* key, bool overwrite) {
+void FirebaseRemoteConfigManager::ApplyRecord(const char* key, bool overwrite,
+                                              bool (*accept)(const std::string& candidate)) {
     auto text = FirebaseRemoteConfigSystem::Instance()->GetRemoteConfigString(key);
     if (!text) {
         return;
@@ -197,8 +233,7 @@ void FirebaseRemoteConfigManager::ApplyRecord(const char* key, bool overwrite) {
             candidate[member] = value;
         }
     }
-    if (auto fault = Rules().at(key)(candidate)) {
-        engine::Log::Warning("Remote {} refused: {}; the value in force stays", key, *fault);
+    if (!accept(candidate.dump())) {
         return;
     }
     records_->inForce[key] = std::move(candidate);
@@ -211,10 +246,11 @@ void FirebaseRemoteConfigManager::ApplyStoreType() {
         return;
     }
     auto value = remote->GetRemoteConfigLong(WEAPON_STORE_CONFIG);
-    auto fault = value ? RemoteValueRules::CheckWeaponStoreType(*value)
-                       : std::optional<std::string>("not a whole number");
-    if (fault) {
-        engine::Log::Warning("Remote {} refused: {}; the value in force stays", WEAPON_STORE_CONFIG, *fault);
+    auto problems = value ? Config::ConfigRules::WeaponStore(*value)
+                          : Config::ConfigRules::Problems{"not a whole number"};
+    if (!problems.empty()) {
+        engine::Log::Error("Remote value {} refused, the value in force stays: {}", WEAPON_STORE_CONFIG,
+                           fmt::join(problems, "; "));
         return;
     }
     storeType_ = static_cast<int>(*value);
@@ -222,15 +258,17 @@ void FirebaseRemoteConfigManager::ApplyStoreType() {
 }
 
 void FirebaseRemoteConfigManager::SetupAdsConfig() {
-    std::vector<int> ids;
     const nlohmann::json& config = AdsGunConfig();
-    if (config.contains("data") && config["data"].contains("listAdsGuns")) {
+    auto left = Grimhollow::UserData::AdsGunRequirementLeft().Value();
+    auto weapons = Grimhollow::UserData::WeaponList().Value();
+    if (left && weapons && config.contains("data") && config["data"].contains("listAdsGuns")) {
         for (const auto& gun : config["data"]["listAdsGuns"]) {
-            ids.push_back(gun.value("id", 0));
+            int id = gun.value("id", 0);
+            // In memory only: the profile saves the record the next time it is raised.
+            if (!left->dictGunAdsRequired.contains(id) && weapons->GetWeapon(id).level == 0) {
+                left->dictGunAdsRequired[id] = 0;
+            }
         }
-    }
-    if (adsGunRequirementHook) {
-        adsGunRequirementHook(ids);
     }
     changed_.OnNext(ADS_GUN_CONFIG);
 }

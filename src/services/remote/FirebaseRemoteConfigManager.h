@@ -6,7 +6,6 @@
 
 #include <nlohmann/json_fwd.hpp>
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,11 +15,11 @@ namespace Tolvane {
 
 class CanvasCheckUpdate;
 
-/// The tuning in force: the built-in records (assets/Tuning/RemoteConfigDefaults.json) from the
-/// moment the manager is created, replaced key by key, in a fixed order, by the remote values once
-/// they are fetched. A remote value that breaks the rules of shipped content is logged and refused;
-/// the value in force stays and the next key is applied. Values are meant to be read at the moment of
-/// use, never cached.
+/// The tuning in force, in its JSON form: the built-in records (assets/Tuning/RemoteConfigDefaults.json)
+/// from the moment the manager is created, replaced key by key, in a fixed order, by the remote values
+/// once they are fetched. Each remote value is held to the data layer's rules of shipped content first;
+/// one that breaks them is logged and refused, the value in force stays and the next key is applied.
+/// Values are meant to be read at the moment of use, never cached.
 class FirebaseRemoteConfigManager : public GlobalReference<FirebaseRemoteConfigManager> {
 public:
     static constexpr const char* UPDATE_VERSION_CHECK = "UpdateVersionCheck";
@@ -57,10 +56,6 @@ public:
     /// The key of each record put in force, when it is.
     engine::Observable<std::string> OnConfigChanged() const { return changed_.AsObservable(); }
 
-    /// Told the ids of the listed ad guns each time the list comes into force, so the profile can note
-    /// the locked ones that have no count yet. Set by the profile's owner.
-    static std::function<void(const std::vector<int>& adsGunIds)> adsGunRequirementHook;
-
 protected:
     void OnCreated() override;
     void OnStart() override;
@@ -74,9 +69,9 @@ private:
     void Handle_OnFetchComplete();
     void GetConfigs();
     void SetupAdsConfig();
-    /// Parses the remote text and puts it in force when it passes the key's rules; `overwrite` keeps the
-    /// members the text leaves out.
-    void ApplyRecord(const char* key, bool overwrite);
+    /// Parses the remote text and puts it in force when `accept` takes it (it logs why not); `overwrite`
+    /// keeps the members the text leaves out.
+    void ApplyRecord(const char* key, bool overwrite, bool (*accept)(const std::string& candidate));
     void ApplyStoreType();
 
     std::unique_ptr<Records> records_;

@@ -124,14 +124,6 @@ std::string TolProjectTrackingTemplates::WeaponId(int gunId) {
     return fmt::format("GHWP000{}0000", gunId);
 }
 
-std::string TolProjectTrackingTemplates::ChangeSourceName(int changeSource) {
-    static constexpr std::array<const char*, 10> names{
-        "WinBattle", "WinBattleAds", "FarmBattle",   "FarmBattleAds", "UpgradeGun",
-        "Iap",       "BattlePass",   "RefillEnergy", "StoreAds",      "Other"};
-    return changeSource >= 0 && changeSource < static_cast<int>(names.size()) ? names[changeSource]
-                                                                              : std::to_string(changeSource);
-}
-
 void TolProjectTrackingTemplates::TrackAdview(const std::string& adPlacement) {
     SendBoth("ad_view", [&](Half& half) { AddAdGroup(half, adPlacement); });
 }
@@ -233,17 +225,17 @@ void TolProjectTrackingTemplates::TrackRatingFeedback(int ratingStars, const std
     });
 }
 
-void TolProjectTrackingTemplates::TrackResourceChangeBySource(const std::string& resourceId,
-                                                              std::int64_t lastAmount,
-                                                              std::int64_t currentAmount, int changeSource,
-                                                              const std::string& lastScreen,
-                                                              const std::string& currentScreen) {
+void TolProjectTrackingTemplates::TrackResourceChange(const std::string& resourceId, std::int64_t lastAmount,
+                                                      std::int64_t currentAmount,
+                                                      Grimhollow::ResourceChangeSource changeSource,
+                                                      const std::string& lastScreen,
+                                                      const std::string& currentScreen) {
     SendBoth("resource_change", [&](Half& half) {
         half.Add("resource_before_id", resourceId);
         half.Add("resource_before_value", lastAmount);
         half.Add("resource_after_id", resourceId);
         half.Add("resource_after_value", currentAmount);
-        half.Add("change_source", TrackingValue::Enum(changeSource, ChangeSourceName(changeSource)));
+        half.Add("change_source", TrackingValue::Enum(changeSource, Grimhollow::NameOf(changeSource)));
         half.Add("previous_screen", lastScreen);
         half.Add("current_screen", currentScreen);
         half.AddAuto("WaveId", "current_mission");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/economy/ResourceChangeSource.h"
 #include "services/tracking/TrackingValue.h"
 
 #include <cstdint>
@@ -46,25 +47,14 @@ public:
     static void TrackFpsDrop(float duration, const std::string& dropScreen);
     static void TrackBattleContinousFps(const std::vector<int>& fpsSections);
     static void TrackRatingFeedback(int ratingStars, const std::string& feedback);
-    /// `changeSource` is a ResourceChangeSource (WinBattle 0 to Other 9), sent by its member name.
-    template <class Source>
+    /// `changeSource` goes by its member name ("WinBattle", "StoreAds", ...).
     static void TrackResourceChange(const std::string& resourceId, std::int64_t lastAmount,
-                                    std::int64_t currentAmount, Source changeSource,
-                                    const std::string& lastScreen, const std::string& currentScreen) {
-        TrackResourceChangeBySource(resourceId, lastAmount, currentAmount, static_cast<int>(changeSource),
-                                    lastScreen, currentScreen);
-    }
+                                    std::int64_t currentAmount, Grimhollow::ResourceChangeSource changeSource,
+                                    const std::string& lastScreen, const std::string& currentScreen);
     static void TrackUpgrade(const std::string& resourceId, int gunId, int gunLevel, int requiredMoney);
 
-    /// The member name of a ResourceChangeSource value; its number for one outside the list.
-    static std::string ChangeSourceName(int changeSource);
     /// "GHWP000{id}0000".
     static std::string WeaponId(int gunId);
-
-private:
-    static void TrackResourceChangeBySource(const std::string& resourceId, std::int64_t lastAmount,
-                                            std::int64_t currentAmount, int changeSource,
-                                            const std::string& lastScreen, const std::string& currentScreen);
 };
 
 } // namespace Tolvane::Tracking

@@ -135,6 +135,26 @@ TEST_F(WorldTest, DeactivatingAnotherObjectMidFrameSkipsItsUpdate) {
               (std::vector<std::string>{"first.Update", "second.Enabled", "first.Update", "second.Update"}));
 }
 
+TEST_F(WorldTest, AnObjectDeactivatingItselfMidFrameDisablesEveryComponent) {
+    // Several components leave the running list during one walk of it; later ones must still be found.
+    Journal journal;
+    auto& object = GameObject::Create("Pooled");
+    std::vector<Recorder*> parts;
+    for (const char* label : {"a", "b", "c", "d", "e"}) {
+        parts.push_back(&AddRecorder(object, journal, label));
+    }
+    AddRecorder(GameObject::Create("Other"), journal, "o");
+    Step();
+    parts[2]->onUpdate = [&] { object.SetActive(false); };
+    journal.lines.clear();
+    Step(2);
+    for (const char* label : {"a", "b", "c", "d", "e"}) {
+        EXPECT_EQ(journal.Count(std::string(label) + ".Disabled"), 1) << label;
+    }
+    EXPECT_EQ(journal.Count("d.Update"), 0);
+    EXPECT_EQ(journal.Count("o.Update"), 2);
+}
+
 TEST_F(WorldTest, AnExceptionInAHookIsLoggedAndTheFrameGoesOn) {
     Journal journal;
     auto& thrower = AddRecorder(GameObject::Create("Thrower"), journal, "t");

@@ -3,8 +3,10 @@
 namespace engine::detail {
 
 GpuGarbage& GpuGarbage::Get() {
-    static GpuGarbage garbage;
-    return garbage;
+    // Never destroyed: meshes and pictures held by the resource cache die after every function-local
+    // static made later than the cache, and still queue their names on the way out.
+    static auto* garbage = new GpuGarbage;
+    return *garbage;
 }
 
 } // namespace engine::detail

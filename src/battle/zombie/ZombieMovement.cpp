@@ -1,0 +1,136 @@
+#include "battle/zombie/ZombieMovement.h"
+
+#include "battle/zombie/AttackPointManager.h"
+#include "battle/zombie/CharacterMovement.h"
+#include "battle/zombie/Hungriness.h"
+#include "battle/zombie/Zombie.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/navigation/NavMesh.h"
+#include "engine/navigation/NavMeshAgent.h"
+#include "engine/scene/GameObject.h"
+#include "weapons/player/Player.h"
+
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+namespace Grimhollow {
+
+void ZombieMovement::OnCreated() {
+    if (!zombie) {
+        zombie = gameObject().GetComponent<Zombie>();
+    }
+    zombie->OnRespawn.Connect([ref = engine::Ref<ZombieMovement>(this)] {
+        if (ref) {
+            ref->SetupMoveSpeed();
+        }
+    });
+}
+
+void ZombieMovement::OnStart() {
+    SetupMoveSpeed();
+}
+
+void ZombieMovement::SetupMoveSpeed() {
+    speed = BaseSpeed;
+    if (zombie->anim) {
+        zombie->anim->SetFloat(OffsetKeyHash, currentAnimOffset);
+    }
+    currentAnimOffset += AnimOffsetStep;
+}
+
+float ZombieMovement::distanceToTarget() const {
+    if (!targetPoint || !targetPoint->Value) {
+        return NoTargetDistance;
+    }
+    return glm::distance(transform().Position(), targetPoint->Value->Position());
+}
+
+bool ZombieMovement::IsStopPointReach(float range) const {
+    return range >= glm::distance(stopPoint, transform().Position());
+}
+
+void ZombieMovement::FindMovingPoint() {
+    if (!targetPoint) {
+        targetPoint = attackPointManager->ClaimAvailableTargetPoint();
+    }
+    engine::Transform& target = *targetPoint->Value;
+    stopPoint = target.Position();
+    auto& agent = *zombie->navAgent;
+    agent.SetStopped(false);
+    engine::NavMesh::Get().CalculatePath(transform().Position(), stopPoint, path);
+    if (path.status == engine::NavMeshPathStatus::Complete) {
+        agent.SetDestination(stopPoint);
+        return;
+    }
+    // Out of reach: gather in front of the target instead of crowding the mesh's nearest edge.
+    auto& random = engine::Random::Shared();
+    float ahead = random.Range(2.0f, 3.0f);
+    float aside = random.Range(-5.0f, 5.0f);
+    agent.SetDestination(stopPoint + target.Forward() * ahead + target.Right() * aside);
+}
+
+void ZombieMovement::OnUpdate() {
+    if (zombie->zombieState != Zombie::ZombieState::Live || zombie->CurrentState != Zombie::MOVE ||
+        !zombie->navAgent || !zombie->navAgent->IsActiveAndEnabled()) {
+        return;
+    }
+    if (!Walk()) {
+        zombie->ReturnToSpawnStart();
+    }
+}
+
+bool ZombieMovement::Walk() {
+    auto* player = Player::Instance();
+    if (!attackPointManager || !player || !attackPointManager->player) {
+        return false; // no target can be claimed: try again from a spawn point
+    }
+    DistanceToAttackPointManager =
+        glm::distance(transform().Position(), attackPointManager->transform().Position());
+    refreshTime -= engine::Time::Delta();
+    if (refreshTime <= 0) {
+        FindMovingPoint();
+        refreshTime = engine::Random::Shared().Range(1.0f, 2.0f);
+    }
+    auto& agent = *zombie->navAgent;
+    LastSpeed = glm::mix(LastSpeed, glm::length(agent.DesiredVelocity()), 0.1f);
+    zombie->anim->SetFloat(MovingSpeedKeyHash, LastSpeed);
+    if (glm::distance(transform().Position(), player->transform().Position()) > StrayDistance) {
+        zombie->ReturnToSpawnStart();
+        return true;
+    }
+    if (!agent.IsStopped()) {
+        agent.SetSpeed(BaseSpeed + zombie->hungriness->ExtraMovingSpeed());
+        zombie->movement->UpdateMove();
+    }
+    return true;
+}
+
+void ZombieMovement::PauseMoving(bool stop) {
+    if (stop) {
+        zombie->navAgent->SetEnabled(false);
+        zombie->navAgent->SetSpeed(0);
+    }
+    zombie->anim->SetFloat(MovingSpeedKeyHash, 0);
+}
+
+void ZombieMovement::ContinueMoving() {
+    zombie->navAgent->SetEnabled(true);
+    refreshTime = 0;
+    zombie->navAgent->SetSpeed(speed);
+    zombie->anim->SetFloat(MovingSpeedKeyHash, speed);
+}
+
+void ZombieMovement::DisbandMoving() {
+    ReleaseTargetPoint();
+    zombie->navAgent->SetEnabled(false);
+    zombie->navAgent->SetSpeed(0);
+}
+
+void ZombieMovement::Reset(ResetMode /*mode*/) {
+    ReleaseTargetPoint();
+    zombie->navAgent->SetEnabled(false);
+    zombie->navAgent->SetSpeed(speed);
+}
+
+} // namespace Grimhollow

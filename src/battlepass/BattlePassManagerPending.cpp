@@ -1,0 +1,8 @@
+#include "battlepass/BattlePassManager.h"
+
+namespace Grimhollow {
+
+// No tokens are planned until the battle pass plans them at the battle start, so a kill pays nothing.
+void BattlePassManager::CollectTokenFromZombieDead(glm::vec3 /*zombiePos*/) {}
+
+} // namespace Grimhollow

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+class GameObject;
+}
+
+namespace content {
+
+/// Dresses a zombie root in a generated model: bone objects, the skins (one shown at a time) and the
+/// eyes on their own material, the animator's controller, hit boxes with rag-doll bodies on the bones,
+/// and the blob shadow.
+class ZombieBody {
+public:
+    /// The shared controller file, with its clips taken from `model`.
+    static constexpr std::string_view ControllerPath = "animators/zombie.json";
+
+    /// A missing model is logged and leaves the root without a body.
+    static void Build(engine::GameObject& root, std::string_view model);
+};
+
+} // namespace content

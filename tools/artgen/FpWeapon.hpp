@@ -1,0 +1,133 @@
+#pragma once
+#include "Model.hpp"
+#include <functional>
+#include <glm/mat3x3.hpp>
+#include <map>
+
+namespace artgen {
+
+class FpClips;
+struct FpRig;
+
+// First-person weapons: the origin is the eye, the view looks along +Z, the player's right is −X. A
+// weapon is described in its own frame (origin at the right hand's grip, +Z towards the muzzle, +Y up)
+// and hangs from Hand_R; the arms are one skinned field whose hands are shaped round the weapon.
+
+/// Where a hand closes and how: the fingers wrap a bar through `at` along `axis` (the index finger's
+/// end of it), reaching round from `fingers`; weapon frame.
+struct HandGrip {
+    glm::vec3 at{0.0f};
+    glm::vec3 axis{0.0f, 1.0f, 0.0f};
+    glm::vec3 fingers{0.0f, 0.0f, 1.0f};
+    float radius = 0.016f; ///< Metres: half the bar's thickness.
+    bool trigger = false;  ///< The index lies along the frame, curled on a trigger, not round the bar.
+    glm::vec3 thumb[2] = {{0.15f, -0.75f, 0.6f}, {0.1f, -0.3f, 0.95f}}; ///< Hand-local thumb directions.
+};
+
+/// A hand placed in the weapon frame: the wrist and the hand's axes (index side, back, fingers).
+struct HandPlace {
+    glm::vec3 wrist{0.0f};
+    glm::mat3 frame{1.0f};
+    HandGrip grip;
+};
+
+HandPlace PlaceHand(const HandGrip& grip, bool right);
+
+/// One pose of a weapon in the hands. Clips are sequences of these, eased between.
+struct Hold {
+    glm::vec3 offset{0.0f};    ///< Metres the grip moves, eye space.
+    glm::vec3 turn{0.0f};      ///< Degrees about the grip: pitch (muzzle down +), yaw, roll.
+    glm::vec3 part[4]{};       ///< Each moving part's translation, weapon frame.
+    float spin[4]{};           ///< Each moving part's turn about its own axis, degrees.
+    float leftAway = 0.0f;     ///< 0 on the weapon, 1 at `leftFree`.
+    glm::vec3 leftFree{0.0f};  ///< Eye-space wrist offset from the free rest, while away.
+    glm::vec3 leftTurn{0.0f};  ///< Degrees added to the free hand's turn.
+    glm::vec3 leftShift{0.0f}; ///< Metres the left hand slides along the weapon from its grip.
+};
+
+struct HoldKey {
+    float time;
+    Hold hold;
+};
+
+/// A moving piece of a weapon: a joint under the weapon's root that carries part of its mesh.
+struct WeaponPart {
+    std::string name;
+    glm::vec3 pivot{0.0f};   ///< Weapon frame; the part turns about it.
+    glm::vec3 axis{0, 0, 1}; ///< Axis of `Hold::spin`.
+    bool onLeftHand = false; ///< Rides the left hand instead (a shell being loaded).
+};
+
+/// Shapes of a weapon in its own frame, each bound to the root (-1) or a part, in named mesh nodes.
+class WeaponShapes {
+public:
+    void Box(int part, glm::vec3 centre, glm::vec3 half, glm::vec3 color, glm::quat turn = {1, 0, 0, 0});
+    /// A prism of `sides` round the segment a→b: smooth flanks and flat caps.
+    void Tube(int part, glm::vec3 a, glm::vec3 b, float ra, float rb, glm::vec3 color, int sides = 10);
+    void Node(const std::string& name) { current = name; }
+
+    std::map<std::string, Mesh> meshes;
+    std::vector<std::string> order;
+
+private:
+    Mesh& Target();
+    std::string current = "Weapon";
+};
+
+struct WeaponDef {
+    std::string file; ///< "rifle": fp_arms_rifle.glb and rifle.glb.
+    std::string root; ///< The weapon's joint and main mesh: "Rifle".
+    std::vector<WeaponPart> parts;
+    glm::vec3 grip{-0.115f, -0.105f, 0.37f}; ///< Eye-space place of the weapon's origin at rest.
+    glm::vec3 present{-4.0f, 20.0f, -6.0f};  ///< Degrees every hold adds, turning the flank to the eye.
+    glm::vec3 muzzle{0.0f};                  ///< Weapon frame; a `Muzzle` joint marks where shots leave.
+    HandGrip right, left;
+    int leftPart = -1;           ///< The left hand rides this part (a pump), or the root.
+    bool leftFreeAtRest = false; ///< The left hand never holds the weapon (one-handed).
+    std::function<void(WeaponShapes&)> shapes;
+    std::function<void(FpClips&)> clips;
+    float roughness = 0.45f, metallic = 0.5f;
+};
+
+/// Builds clips from holds for one weapon's rig.
+class FpClips {
+public:
+    FpClips(const WeaponDef& def, const FpRig& rig);
+    Clip Keyed(const std::string& name, const std::vector<HoldKey>& keys, float fps = 60.0f) const;
+    Clip Sampled(const std::string& name, float length, const std::function<Hold(float)>& hold,
+                 float fps = 30.0f) const;
+    void Add(Clip clip, std::vector<ClipEvent> events = {});
+    /// The clips every weapon shares: a breathing idle, raise and lower, ending on their events.
+    void AddCommon(const Hold& ready = {});
+    /// The lowered hold, out of view below.
+    static Hold Lowered();
+
+    std::vector<Clip> clips;
+
+private:
+    const WeaponDef& def;
+    const FpRig& rig;
+};
+
+/// One arm in the bind pose, eye space; the hand is placed relative to `origin`.
+struct ArmBind {
+    glm::vec3 shoulder, elbow, wrist, origin;
+    HandPlace hand;
+    int bone; ///< The arm's first joint; forearm and hand follow it.
+};
+
+Mesh ArmsMesh(const std::vector<ArmBind>& arms);
+
+Model BuildFpArms(const WeaponDef& def);
+Model BuildWeaponAlone(const WeaponDef& def);
+
+WeaponDef PistolDef();
+WeaponDef CrowbarDef();
+WeaponDef RifleDef();
+WeaponDef ShotgunDef();
+WeaponDef LauncherDef();
+Model RocketModel();
+
+glm::vec3 Lin(glm::vec3 c);
+
+} // namespace artgen
