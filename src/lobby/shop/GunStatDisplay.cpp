@@ -393,7 +393,12 @@ void GunStatDisplay::OnUpgradeButtonClicked() {
     });
 }
 
-void GunStatDisplay::FinishUpgrade() { oldGunUpgradeData = gunUpgrader->CurrentUpgradeConfig(); }
+void GunStatDisplay::FinishUpgrade() {
+    int level = gunUpgrader->CurrentUpgradeConfig().GunLevel;
+    AdFlows::QuestEvent("UpgradeXGunToLevelY", gunID, level);
+    AdFlows::QuestEvent("UpgradeGunXTime", gunID, level);
+    oldGunUpgradeData = gunUpgrader->CurrentUpgradeConfig();
+}
 
 void GunStatDisplay::OnEquipButtonClicked() {
     if (auto* slot = Loadout::Equipped(gunType)) {

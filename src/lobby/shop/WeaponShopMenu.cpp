@@ -226,6 +226,7 @@ void WeaponShopMenu::OnButtonUnlockByWatchAdsClicked() {
         if (self->txtWatchAds) {
             self->txtWatchAds->SetText(fmt::format("{}/{}", watched, required));
         }
+        AdFlows::QuestEvent("WatchAds");
         if (watched >= required) {
             self->HideAdsGun();
             Raise(self->OnUnlockByAds);
