@@ -1,0 +1,101 @@
+#include "content/lobby/LobbyKit.h"
+
+#include "data/UserData.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "framework/common/ProjectUtils.h"
+#include "lobby/LobbyText.h"
+#include "lobby/menu/ResourceMenu.h"
+#include "ui/theme/UiTheme.h"
+
+namespace content::lobby {
+
+using Grimhollow::UiTheme;
+using namespace content::ui;
+
+std::string Text(const std::string& key) { return Grimhollow::LobbyText(key); }
+
+engine::Canvas& ScreenCanvas(const std::string& name, int order) {
+    auto& canvas = engine::Canvas::Create(name, order);
+    canvas.gameObject().SetActive(false);
+    return canvas;
+}
+
+engine::RectTransform& PopupPanel(engine::Transform& canvas, glm::vec2 size, const std::string& title) {
+    Cover("Shade", canvas, UiTheme::Backdrop);
+    auto& panel = Panel("Border", canvas, {{0.5f, 0.5f}, {0, 0}, size}, UiTheme::Panel).gameObject();
+    auto& rect = *panel.GetComponent<engine::RectTransform>();
+    Panel("Header", panel.transform(), {{0.5f, 1}, {0, -40}, {size.x - 16, 68}}, UiTheme::Inset);
+    Label("Title", panel.transform(), {{0.5f, 1}, {0, -40}, {size.x - 150, 56}}, title, UiTheme::Heading,
+          UiTheme::Text);
+    return rect;
+}
+
+Grimhollow::AnimatedUIButton& CloseButton(const std::string& screen, engine::Transform& panel,
+                                          std::function<void()> onClick) {
+    return Button(screen + ".Close", panel, {{1, 1}, {-42, -40}, {60, 60}}, UiTheme::Danger, "lobby/close", "",
+                  std::move(onClick));
+}
+
+engine::UiText& Amount(const std::string& name, engine::Transform& parent, Place place, const char* icon,
+                       const std::string& text, glm::vec4 colour) {
+    auto& box = Rect(name, parent, place);
+    float h = place.size.y;
+    Icon("Icon", box.transform(), {{0, 0.5f}, {h / 2, 0}, {h, h}}, icon);
+    return Label("Value", box.transform(), {{0, 0.5f}, {h + 6, 0}, {place.size.x - h - 6, h}, {0, 0.5f}}, text,
+                 h * 0.8f, colour, true);
+}
+
+namespace {
+
+/// A counter box of the bar: icon, figure and a "+" that opens where more is had.
+engine::UiText& Counter(const std::string& name, engine::Transform& bar, float x, const char* icon,
+                        glm::vec4 colour, std::function<void()> onAdd) {
+    auto& box = Panel(name, bar, {{0, 0.5f}, {x, 0}, {230, 56}, {0, 0.5f}}, UiTheme::Inset);
+    auto& value = Amount("Amount", box.transform(), {{0, 0.5f}, {8, 0}, {160, 44}, {0, 0.5f}}, icon, "0", colour);
+    Button(name + ".Add", box.transform(), {{1, 0.5f}, {-28, 0}, {44, 44}}, UiTheme::Accent, "", "+",
+           std::move(onAdd));
+    return value;
+}
+
+template <class T>
+void Bind(Tolvane::ContextProperty<T>& property, engine::UiText& label) {
+    // Lives with the label: a destroyed bar hears no more.
+    property.Subscribe([ref = engine::Ref<engine::UiText>(label)](const T& value) {
+        if (ref) {
+            ref->SetText(Tolvane::ProjectUtils::MoneyToString(static_cast<std::int64_t>(value)));
+        }
+    });
+}
+
+} // namespace
+
+Grimhollow::ResourceMenu& ResourceBar(engine::Transform& canvas) {
+    auto& bar = Rect("ResourceBar", canvas, {{0, 1}, {24, -18}, {760, 64}, {0, 1}});
+    auto& menu = bar.gameObject().AddComponent<Grimhollow::ResourceMenu>();
+    auto& energy = Counter("Energy", bar.transform(), 0, "lobby/energy", UiTheme::Win,
+                           Call(menu, &Grimhollow::ResourceMenu::OnButtonEnergyClicked));
+    auto& gold = Counter("Gold", bar.transform(), 250, "lobby/gold", UiTheme::Gold,
+                         Call(menu, &Grimhollow::ResourceMenu::OnButtonAddGoldClicked));
+    auto& diamond = Counter("Diamond", bar.transform(), 500, "lobby/diamond", UiTheme::Diamond,
+                            Call(menu, &Grimhollow::ResourceMenu::OnButtonAddDiamondClicked));
+    Bind(Grimhollow::UserData::Energy(), energy);
+    Bind(Grimhollow::UserData::Gold(), gold);
+    Bind(Grimhollow::UserData::Diamond(), diamond);
+    auto& energyBox = *energy.transform().Parent()->gameObject().GetComponent<engine::RectTransform>();
+    menu.energyBox = engine::Ref<engine::RectTransform>(energyBox);
+    auto& countdown = Label("EnergyCountdown", bar.transform(), {{0, 0.5f}, {60, -44}, {120, 26}}, "",
+                            UiTheme::Small, UiTheme::TextDim, true);
+    menu.energyCountdown = engine::Ref<engine::GameObject>(countdown.gameObject());
+    menu.txtEnergyCountdown = engine::Ref<engine::UiText>(countdown);
+    auto& change = Label("EnergyChange", bar.transform(), {{0, 0.5f}, {115, 0}, {120, 40}}, "", UiTheme::Body,
+                         UiTheme::Win, true);
+    auto& group = change.gameObject().AddComponent<engine::CanvasGroup>();
+    group.alpha = 0;
+    group.blocksRaycasts = false;
+    menu.energyChange = engine::Ref<engine::CanvasGroup>(group);
+    menu.energyChangeRect = engine::Ref<engine::RectTransform>(*change.gameObject().GetComponent<engine::RectTransform>());
+    menu.txtEnergyChange = engine::Ref<engine::UiText>(change);
+    return menu;
+}
+
+} // namespace content::lobby
