@@ -48,11 +48,16 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
     UserData::Gold().SetValue(48210);
     UserData::Diamond().SetValue(135);
     UserData::Energy().SetValue(15);
+    for (int gun : {1, 2}) { // the weapon loaders give the default guns level 1 before the lobby exists
+        UserData::WeaponList().Value()->SetWeaponLevel(gun, 1);
+    }
     std::filesystem::path folder = std::filesystem::path(GRIM_BINARY_DIR) / "lobby-shots";
     std::filesystem::create_directories(folder);
     const char* only = std::getenv("LOBBY_SHOT");
     const Shot shots[] = {
         {"lobby", "Prefabs/UI/CanvasGameStart", {}},
+        {"shop", "Prefabs/UI/CanvasWeaponShopMenu", {}},
+        {"store", "Prefabs/UI/CanvasStore", {}},
     };
     const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
     for (const auto& shot : shots) {

@@ -83,7 +83,7 @@ Grimhollow::ResourceMenu& ResourceBar(engine::Transform& canvas) {
     Bind(Grimhollow::UserData::Diamond(), diamond);
     auto& energyBox = *energy.transform().Parent()->gameObject().GetComponent<engine::RectTransform>();
     menu.energyBox = engine::Ref<engine::RectTransform>(energyBox);
-    auto& countdown = Label("EnergyCountdown", bar.transform(), {{0, 0.5f}, {60, -44}, {120, 26}}, "",
+    auto& countdown = Label("EnergyCountdown", energyBox.transform(), {{0.5f, 0}, {40, -12}, {90, 22}}, "",
                             UiTheme::Small, UiTheme::TextDim, true);
     menu.energyCountdown = engine::Ref<engine::GameObject>(countdown.gameObject());
     menu.txtEnergyCountdown = engine::Ref<engine::UiText>(countdown);

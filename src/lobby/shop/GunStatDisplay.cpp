@@ -137,6 +137,7 @@ void GunStatDisplay::ToggleItem() {
         ShowGunStat();
     } else {
         SetShown(equippedLabel, IsEquipped());
+        SetShown(ownedLabel, IsOwned());
     }
 }
 
