@@ -9,6 +9,8 @@
 #include "engine/widgets/UiSystem.h"
 #include "framework/config/ConfigBatch.h"
 #include "framework/context/UserContext.h"
+#include "lobby/offers/CanvasOfferCurrencyPack.h"
+#include "lobby/popups/RatingMenu.h"
 #include "ui/manager/UiScreen.h"
 
 #include <cstdlib>
@@ -58,6 +60,21 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
         {"lobby", "Prefabs/UI/CanvasGameStart", {}},
         {"shop", "Prefabs/UI/CanvasWeaponShopMenu", {}},
         {"store", "Prefabs/UI/CanvasStore", {}},
+        {"energy", "Prefabs/UI/CanvasEnergy", {}},
+        {"rating", "Prefabs/UI/CanvasRating", [](engine::GameObject& o) { o.GetComponent<RatingMenu>()->StarClicked(4); }},
+        {"feedback", "Prefabs/UI/CanvasFeedback", {}},
+        {"thankyou", "Prefabs/UI/CanvasThankYou", {}},
+        {"goldoffer", "Prefabs/UI/CanvasGoldPackOffer",
+         [](engine::GameObject& o) {
+             o.GetComponent<CanvasOfferCurrencyPack>()->Show(60000, CanvasOfferCurrencyPack::EPackageOfferType::Gold);
+         }},
+        {"diamondoffer", "Prefabs/UI/CanvasDiamondPackOffer",
+         [](engine::GameObject& o) {
+             o.GetComponent<CanvasOfferCurrencyPack>()->Show(140, CanvasOfferCurrencyPack::EPackageOfferType::Diamond);
+         }},
+        {"starteroffer", "Prefabs/UI/CanvasStarterOffer", {}},
+        {"prooffer", "Prefabs/UI/CanvasProOffer", {}},
+        {"noads", "Prefabs/UI/CanvasNoAdsOffer", {}},
     };
     const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
     for (const auto& shot : shots) {
