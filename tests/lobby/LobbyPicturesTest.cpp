@@ -11,6 +11,7 @@
 #include "framework/context/UserContext.h"
 #include "lobby/offers/CanvasOfferCurrencyPack.h"
 #include "lobby/popups/RatingMenu.h"
+#include "lobby/popups/UnlockWeaponMenu.h"
 #include "ui/manager/UiScreen.h"
 
 #include <cstdlib>
@@ -75,6 +76,7 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
         {"starteroffer", "Prefabs/UI/CanvasStarterOffer", {}},
         {"prooffer", "Prefabs/UI/CanvasProOffer", {}},
         {"noads", "Prefabs/UI/CanvasNoAdsOffer", {}},
+        {"newweapon", "Prefabs/UI/CanvasUnlockWeapon", [](engine::GameObject& o) { o.GetComponent<UnlockWeaponMenu>()->Show(7); }},
     };
     const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
     for (const auto& shot : shots) {

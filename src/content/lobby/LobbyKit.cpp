@@ -4,7 +4,11 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "framework/common/ProjectUtils.h"
 #include "lobby/LobbyText.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
 #include "lobby/menu/ResourceMenu.h"
+#include "lobby/shop/WeaponViewContainer.h"
 #include "ui/theme/UiTheme.h"
 
 namespace content::lobby {
@@ -96,6 +100,42 @@ Grimhollow::ResourceMenu& ResourceBar(engine::Transform& canvas) {
     menu.energyChangeRect = engine::Ref<engine::RectTransform>(*change.gameObject().GetComponent<engine::RectTransform>());
     menu.txtEnergyChange = engine::Ref<engine::UiText>(change);
     return menu;
+}
+
+namespace {
+constexpr glm::vec3 ViewRigPosition{0, -200, 0}; ///< metres: far below every scene, seen by its own camera
+constexpr int ViewPixels = 512;                   ///< the model picture's side; more costs fill rate
+} // namespace
+
+Grimhollow::WeaponViewContainer& WeaponViewRig(engine::Transform& parent, Place place) {
+    auto& picture = Rect("WeaponModelTexture", parent, place);
+    auto& image = picture.gameObject().AddComponent<engine::UiImage>();
+    auto& view = picture.gameObject().AddComponent<Grimhollow::WeaponViewContainer>();
+    view.texture = std::make_shared<engine::RenderTexture>(ViewPixels, ViewPixels);
+    image.sprite.image = engine::Ref<engine::Image>(*view.texture);
+    auto& rig = engine::GameObject::Create("WeaponView3D");
+    rig.transform().SetPosition(ViewRigPosition);
+    auto& cameraObject = engine::GameObject::Create("Camera", rig.transform());
+    cameraObject.transform().SetLocalPosition({0, 0.02f, -1.8f});
+    auto& camera = cameraObject.AddComponent<engine::Camera>();
+    camera.clear = engine::CameraClear::Color;
+    camera.backgroundColor = {0, 0, 0, 0};
+    camera.fieldOfView = 30;
+    camera.targetTexture = view.texture.get();
+    auto& sun = engine::GameObject::Create("Key", rig.transform());
+    sun.transform().SetLocalEulerAngles({35, -30, 0});
+    auto& light = sun.AddComponent<engine::Light>();
+    light.type = engine::LightType::Directional;
+    light.intensity = 1.3f;
+    auto& x = engine::GameObject::Create("Yaw", rig.transform());
+    auto& y = engine::GameObject::Create("Pitch", x.transform());
+    view.WeaponView3D = engine::Ref<engine::GameObject>(rig);
+    view.xAxis = engine::Ref<engine::Transform>(x.transform());
+    view.yAxis = engine::Ref<engine::Transform>(y.transform());
+    auto& prompt = Label("ClosePrompt", picture.transform(), {{0.5f, 0}, {0, 20}, {place.size.x - 30, 30}},
+                         Text("gunstore.tapclose"), UiTheme::Small, UiTheme::TextDim, true);
+    view.closePrompt = engine::Ref<engine::GameObject>(prompt.gameObject());
+    return view;
 }
 
 } // namespace content::lobby

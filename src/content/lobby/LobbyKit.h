@@ -9,6 +9,7 @@
 
 namespace Grimhollow {
 class ResourceMenu;
+class WeaponViewContainer;
 }
 
 namespace content::lobby {
@@ -41,5 +42,8 @@ Grimhollow::ResourceMenu& ResourceBar(engine::Transform& canvas);
 /// An icon and an amount side by side, as the packs and prices show them.
 engine::UiText& Amount(const std::string& name, engine::Transform& parent, ui::Place place, const char* icon,
                        const std::string& text, glm::vec4 colour);
+
+/// A gun's turning view: a picture that its own camera, far below the scenes, draws the model into.
+Grimhollow::WeaponViewContainer& WeaponViewRig(engine::Transform& parent, ui::Place place);
 
 } // namespace content::lobby

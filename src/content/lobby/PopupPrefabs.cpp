@@ -12,6 +12,8 @@
 #include "lobby/popups/EnergyMenu.h"
 #include "lobby/popups/FeedbackMenu.h"
 #include "lobby/popups/RatingMenu.h"
+#include "lobby/popups/UnlockWeaponMenu.h"
+#include "lobby/shop/WeaponViewContainer.h"
 #include "ui/theme/UiTheme.h"
 
 #include <fmt/format.h>
@@ -177,6 +179,18 @@ engine::GameObject& BuildNoAds() {
     return menu.gameObject();
 }
 
+engine::GameObject& BuildUnlockWeapon() {
+    engine::RectTransform* panel = nullptr;
+    auto& menu = Popup<UnlockWeaponMenu>("CanvasUnlockWeapon", {720, 560}, Text("popup.newweapon.title"), panel);
+    auto& p = panel->transform();
+    menu.weaponView = RefOf(WeaponViewRig(p, {{0.5f, 0.5f}, {0, 10}, {420, 320}}));
+    menu.txtGunName = RefOf(Label("GunName", p, {{0.5f, 0}, {0, 150}, {640, 48}}, "", UiTheme::Heading, UiTheme::Gold, true));
+    menu.txtGunType = RefOf(Label("GunType", p, {{0.5f, 0}, {0, 112}, {640, 30}}, "", UiTheme::Body, UiTheme::TextDim));
+    Button("UnlockWeapon.Close", p, {{0.5f, 0}, {0, 56}, {300, 76}}, UiTheme::Accent, "lobby/check", Text("common.claim"),
+           Call(menu, &UnlockWeaponMenu::OnButtonCollectClicked));
+    return menu.gameObject();
+}
+
 void RegisterPopupPrefabs() {
     auto& world = engine::World::Get();
     world.RegisterPrefab("Prefabs/UI/CanvasEnergy", []() -> engine::GameObject& { return BuildEnergy(); });
@@ -191,6 +205,7 @@ void RegisterPopupPrefabs() {
     world.RegisterPrefab("Prefabs/UI/CanvasStarterOffer",
                          []() -> engine::GameObject& { return BuildOfferPack("CanvasStarterOffer", 0); });
     world.RegisterPrefab("Prefabs/UI/CanvasProOffer", []() -> engine::GameObject& { return BuildOfferPack("CanvasProOffer", 1); });
+    world.RegisterPrefab("Prefabs/UI/CanvasUnlockWeapon", []() -> engine::GameObject& { return BuildUnlockWeapon(); });
     world.RegisterPrefab("Prefabs/UI/CanvasNoAdsOffer", []() -> engine::GameObject& { return BuildNoAds(); });
 }
 

@@ -26,8 +26,6 @@ using namespace content::ui;
 
 namespace {
 
-constexpr glm::vec3 ViewRigPosition{0, -200, 0}; ///< metres: far below every scene, seen by its own camera
-constexpr int ViewPixels = 512;                   ///< the model picture's side; more costs fill rate
 
 template <class T>
 engine::Ref<T> RefOf(T& value) {
@@ -38,37 +36,10 @@ engine::Ref<engine::GameObject> ObjectOf(engine::Component& component) {
     return engine::Ref<engine::GameObject>(component.gameObject());
 }
 
-/// The camera rig that draws the gun into a picture, and the view that turns it.
 WeaponViewContainer& WeaponView(engine::Transform& parent, WeaponShopMenu& shop) {
-    auto& picture = Rect("WeaponModelTexture", parent, {{0.5f, 0.5f}, {-60, 10}, {470, 470}});
-    auto& image = picture.gameObject().AddComponent<engine::UiImage>();
-    auto& view = picture.gameObject().AddComponent<WeaponViewContainer>();
-    view.texture = std::make_shared<engine::RenderTexture>(ViewPixels, ViewPixels);
-    image.sprite.image = engine::Ref<engine::Image>(*view.texture);
-    auto& rig = engine::GameObject::Create("WeaponView3D");
-    rig.transform().SetPosition(ViewRigPosition);
-    auto& cameraObject = engine::GameObject::Create("Camera", rig.transform());
-    cameraObject.transform().SetLocalPosition({0, 0.05f, -1.1f});
-    auto& camera = cameraObject.AddComponent<engine::Camera>();
-    camera.clear = engine::CameraClear::Color;
-    camera.backgroundColor = {0, 0, 0, 0};
-    camera.fieldOfView = 30;
-    camera.targetTexture = view.texture.get();
-    auto& sun = engine::GameObject::Create("Key", rig.transform());
-    sun.transform().SetLocalEulerAngles({35, -30, 0});
-    auto& light = sun.AddComponent<engine::Light>();
-    light.type = engine::LightType::Directional;
-    light.intensity = 1.3f;
-    auto& x = engine::GameObject::Create("Yaw", rig.transform());
-    auto& y = engine::GameObject::Create("Pitch", x.transform());
-    view.WeaponView3D = engine::Ref<engine::GameObject>(rig);
-    view.xAxis = engine::Ref<engine::Transform>(x.transform());
-    view.yAxis = engine::Ref<engine::Transform>(y.transform());
-    auto& prompt = Label("ClosePrompt", picture.transform(), {{0.5f, 0}, {0, 20}, {440, 30}},
-                         Text("gunstore.tapclose"), UiTheme::Small, UiTheme::TextDim, true);
-    view.closePrompt = ObjectOf(prompt);
+    auto& view = WeaponViewRig(parent, {{0.5f, 0.5f}, {-60, 10}, {470, 470}});
     shop.weaponView = RefOf(view);
-    shop.weaponModelTexture = RefOf(picture);
+    shop.weaponModelTexture = engine::Ref<engine::RectTransform>(*view.gameObject().GetComponent<engine::RectTransform>());
     return view;
 }
 
@@ -135,14 +106,15 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     // Upgrade and equip.
     auto& upgrade = Rect("UpgradePanel", panel, {{0.5f, 0}, {0, 110}, {400, 170}});
     p.upgradePanel = ObjectOf(upgrade);
-    auto& up = Button("Shop.Upgrade", upgrade.transform(), {{0, 0}, {100, 110}, {190, 96}}, UiTheme::Win,
-                      "lobby/upgrade", "", Call(shop, &WeaponShopMenu::OnUpgradeButtonClicked));
+    auto& up = Button("Shop.Upgrade", upgrade.transform(), {{0, 0}, {100, 110}, {190, 96}}, UiTheme::Win, "", "",
+                      Call(shop, &WeaponShopMenu::OnUpgradeButtonClicked));
     p.upgradeButton = RefOf(up);
-    p.upgradeLabelText = RefOf(Label("UpgradeLabel", up.transform(), {{0.5f, 1}, {16, -24}, {140, 30}}, "",
+    Icon("Arrow", up.transform(), {{0, 1}, {26, -26}, {30, 30}}, "lobby/upgrade");
+    p.upgradeLabelText = RefOf(Label("UpgradeLabel", up.transform(), {{0.5f, 1}, {16, -26}, {140, 30}}, "",
                                      UiTheme::Small, UiTheme::Text, true));
-    p.upgradePriceText = RefOf(Amount("Price", up.transform(), {{0.5f, 0}, {10, 26}, {130, 32}}, "lobby/gold", "",
+    p.upgradePriceText = RefOf(Amount("Price", up.transform(), {{0.5f, 0}, {0, 28}, {130, 32}}, "lobby/gold", "",
                                       UiTheme::Gold));
-    p.iconLockUpgrade = ObjectOf(Icon("Lock", up.transform(), {{0, 1}, {16, -16}, {24, 24}}, "lobby/lock"));
+    p.iconLockUpgrade = ObjectOf(Icon("Lock", up.transform(), {{1, 1}, {-18, -18}, {24, 24}}, "lobby/lock"));
     auto& max = Button("Shop.Max", upgrade.transform(), {{0, 0}, {100, 110}, {190, 96}}, UiTheme::Secondary, "",
                        Text("gunstore.max"));
     max.interactable = false;

@@ -90,7 +90,8 @@ std::string DebugControl::PrintUserData() {
     std::string json = "{";
     for (const auto* property : Tolvane::UserContext::Instance().GetProperties()) {
         const auto& type = property->DataType();
-        if (HoldsServiceKeys(type.fullName)) {
+        // Tables are published under their type's name.
+        if (HoldsServiceKeys(property->Key()) || HoldsServiceKeys(type.fullName)) {
             continue;
         }
         std::string value = property->HasValue() && type.toJson != nullptr ? type.toJson(property->Value()) : "null";
