@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 /// An ad adapter whose videos end as the test says: rewarded, failed, or not answered yet.
@@ -64,7 +65,7 @@ protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Time::Reset();
-        engine::Log::SetEchoToStderr(false);
+        engine::Log::SetEchoToStderr(std::getenv("LOBBY_ECHO") != nullptr);
         auto clock = std::make_unique<engine::ManualClock>(Start);
         clock_ = clock.get();
         engine::Clock::Install(std::move(clock));

@@ -108,6 +108,8 @@ constexpr int ViewPixels = 512;                   ///< the model picture's side;
 } // namespace
 
 Grimhollow::WeaponViewContainer& WeaponViewRig(engine::Transform& parent, Place place) {
+    // A lit stage behind the model, so dark guns read against the dark screens.
+    Panel("ViewStage", parent, place, {0.30f, 0.32f, 0.37f, 1});
     auto& picture = Rect("WeaponModelTexture", parent, place);
     auto& image = picture.gameObject().AddComponent<engine::UiImage>();
     auto& view = picture.gameObject().AddComponent<Grimhollow::WeaponViewContainer>();
@@ -116,7 +118,7 @@ Grimhollow::WeaponViewContainer& WeaponViewRig(engine::Transform& parent, Place 
     auto& rig = engine::GameObject::Create("WeaponView3D");
     rig.transform().SetPosition(ViewRigPosition);
     auto& cameraObject = engine::GameObject::Create("Camera", rig.transform());
-    cameraObject.transform().SetLocalPosition({0, 0.02f, -1.8f});
+    cameraObject.transform().SetLocalPosition({0, 0, -1.6f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.clear = engine::CameraClear::Color;
     camera.backgroundColor = {0, 0, 0, 0};
@@ -126,7 +128,13 @@ Grimhollow::WeaponViewContainer& WeaponViewRig(engine::Transform& parent, Place 
     sun.transform().SetLocalEulerAngles({35, -30, 0});
     auto& light = sun.AddComponent<engine::Light>();
     light.type = engine::LightType::Directional;
-    light.intensity = 1.3f;
+    light.intensity = 2.2f;
+    // A fill from beside the camera, so dark guns still read against the dark panel.
+    auto& fillObject = engine::GameObject::Create("Fill", rig.transform());
+    fillObject.transform().SetLocalPosition({-0.8f, 0.6f, -1.2f});
+    auto& fill = fillObject.AddComponent<engine::Light>();
+    fill.intensity = 4;
+    fill.range = 5;
     auto& x = engine::GameObject::Create("Yaw", rig.transform());
     auto& y = engine::GameObject::Create("Pitch", x.transform());
     view.WeaponView3D = engine::Ref<engine::GameObject>(rig);

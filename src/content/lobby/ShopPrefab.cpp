@@ -37,7 +37,7 @@ engine::Ref<engine::GameObject> ObjectOf(engine::Component& component) {
 }
 
 WeaponViewContainer& WeaponView(engine::Transform& parent, WeaponShopMenu& shop) {
-    auto& view = WeaponViewRig(parent, {{0.5f, 0.5f}, {-60, 10}, {470, 470}});
+    auto& view = WeaponViewRig(parent, {{0.5f, 0.5f}, {-80, 20}, {440, 440}});
     shop.weaponView = RefOf(view);
     shop.weaponModelTexture = engine::Ref<engine::RectTransform>(*view.gameObject().GetComponent<engine::RectTransform>());
     return view;
@@ -67,7 +67,7 @@ ShopPanel::Bar StatRow(engine::Transform& panel, float y, const std::string& cap
 
 void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     auto& p = shop.panel;
-    auto& panel = Panel("Detail", parent, {{1, 0.5f}, {-24, 30}, {430, 520}, {1, 0.5f}}, UiTheme::Panel).transform();
+    auto& panel = Panel("Detail", parent, {{1, 0.5f}, {-24, 10}, {430, 470}, {1, 0.5f}}, UiTheme::Panel).transform();
     p.gunNameText = RefOf(Label("GunName", panel, {{0.5f, 1}, {-30, -36}, {340, 48}}, "", UiTheme::Heading,
                                 UiTheme::Text));
     p.gunLevelText = RefOf(Label("Level", panel, {{1, 1}, {-44, -36}, {76, 34}}, "LV 1", UiTheme::Body, UiTheme::Gold));
@@ -81,7 +81,7 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
                                      "∞", UiTheme::Body, UiTheme::Text));
 
     // Unlock: gold (waits for the gun's day) and diamonds (never wait), or the watch button of ad guns.
-    auto& unlock = Rect("UnlockPanel", panel, {{0.5f, 0}, {0, 110}, {400, 170}});
+    auto& unlock = Rect("UnlockPanel", panel, {{0.5f, 0}, {0, 90}, {400, 170}});
     p.unlockPanel = ObjectOf(unlock);
     p.unlockLabelText = RefOf(Label("UnlockLabel", unlock.transform(), {{0.5f, 1}, {0, -18}, {380, 32}}, "",
                                     UiTheme::Body, UiTheme::Text));
@@ -104,7 +104,7 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     shop.txtWatchAds = engine::Ref<engine::UiText>(*watch.gameObject().GetComponentInChildren<engine::UiText>(true));
 
     // Upgrade and equip.
-    auto& upgrade = Rect("UpgradePanel", panel, {{0.5f, 0}, {0, 110}, {400, 170}});
+    auto& upgrade = Rect("UpgradePanel", panel, {{0.5f, 0}, {0, 40}, {400, 170}});
     p.upgradePanel = ObjectOf(upgrade);
     auto& up = Button("Shop.Upgrade", upgrade.transform(), {{0, 0}, {100, 110}, {190, 96}}, UiTheme::Win, "", "",
                       Call(shop, &WeaponShopMenu::OnUpgradeButtonClicked));
@@ -127,12 +127,12 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     p.hasEquippedButton = ObjectOf(equipped);
 
     // The ad store's trial and claim.
-    auto& trial = Rect("TryAdsPanel", panel, {{0.5f, 0}, {0, 110}, {400, 170}});
+    auto& trial = Rect("TryAdsPanel", panel, {{0.5f, 0}, {0, 90}, {400, 170}});
     p.tryAdsPanel = ObjectOf(trial);
     p.txtDesc = RefOf(Label("Desc", trial.transform(), {{0.5f, 1}, {0, -18}, {380, 32}}, "", UiTheme::Body, UiTheme::Text));
     p.btnTryAds = RefOf(Button("Shop.TryNow", trial.transform(), {{0.5f, 0}, {0, 50}, {380, 76}}, UiTheme::Accent,
                                "lobby/video", Text("common.trynow"), Call(shop, &WeaponShopMenu::OnBtnTryNowClicked)));
-    auto& claim = Rect("ClaimPanel", panel, {{0.5f, 0}, {0, 110}, {400, 170}});
+    auto& claim = Rect("ClaimPanel", panel, {{0.5f, 0}, {0, 90}, {400, 170}});
     p.claimPanel = ObjectOf(claim);
     p.btnClaim = RefOf(Button("Shop.Claim", claim.transform(), {{0.5f, 0}, {0, 50}, {380, 76}}, UiTheme::Win,
                               "lobby/check", Text("common.claim"), Call(shop, &WeaponShopMenu::OnBtnClaimClicked)));
@@ -207,12 +207,12 @@ engine::GameObject& BuildWeaponShop() {
     auto& shop = canvas.gameObject().AddComponent<WeaponShopMenu>();
     auto& selector = canvas.gameObject().AddComponent<ItemSelector>();
     shop.itemSelector = RefOf(selector);
+    WeaponView(root, shop); // under the panels, which fade while it is inspected
     auto& border = Rect("Border", root, {});
     border.Stretch();
     shop.border = RefOf(border);
     auto& inspection = border.gameObject().AddComponent<engine::CanvasGroup>();
     shop.weaponInspectionObjects = RefOf(inspection);
-    WeaponView(root, shop);
     shop.canvasResource = RefOf(ResourceBar(border.transform()));
     GunTabs(border.transform(), shop, selector);
     DetailPanel(border.transform(), shop);

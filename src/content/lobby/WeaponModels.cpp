@@ -2,16 +2,21 @@
 #include "data/tables/GunConfig.h"
 #include "engine/animation/ModelInstance.h"
 #include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <fmt/format.h>
+
+#include <algorithm>
 
 namespace content::lobby {
 
 namespace {
 
 constexpr int GunCount = 17;
+constexpr float ModelSize = 0.8f; ///< metres; the view's camera frames about 0.85 m
 
 /// The model that shows gun `gunId` in the shop's and the new-weapon popup's turning view: the outline
 /// closest to the gun among the weapon models there are.
@@ -41,6 +46,22 @@ engine::GameObject& BuildModel(int gunId) {
     // Side on: the barrel, which points along +Z, turns to the right of the picture.
     if (auto* model = engine::ModelInstance::Create(ModelOf(gunId), "Model", &root.transform())) {
         model->transform().SetLocalEulerAngles({0, 90, 0});
+        // The model loader leaves static meshes without bounds, which culling would take as empty.
+        engine::Bounds all;
+        for (auto* renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            if (renderer->mesh) {
+                renderer->mesh->RecalculateBounds();
+                all.Encapsulate(renderer->WorldBounds());
+            }
+        }
+        // Every gun fills the picture alike: its longest side is made ModelSize long, about its centre.
+        glm::vec3 size = all.max - all.min;
+        float longest = std::max({size.x, size.y, size.z});
+        if (longest > 0) {
+            float scale = ModelSize / longest;
+            root.transform().SetLocalScale(glm::vec3(scale));
+            model->transform().SetLocalPosition(-(all.min + all.max) * 0.5f);
+        }
     }
     return root;
 }
