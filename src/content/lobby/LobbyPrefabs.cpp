@@ -36,40 +36,40 @@ engine::GameObject& BuildStartMenu() {
     auto& b = border.transform();
 
     // The day card, top centre-right, over the 3D view.
-    auto& dayCard = Panel("DayCard", b, {{1, 1}, {-24, -18}, {400, 120}, {1, 1}}, UiTheme::Panel);
-    auto& day = Label("Day", dayCard.transform(), {{0.5f, 0.5f}, {0, 14}, {370, 60}}, "", UiTheme::Title * 0.8f,
+    auto& dayCard = Panel("DayCard", b, {{1, 1}, {-24, -18}, {400, 90}, {1, 1}}, UiTheme::Panel);
+    auto& day = Label("Day", dayCard.transform(), {{0.5f, 0.5f}, {0, 0}, {370, 64}}, "", UiTheme::Title * 0.8f,
                       UiTheme::Text, true);
     menu.txtCurrentWave = engine::Ref<engine::UiText>(day);
-    auto& goldrush = Label("GoldrushTitle", dayCard.transform(), {{0.5f, 0.5f}, {0, -36}, {370, 34}},
+    auto& goldrush = Label("GoldrushTitle", dayCard.transform(), {{0.5f, 0}, {0, -26}, {370, 34}},
                            Text("main.lobby.goldrush"), UiTheme::Body, UiTheme::Gold, true);
     goldrush.gameObject().SetActive(false);
     menu.txtGoldRush = engine::Ref<engine::UiText>(goldrush);
-    auto& warning = Rect("BossWarning", dayCard.transform(), {{0.5f, 0.5f}, {0, -36}, {370, 36}});
+    auto& warning = Rect("BossWarning", dayCard.transform(), {{0.5f, 0}, {0, -26}, {370, 36}});
     Icon("Skull", warning.transform(), {{0, 0.5f}, {40, 0}, {34, 34}}, "lobby/skull");
     Label("Text", warning.transform(), {{0.5f, 0.5f}, {20, 0}, {300, 34}}, Text("main.lobby.bosswarning"),
           UiTheme::Body, UiTheme::Danger, true);
     menu.warningBossContent = engine::Ref<engine::GameObject>(warning.gameObject());
 
     // The menu column on the left.
-    auto& column = Rect("Menu", b, {{0, 1}, {90, -120}, {150, 560}, {0.5f, 1}});
+    auto& column = Rect("Menu", b, {{0, 1}, {90, -150}, {150, 520}, {0.5f, 1}});
     auto& store = SideButton("Lobby.Store", column.transform(), 0, "lobby/store", Text("main.lobby.store"), {});
     store.onClick.Connect(Call(*menu.canvasResource, &ResourceMenu::OnButtonShopClicked));
-    auto& pass = SideButton("Lobby.Pass", column.transform(), -150, "lobby/pass", Text("main.lobby.pass"),
+    auto& pass = SideButton("Lobby.Pass", column.transform(), -145, "lobby/pass", Text("main.lobby.pass"),
                             Call(menu, &StartMenu::OnButtonBattlePassClicked));
     menu.imgBattlePass = engine::Ref<engine::GameObject>(pass.gameObject());
     auto& soon = Label("ComingSoon", column.transform(), {{0.5f, 1}, {0, -260}, {150, 30}},
                        Text("main.lobby.comingsoon"), UiTheme::Small, UiTheme::TextDim, true);
     menu.textComingSoon = engine::Ref<engine::GameObject>(soon.gameObject());
-    SideButton("Lobby.Settings", column.transform(), -300, "lobby/settings", Text("main.lobby.settings"),
+    SideButton("Lobby.Settings", column.transform(), -290, "lobby/settings", Text("main.lobby.settings"),
                Call(menu, &StartMenu::ButtonSettingsClicked));
 
     // The mode switch and Play, bottom right: the one hot action of the lobby.
-    auto& mode = Button("Lobby.Mode", b, {{1, 0}, {-400, 70}, {250, 96}}, UiTheme::Gold, "lobby/goldrush",
+    auto& mode = Button("Lobby.Mode", b, {{1, 0}, {-415, 70}, {250, 96}}, UiTheme::Gold, "lobby/goldrush",
                         Text("main.lobby.goldrush"), Call(menu, &StartMenu::ButtonSwitchToEndlessMode));
     menu.btnSwitchGoldRushMode = engine::Ref<AnimatedUIButton>(mode);
     auto& dot = Panel("NewModeDot", mode.transform(), {{1, 1}, {-6, -6}, {26, 26}}, UiTheme::Danger);
     menu.imgGoldRushNotification = engine::Ref<engine::GameObject>(dot.gameObject());
-    auto& normal = Button("Lobby.ModeNormal", b, {{1, 0}, {-400, 70}, {250, 96}}, UiTheme::Secondary,
+    auto& normal = Button("Lobby.ModeNormal", b, {{1, 0}, {-415, 70}, {250, 96}}, UiTheme::Secondary,
                           "lobby/normal", Text("main.lobby.normalmode"),
                           Call(menu, &StartMenu::ButtonSwitchToNormalMode));
     normal.gameObject().SetActive(false);

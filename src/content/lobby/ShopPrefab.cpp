@@ -37,7 +37,7 @@ engine::Ref<engine::GameObject> ObjectOf(engine::Component& component) {
 }
 
 WeaponViewContainer& WeaponView(engine::Transform& parent, WeaponShopMenu& shop) {
-    auto& view = WeaponViewRig(parent, {{0.5f, 0.5f}, {-80, 20}, {440, 440}});
+    auto& view = WeaponViewRig(parent, {{0.5f, 0.5f}, {-65, 20}, {320, 320}}); // between the cards and the panel
     shop.weaponView = RefOf(view);
     shop.weaponModelTexture = engine::Ref<engine::RectTransform>(*view.gameObject().GetComponent<engine::RectTransform>());
     return view;

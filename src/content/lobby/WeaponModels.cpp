@@ -16,7 +16,7 @@ namespace content::lobby {
 namespace {
 
 constexpr int GunCount = 17;
-constexpr float ModelSize = 0.8f; ///< metres; the view's camera frames about 0.85 m
+constexpr float ModelSize = 0.62f; ///< metres; the view's camera frames about 0.85 m
 
 /// The model that shows gun `gunId` in the shop's and the new-weapon popup's turning view: the outline
 /// closest to the gun among the weapon models there are.
