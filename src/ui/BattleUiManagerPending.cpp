@@ -9,21 +9,37 @@ void BattleUiManager::SetCurrentScreen(const std::string& currentScreen) {
     CurrentScreen = currentScreen;
 }
 
-void BattleUiManager::ShowStartMenu() { SetCurrentScreen("StartMenu"); }
-void BattleUiManager::ShowGunStoreFromStart() { SetCurrentScreen("WeaponShop"); }
+void BattleUiManager::ShowStartMenu() {
+    SetCurrentScreen("StartMenu");
+}
+void BattleUiManager::ShowGunStoreFromStart() {
+    SetCurrentScreen("WeaponShop");
+}
 void BattleUiManager::HideGunStore(bool restorePreviousUi) {
     if (restorePreviousUi) {
         SetCurrentScreen(PrevScreen);
     }
 }
-void BattleUiManager::ShowStoreMenu() { SetCurrentScreen("Store"); }
-void BattleUiManager::ShowSettingsMenu() { SetCurrentScreen("Settings"); }
-void BattleUiManager::ShowEnergyMenu() { SetCurrentScreen("Energy"); }
-void BattleUiManager::ShowBattlePass() { SetCurrentScreen("BattlePass"); }
+void BattleUiManager::ShowStoreMenu() {
+    SetCurrentScreen("Store");
+}
+void BattleUiManager::ShowSettingsMenu() {
+    SetCurrentScreen("Settings");
+}
+void BattleUiManager::ShowEnergyMenu() {
+    SetCurrentScreen("Energy");
+}
+void BattleUiManager::ShowBattlePass() {
+    SetCurrentScreen("BattlePass");
+}
 void BattleUiManager::ShowNoInternetNoti() {}
 void BattleUiManager::ShowGoldOffer(std::int64_t) {}
 void BattleUiManager::ShowDiamondOffer(std::int64_t) {}
-void BattleUiManager::ShowFeedbackFromRating() { SetCurrentScreen("Feedback"); }
-void BattleUiManager::ShowThankYouFromFeedback() { SetCurrentScreen("ThankYou"); }
+void BattleUiManager::ShowFeedbackFromRating() {
+    SetCurrentScreen("Feedback");
+}
+void BattleUiManager::ShowThankYouFromFeedback() {
+    SetCurrentScreen("ThankYou");
+}
 
 } // namespace Grimhollow

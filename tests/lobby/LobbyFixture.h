@@ -35,8 +35,12 @@ public:
         ++rewardedRequests;
         return Answer(outcome);
     }
-    engine::Observable<engine::Unit> ShowInterstitial(const std::string&) override { return Answer(Outcome::Reward); }
-    engine::Observable<engine::Unit> ShowBanner(bool, const std::string&) override { return Answer(Outcome::Reward); }
+    engine::Observable<engine::Unit> ShowInterstitial(const std::string&) override {
+        return Answer(Outcome::Reward);
+    }
+    engine::Observable<engine::Unit> ShowBanner(bool, const std::string&) override {
+        return Answer(Outcome::Reward);
+    }
     void HideBanner() override {}
 
 private:
@@ -110,8 +114,8 @@ private:
     static void BuildGuns() {
         using Grimhollow::GunType;
         auto guns = std::make_shared<Tolvane::GunConfig>();
-        const GunType types[] = {GunType::Main, GunType::Melee, GunType::Special, GunType::Heavy, GunType::Main,
-                                 GunType::Main};
+        const GunType types[] = {GunType::Main,  GunType::Melee, GunType::Special,
+                                 GunType::Heavy, GunType::Main,  GunType::Main};
         for (int id = 1; id <= 6; ++id) {
             Tolvane::GunConfigData row;
             row.GunID = id;

@@ -45,12 +45,15 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
     auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
     ASSERT_TRUE(batch);
     batch->Load();
-    Ultility::Localization::Localization::Instance().LocalizationLanguage(::Language::ELocalizationLanguage::en);
+    Ultility::Localization::Localization::Instance().LocalizationLanguage(
+        ::Language::ELocalizationLanguage::en);
     content::RegisterContent();
     UserData::CurrentWave().SetValue(41);
     UserData::Gold().SetValue(48210);
     UserData::Diamond().SetValue(135);
     UserData::Energy().SetValue(15);
+    resources->energyConfig.PurchasedPack = {20, 20};
+    resources->energyConfig.FreePack = {3, 10};
     for (int gun : {1, 2}) { // the weapon loaders give the default guns level 1 before the lobby exists
         UserData::WeaponList().Value()->SetWeaponLevel(gun, 1);
     }
@@ -62,21 +65,25 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
         {"shop", "Prefabs/UI/CanvasWeaponShopMenu", {}},
         {"store", "Prefabs/UI/CanvasStore", {}},
         {"energy", "Prefabs/UI/CanvasEnergy", {}},
-        {"rating", "Prefabs/UI/CanvasRating", [](engine::GameObject& o) { o.GetComponent<RatingMenu>()->StarClicked(4); }},
+        {"rating", "Prefabs/UI/CanvasRating",
+         [](engine::GameObject& o) { o.GetComponent<RatingMenu>()->StarClicked(4); }},
         {"feedback", "Prefabs/UI/CanvasFeedback", {}},
         {"thankyou", "Prefabs/UI/CanvasThankYou", {}},
         {"goldoffer", "Prefabs/UI/CanvasGoldPackOffer",
          [](engine::GameObject& o) {
-             o.GetComponent<CanvasOfferCurrencyPack>()->Show(60000, CanvasOfferCurrencyPack::EPackageOfferType::Gold);
+             o.GetComponent<CanvasOfferCurrencyPack>()->Show(
+                 60000, CanvasOfferCurrencyPack::EPackageOfferType::Gold);
          }},
         {"diamondoffer", "Prefabs/UI/CanvasDiamondPackOffer",
          [](engine::GameObject& o) {
-             o.GetComponent<CanvasOfferCurrencyPack>()->Show(140, CanvasOfferCurrencyPack::EPackageOfferType::Diamond);
+             o.GetComponent<CanvasOfferCurrencyPack>()->Show(
+                 140, CanvasOfferCurrencyPack::EPackageOfferType::Diamond);
          }},
         {"starteroffer", "Prefabs/UI/CanvasStarterOffer", {}},
         {"prooffer", "Prefabs/UI/CanvasProOffer", {}},
         {"noads", "Prefabs/UI/CanvasNoAdsOffer", {}},
-        {"newweapon", "Prefabs/UI/CanvasUnlockWeapon", [](engine::GameObject& o) { o.GetComponent<UnlockWeaponMenu>()->Show(7); }},
+        {"newweapon", "Prefabs/UI/CanvasUnlockWeapon",
+         [](engine::GameObject& o) { o.GetComponent<UnlockWeaponMenu>()->Show(7); }},
     };
     const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
     for (const auto& shot : shots) {
@@ -98,7 +105,8 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
             engine::UiSystem::Get().SetWindowSize(width, height);
             renderer.SetInterface(&engine::UiSystem::Get().DrawList());
             renderer.DrawFrame(width, height);
-            auto file = folder / (std::string(shot.name) + "-" + std::to_string(width) + "x" + std::to_string(height) + ".png");
+            auto file = folder / (std::string(shot.name) + "-" + std::to_string(width) + "x" +
+                                  std::to_string(height) + ".png");
             EXPECT_TRUE(renderer.SaveFrame(file.string())) << file;
         }
         engine::UiSystem::Get().SetWindowSize(1280, 720);

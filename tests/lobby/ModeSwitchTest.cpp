@@ -33,7 +33,8 @@ protected:
         menu->btnSwitchNormalMode = button("Lobby.ModeNormal");
         menu->imgGoldRushNotification = child("NewModeDot");
         menu->warningBossContent = child("BossWarning");
-        menu->txtGoldRush = engine::Ref<engine::UiText>(child("GoldrushTitle")->AddComponent<engine::UiText>());
+        menu->txtGoldRush =
+            engine::Ref<engine::UiText>(child("GoldrushTitle")->AddComponent<engine::UiText>());
         auto& overlay = child("SwitchingMode")->AddComponent<UI_SwitchingMode>();
         overlay.imgBG = engine::Ref<engine::UiImage>(overlay.gameObject().AddComponent<engine::UiImage>());
         overlay.imgBlockTouch = child("BlockTouch");

@@ -23,7 +23,8 @@ protected:
         shop->itemSelector = engine::Ref<ItemSelector>(*selector);
         flow = &engine::GameObject::Create("BattleFlow").AddComponent<BattleFlow>();
         for (int id = 1; id <= 6; ++id) {
-            auto& card = engine::GameObject::Create("Card", object.transform()).AddComponent<GunStatDisplay>();
+            auto& card =
+                engine::GameObject::Create("Card", object.transform()).AddComponent<GunStatDisplay>();
             card.gunIndex = id;
             card.itemSelector = shop->itemSelector;
             shop->BindItemDisplayData(card);
@@ -93,7 +94,8 @@ TEST_F(ShopTest, ATrialGunIsLentForOneBattleAndGivenBack) {
     EXPECT_EQ(UserData::CurrentTryGun().Value(), 5);
     EXPECT_EQ(Level(5), 1);
     EXPECT_EQ(UserData::EquippedMainWeapon().Value(), 5);
-    EXPECT_EQ(UserData::PreviousMainGunEquipped().Value(), 1) << "the trial gun is never recorded as previous";
+    EXPECT_EQ(UserData::PreviousMainGunEquipped().Value(), 1)
+        << "the trial gun is never recorded as previous";
     EXPECT_EQ(UserData::Energy().Value(), 15);
     Seconds(0.3);
     EXPECT_TRUE(flow->isInBattle);

@@ -15,8 +15,8 @@ protected:
         auto& object = engine::GameObject::Create("CanvasStore");
         store = &object.AddComponent<StoreMenu>();
         auto label = [&](const char* name) {
-            return engine::Ref<engine::UiText>(engine::GameObject::Create(name, object.transform())
-                                                   .AddComponent<engine::UiText>());
+            return engine::Ref<engine::UiText>(
+                engine::GameObject::Create(name, object.transform()).AddComponent<engine::UiText>());
         };
         store->freeGold.txtRemain = label("Remain");
         store->freeGold.txtCountDown = label("CountDown");

@@ -4,10 +4,16 @@
 namespace Grimhollow {
 
 // Stands for the battle's start until the battle flow lands: the battle is under way.
-void BattleFlow::StartBattleFromGameOver() { isInBattle = true; }
+void BattleFlow::StartBattleFromGameOver() {
+    isInBattle = true;
+}
 
 // The result and revive screens are the battle flow's to open; until it lands the battle simply ends.
-void BattleFlow::OnBattleWon() { isInBattle = false; }
-void BattleFlow::OnBattleLost() { isInBattle = false; }
+void BattleFlow::OnBattleWon() {
+    isInBattle = false;
+}
+void BattleFlow::OnBattleLost() {
+    isInBattle = false;
+}
 
 } // namespace Grimhollow

@@ -1,12 +1,12 @@
 #include "content/lobby/LobbyKit.h"
 
 #include "data/UserData.h"
-#include "engine/widgets/CanvasGroup.h"
-#include "framework/common/ProjectUtils.h"
-#include "lobby/LobbyText.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "framework/common/ProjectUtils.h"
+#include "lobby/LobbyText.h"
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/shop/WeaponViewContainer.h"
 #include "ui/theme/UiTheme.h"
@@ -16,7 +16,9 @@ namespace content::lobby {
 using Grimhollow::UiTheme;
 using namespace content::ui;
 
-std::string Text(const std::string& key) { return Grimhollow::LobbyText(key); }
+std::string Text(const std::string& key) {
+    return Grimhollow::LobbyText(key);
+}
 
 engine::Canvas& ScreenCanvas(const std::string& name, int order) {
     auto& canvas = engine::Canvas::Create(name, order);
@@ -36,8 +38,8 @@ engine::RectTransform& PopupPanel(engine::Transform& canvas, glm::vec2 size, con
 
 Grimhollow::AnimatedUIButton& CloseButton(const std::string& screen, engine::Transform& panel,
                                           std::function<void()> onClick) {
-    return Button(screen + ".Close", panel, {{1, 1}, {-42, -40}, {60, 60}}, UiTheme::Danger, "lobby/close", "",
-                  std::move(onClick));
+    return Button(screen + ".Close", panel, {{1, 1}, {-42, -40}, {60, 60}}, UiTheme::Danger, "lobby/close",
+                  "", std::move(onClick));
 }
 
 engine::UiText& Amount(const std::string& name, engine::Transform& parent, Place place, const char* icon,
@@ -45,8 +47,8 @@ engine::UiText& Amount(const std::string& name, engine::Transform& parent, Place
     auto& box = Rect(name, parent, place);
     float h = place.size.y;
     Icon("Icon", box.transform(), {{0, 0.5f}, {h / 2, 0}, {h, h}}, icon);
-    return Label("Value", box.transform(), {{0, 0.5f}, {h + 6, 0}, {place.size.x - h - 6, h}, {0, 0.5f}}, text,
-                 h * 0.8f, colour, true);
+    return Label("Value", box.transform(), {{0, 0.5f}, {h + 6, 0}, {place.size.x - h - 6, h}, {0, 0.5f}},
+                 text, h * 0.8f, colour, true);
 }
 
 namespace {
@@ -55,7 +57,8 @@ namespace {
 engine::UiText& Counter(const std::string& name, engine::Transform& bar, float x, const char* icon,
                         glm::vec4 colour, std::function<void()> onAdd) {
     auto& box = Panel(name, bar, {{0, 0.5f}, {x, 0}, {230, 56}, {0, 0.5f}}, UiTheme::Inset);
-    auto& value = Amount("Amount", box.transform(), {{0, 0.5f}, {8, 0}, {160, 44}, {0, 0.5f}}, icon, "0", colour);
+    auto& value =
+        Amount("Amount", box.transform(), {{0, 0.5f}, {8, 0}, {160, 44}, {0, 0.5f}}, icon, "0", colour);
     Button(name + ".Add", box.transform(), {{1, 0.5f}, {-28, 0}, {44, 44}}, UiTheme::Accent, "", "+",
            std::move(onAdd));
     return value;
@@ -97,14 +100,15 @@ Grimhollow::ResourceMenu& ResourceBar(engine::Transform& canvas) {
     group.alpha = 0;
     group.blocksRaycasts = false;
     menu.energyChange = engine::Ref<engine::CanvasGroup>(group);
-    menu.energyChangeRect = engine::Ref<engine::RectTransform>(*change.gameObject().GetComponent<engine::RectTransform>());
+    menu.energyChangeRect =
+        engine::Ref<engine::RectTransform>(*change.gameObject().GetComponent<engine::RectTransform>());
     menu.txtEnergyChange = engine::Ref<engine::UiText>(change);
     return menu;
 }
 
 namespace {
 constexpr glm::vec3 ViewRigPosition{0, -200, 0}; ///< metres: far below every scene, seen by its own camera
-constexpr int ViewPixels = 512;                   ///< the model picture's side; more costs fill rate
+constexpr int ViewPixels = 512;                  ///< the model picture's side; more costs fill rate
 } // namespace
 
 Grimhollow::WeaponViewContainer& WeaponViewRig(engine::Transform& parent, Place place) {

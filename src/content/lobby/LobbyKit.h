@@ -10,7 +10,7 @@
 namespace Grimhollow {
 class ResourceMenu;
 class WeaponViewContainer;
-}
+} // namespace Grimhollow
 
 namespace content::lobby {
 

@@ -20,8 +20,8 @@ AnimatedUIButton& SideButton(const std::string& name, engine::Transform& column,
                              const std::string& caption, std::function<void()> onClick) {
     auto& button = Button(name, column, {{0.5f, 1}, {0, y}, {108, 108}}, UiTheme::Secondary, icon, "",
                           std::move(onClick));
-    Label("Caption", button.transform(), {{0.5f, 0}, {0, -18}, {150, 30}}, caption, UiTheme::Small, UiTheme::Text,
-          true);
+    Label("Caption", button.transform(), {{0.5f, 0}, {0, -18}, {150, 30}}, caption, UiTheme::Small,
+          UiTheme::Text, true);
     return button;
 }
 
@@ -37,8 +37,8 @@ engine::GameObject& BuildStartMenu() {
 
     // The day card, top centre-right, over the 3D view.
     auto& dayCard = Panel("DayCard", b, {{1, 1}, {-24, -18}, {400, 90}, {1, 1}}, UiTheme::Panel);
-    auto& day = Label("Day", dayCard.transform(), {{0.5f, 0.5f}, {0, 0}, {370, 64}}, "", UiTheme::Title * 0.8f,
-                      UiTheme::Text, true);
+    auto& day = Label("Day", dayCard.transform(), {{0.5f, 0.5f}, {0, 0}, {370, 64}}, "",
+                      UiTheme::Title * 0.8f, UiTheme::Text, true);
     menu.txtCurrentWave = engine::Ref<engine::UiText>(day);
     auto& goldrush = Label("GoldrushTitle", dayCard.transform(), {{0.5f, 0}, {0, -26}, {370, 34}},
                            Text("main.lobby.goldrush"), UiTheme::Body, UiTheme::Gold, true);
@@ -52,7 +52,8 @@ engine::GameObject& BuildStartMenu() {
 
     // The menu column on the left.
     auto& column = Rect("Menu", b, {{0, 1}, {90, -150}, {150, 520}, {0.5f, 1}});
-    auto& store = SideButton("Lobby.Store", column.transform(), 0, "lobby/store", Text("main.lobby.store"), {});
+    auto& store =
+        SideButton("Lobby.Store", column.transform(), 0, "lobby/store", Text("main.lobby.store"), {});
     store.onClick.Connect(Call(*menu.canvasResource, &ResourceMenu::OnButtonShopClicked));
     auto& pass = SideButton("Lobby.Pass", column.transform(), -145, "lobby/pass", Text("main.lobby.pass"),
                             Call(menu, &StartMenu::OnButtonBattlePassClicked));
@@ -69,9 +70,9 @@ engine::GameObject& BuildStartMenu() {
     menu.btnSwitchGoldRushMode = engine::Ref<AnimatedUIButton>(mode);
     auto& dot = Panel("NewModeDot", mode.transform(), {{1, 1}, {-6, -6}, {26, 26}}, UiTheme::Danger);
     menu.imgGoldRushNotification = engine::Ref<engine::GameObject>(dot.gameObject());
-    auto& normal = Button("Lobby.ModeNormal", b, {{1, 0}, {-415, 70}, {250, 96}}, UiTheme::Secondary,
-                          "lobby/normal", Text("main.lobby.normalmode"),
-                          Call(menu, &StartMenu::ButtonSwitchToNormalMode));
+    auto& normal =
+        Button("Lobby.ModeNormal", b, {{1, 0}, {-415, 70}, {250, 96}}, UiTheme::Secondary, "lobby/normal",
+               Text("main.lobby.normalmode"), Call(menu, &StartMenu::ButtonSwitchToNormalMode));
     normal.gameObject().SetActive(false);
     menu.btnSwitchNormalMode = engine::Ref<AnimatedUIButton>(normal);
     auto& play = Button("Lobby.Play", b, {{1, 0}, {-150, 70}, {240, 120}}, UiTheme::Accent, "lobby/play",

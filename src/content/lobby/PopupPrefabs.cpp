@@ -31,7 +31,8 @@ engine::Ref<T> RefOf(T& value) {
 }
 
 template <class Screen>
-Screen& Popup(const std::string& name, glm::vec2 size, const std::string& title, engine::RectTransform*& panel) {
+Screen& Popup(const std::string& name, glm::vec2 size, const std::string& title,
+              engine::RectTransform*& panel) {
     auto& canvas = ScreenCanvas(name, PopupOrder);
     auto& screen = canvas.gameObject().AddComponent<Screen>();
     panel = &PopupPanel(canvas.transform(), size, title);
@@ -41,7 +42,7 @@ Screen& Popup(const std::string& name, glm::vec2 size, const std::string& title,
 
 engine::GameObject& BuildEnergy() {
     engine::RectTransform* panel = nullptr;
-    auto& menu = Popup<EnergyMenu>("CanvasEnergy", {760, 440}, Text("popup.energy.title"), panel);
+    auto& menu = Popup<EnergyMenu>("CanvasEnergy", {760, 400}, Text("popup.energy.title"), panel);
     auto& p = panel->transform();
     CloseButton("Energy", p, Call(menu, &EnergyMenu::Hide));
     auto card = [&](float x, const char* name) -> engine::Transform& {
@@ -50,16 +51,19 @@ engine::GameObject& BuildEnergy() {
         return c;
     };
     auto& paid = card(-175, "Paid");
-    menu.txtEnergyValue1 = RefOf(Label("Value", paid, {{0.5f, 1}, {0, -150}, {280, 48}}, "", UiTheme::Heading, UiTheme::Win, true));
+    menu.txtEnergyValue1 = RefOf(
+        Label("Value", paid, {{0.5f, 1}, {0, -150}, {280, 48}}, "", UiTheme::Heading, UiTheme::Win, true));
     auto& buy = Button("Energy.Buy", paid, {{0.5f, 0}, {0, 48}, {260, 64}}, UiTheme::Secondary, "", "",
                        Call(menu, &EnergyMenu::OnButtonBuyEnergy));
-    menu.txtEnergyPrice = RefOf(Amount("Price", buy.transform(), {{0.5f, 0.5f}, {0, 0}, {150, 44}}, "lobby/diamond", "",
-                                       UiTheme::Diamond));
+    menu.txtEnergyPrice = RefOf(Amount("Price", buy.transform(), {{0.5f, 0.5f}, {0, 0}, {150, 44}},
+                                       "lobby/diamond", "", UiTheme::Diamond));
     auto& free = card(175, "Free");
-    menu.txtEnergyValue2 = RefOf(Label("Value", free, {{0.5f, 1}, {0, -150}, {280, 48}}, "", UiTheme::Heading, UiTheme::Win, true));
-    menu.txtAdsLeft = RefOf(Label("Left", free, {{0.5f, 1}, {0, -190}, {280, 28}}, "", UiTheme::Small, UiTheme::TextDim));
-    auto& watch = Button("Energy.Watch", free, {{0.5f, 0}, {0, 48}, {260, 64}}, UiTheme::Accent, "lobby/video",
-                         Text("common.free"), Call(menu, &EnergyMenu::OnButtonGetEnergyByAds));
+    menu.txtEnergyValue2 = RefOf(
+        Label("Value", free, {{0.5f, 1}, {0, -150}, {280, 48}}, "", UiTheme::Heading, UiTheme::Win, true));
+    menu.txtAdsLeft =
+        RefOf(Label("Left", free, {{0.5f, 1}, {0, -190}, {280, 28}}, "", UiTheme::Small, UiTheme::TextDim));
+    auto& watch = Button("Energy.Watch", free, {{0.5f, 0}, {0, 48}, {260, 64}}, UiTheme::Accent,
+                         "lobby/video", Text("common.free"), Call(menu, &EnergyMenu::OnButtonGetEnergyByAds));
     auto& checker = watch.gameObject().AddComponent<AdsChecker>();
     checker.button = engine::Ref<engine::Button>(watch);
     menu.adsButton = RefOf(checker);
@@ -73,19 +77,22 @@ engine::GameObject& BuildRating() {
     CloseButton("Rating", p, Call(menu, &RatingMenu::CloseRatingMenu));
     for (int i = 0; i < 5; ++i) {
         int star = i + 1;
-        auto& button = Button(fmt::format("Rating.Star{}", star), p, {{0.5f, 0.5f}, {(i - 2) * 110.0f, 50}, {96, 96}},
-                              {0, 0, 0, 0}, "lobby/star_empty", "", [ref = RefOf(menu), star] {
-                                  if (ref) {
-                                      ref->StarClicked(star);
-                                  }
-                              });
+        auto& button =
+            Button(fmt::format("Rating.Star{}", star), p, {{0.5f, 0.5f}, {(i - 2) * 110.0f, 50}, {96, 96}},
+                   {0, 0, 0, 0}, "lobby/star_empty", "", [ref = RefOf(menu), star] {
+                       if (ref) {
+                           ref->StarClicked(star);
+                       }
+                   });
         menu.starsButton[i] = RefOf(button);
         auto& fill = Icon("Fill", button.transform(), {{0.5f, 0.5f}, {0, 0}, {60, 60}}, "lobby/star");
         menu.starFills[i] = engine::Ref<engine::GameObject>(fill.gameObject());
     }
-    menu.commentText = RefOf(Label("Comment", p, {{0.5f, 0.5f}, {0, -40}, {640, 44}}, "", UiTheme::Body, UiTheme::Text));
-    menu.rateButton = RefOf(Button("Rating.Rate", p, {{0.5f, 0}, {110, 60}, {300, 76}}, UiTheme::Accent, "lobby/star",
-                                   Text("popup.rating.rate"), Call(menu, &RatingMenu::OnRateButtonClicked)));
+    menu.commentText =
+        RefOf(Label("Comment", p, {{0.5f, 0.5f}, {0, -40}, {640, 44}}, "", UiTheme::Body, UiTheme::Text));
+    menu.rateButton =
+        RefOf(Button("Rating.Rate", p, {{0.5f, 0}, {110, 60}, {300, 76}}, UiTheme::Accent, "lobby/star",
+                     Text("popup.rating.rate"), Call(menu, &RatingMenu::OnRateButtonClicked)));
     Button("Rating.Feedback", p, {{0.5f, 0}, {-210, 60}, {260, 76}}, UiTheme::Secondary, "lobby/feedback",
            Text("popup.rating.feedback"), Call(menu, &RatingMenu::OnFeedbackClicked));
     return menu.gameObject();
@@ -98,11 +105,12 @@ engine::GameObject& BuildFeedback() {
     CloseButton("Feedback", p, Call(menu, &FeedbackMenu::OnCloseButtonClicked));
     auto& field = Panel("Field", p, {{0.5f, 0.5f}, {0, 10}, {640, 180}}, UiTheme::Inset);
     auto& input = field.gameObject().AddComponent<engine::TextInput>();
-    auto& text = Label("Text", field.transform(), {{0.5f, 0.5f}, {0, 0}, {610, 160}}, "", UiTheme::Body, UiTheme::Text);
+    auto& text = Label("Text", field.transform(), {{0.5f, 0.5f}, {0, 0}, {610, 160}}, "", UiTheme::Body,
+                       UiTheme::Text);
     text.autoSize = false;
     input.textComponent = RefOf(text);
-    auto& hint = Label("Hint", field.transform(), {{0.5f, 0.5f}, {0, 0}, {610, 40}}, Text("popup.feedback.hint"),
-                       UiTheme::Body, UiTheme::TextDim);
+    auto& hint = Label("Hint", field.transform(), {{0.5f, 0.5f}, {0, 0}, {610, 40}},
+                       Text("popup.feedback.hint"), UiTheme::Body, UiTheme::TextDim);
     input.placeholder = RefOf(hint);
     menu.feedback = RefOf(input);
     menu.ratingMenu = engine::World::Get().FindObjectOfType<RatingMenu>(true);
@@ -117,7 +125,8 @@ engine::GameObject& BuildThankYou() {
     auto& p = panel->transform();
     CloseButton("ThankYou", p, Call(menu, &ThankYouMenu::OnCloseButtonClicked));
     Icon("Heart", p, {{0.5f, 0.5f}, {0, 20}, {110, 110}}, "lobby/check");
-    Label("Text", p, {{0.5f, 0}, {0, 70}, {560, 44}}, Text("popup.thankyou.desc"), UiTheme::Body, UiTheme::Text);
+    Label("Text", p, {{0.5f, 0}, {0, 70}, {560, 44}}, Text("popup.thankyou.desc"), UiTheme::Body,
+          UiTheme::Text);
     return menu.gameObject();
 }
 
@@ -138,25 +147,28 @@ engine::GameObject& BuildCurrencyOffer(const char* name, PackageType type) {
     Icon("Picture", free.transform(), {{0.5f, 1}, {0, -70}, {90, 90}}, gold ? "lobby/gold" : "lobby/diamond");
     auto& pack = free.gameObject().AddComponent<AdsPack>();
     pack._adsPackType = gold ? AdsPack::EAdsPackType::Gold : AdsPack::EAdsPackType::Diamond;
-    pack.txtFreeValue = RefOf(Label("Amount", free.transform(), {{0.5f, 0}, {0, 120}, {160, 44}}, "", UiTheme::Heading,
-                                    gold ? UiTheme::Gold : UiTheme::Diamond, true));
-    Button(std::string(name) + ".Free", free.transform(), {{0.5f, 0}, {0, 40}, {150, 58}}, UiTheme::Accent, "lobby/video",
-           "", Call(pack, &AdsPack::OnButtonGetFreeByAds));
+    pack.txtFreeValue = RefOf(Label("Amount", free.transform(), {{0.5f, 0}, {0, 120}, {160, 44}}, "",
+                                    UiTheme::Heading, gold ? UiTheme::Gold : UiTheme::Diamond, true));
+    Button(std::string(name) + ".Free", free.transform(), {{0.5f, 0}, {0, 40}, {150, 58}}, UiTheme::Accent,
+           "lobby/video", "", Call(pack, &AdsPack::OnButtonGetFreeByAds));
     menu._package_0 = RefOf(pack);
     auto ids = PackIds(type);
     for (int i = 0; i < 5 && i < static_cast<int>(ids.size()); ++i) {
-        menu.packages[i] = RefOf(PackCard(row.transform(), {{0, 0.5f}, {300 + i * 140.0f, 0}, {180, 300}}, type, ids[i],
-                                          gold ? "lobby/gold" : "lobby/diamond", gold ? UiTheme::Gold : UiTheme::Diamond));
+        menu.packages[i] =
+            RefOf(PackCard(row.transform(), {{0, 0.5f}, {300 + i * 140.0f, 0}, {180, 300}}, type, ids[i],
+                           gold ? "lobby/gold" : "lobby/diamond", gold ? UiTheme::Gold : UiTheme::Diamond));
     }
     return menu.gameObject();
 }
 
 engine::GameObject& BuildOfferPack(const char* name, int row) {
     engine::RectTransform* panel = nullptr;
-    auto& menu = Popup<CanvasOfferPack>(name, {620, 520}, Text(row == 0 ? "popup.offer.starter" : "popup.offer.pro"), panel);
+    auto& menu = Popup<CanvasOfferPack>(name, {620, 520},
+                                        Text(row == 0 ? "popup.offer.starter" : "popup.offer.pro"), panel);
     auto& p = panel->transform();
     auto ids = PackIds(PackageType::Offer);
-    menu.offer = RefOf(OfferCard(p, {{0.5f, 0.5f}, {0, -30}, {420, 360}}, row < static_cast<int>(ids.size()) ? ids[row] : ""));
+    menu.offer = RefOf(OfferCard(p, {{0.5f, 0.5f}, {0, -30}, {420, 360}},
+                                 row < static_cast<int>(ids.size()) ? ids[row] : ""));
     auto& later = CloseButton(name, p, Call(menu, &CanvasOfferPack::Close));
     menu._laterBtn = engine::Ref<engine::GameObject>(later.gameObject());
     return menu.gameObject();
@@ -168,10 +180,12 @@ engine::GameObject& BuildNoAds() {
     auto& p = panel->transform();
     CloseButton("NoAdsOffer", p, Call(menu, &NoAdsOfferMenu::OnCloseButtonClicked));
     Icon("Picture", p, {{0.5f, 0.5f}, {0, 50}, {120, 120}}, "lobby/noads");
-    Label("Desc", p, {{0.5f, 0.5f}, {0, -40}, {560, 60}}, Text("popup.noads.desc"), UiTheme::Body, UiTheme::Text);
-    menu.userMoney = RefOf(Amount("Gold", p, {{0, 1}, {30, -110}, {200, 36}, {0, 0.5f}}, "lobby/gold", "", UiTheme::Gold));
-    auto& take = Button("NoAdsOffer.Take", p, {{0.5f, 0}, {0, 60}, {300, 76}}, UiTheme::Accent, "", Text("common.free"),
-                        Call(menu, &NoAdsOfferMenu::OnTakeOfferClicked));
+    Label("Desc", p, {{0.5f, 0.5f}, {0, -40}, {560, 60}}, Text("popup.noads.desc"), UiTheme::Body,
+          UiTheme::Text);
+    menu.userMoney =
+        RefOf(Amount("Gold", p, {{0, 1}, {30, -110}, {200, 36}, {0, 0.5f}}, "lobby/gold", "", UiTheme::Gold));
+    auto& take = Button("NoAdsOffer.Take", p, {{0.5f, 0}, {0, 60}, {300, 76}}, UiTheme::Accent, "",
+                        Text("common.free"), Call(menu, &NoAdsOfferMenu::OnTakeOfferClicked));
     auto& checker = take.gameObject().AddComponent<NoAdsChecker>();
     checker.button = engine::Ref<engine::Button>(take);
     auto& owned = Icon("Owned", take.transform(), {{1, 0.5f}, {-30, 0}, {40, 40}}, "lobby/check");
@@ -181,13 +195,16 @@ engine::GameObject& BuildNoAds() {
 
 engine::GameObject& BuildUnlockWeapon() {
     engine::RectTransform* panel = nullptr;
-    auto& menu = Popup<UnlockWeaponMenu>("CanvasUnlockWeapon", {720, 560}, Text("popup.newweapon.title"), panel);
+    auto& menu =
+        Popup<UnlockWeaponMenu>("CanvasUnlockWeapon", {720, 560}, Text("popup.newweapon.title"), panel);
     auto& p = panel->transform();
     menu.weaponView = RefOf(WeaponViewRig(p, {{0.5f, 0.5f}, {0, 10}, {420, 320}}));
-    menu.txtGunName = RefOf(Label("GunName", p, {{0.5f, 0}, {0, 150}, {640, 48}}, "", UiTheme::Heading, UiTheme::Gold, true));
-    menu.txtGunType = RefOf(Label("GunType", p, {{0.5f, 0}, {0, 112}, {640, 30}}, "", UiTheme::Body, UiTheme::TextDim));
-    Button("UnlockWeapon.Close", p, {{0.5f, 0}, {0, 56}, {300, 76}}, UiTheme::Accent, "lobby/check", Text("common.claim"),
-           Call(menu, &UnlockWeaponMenu::OnButtonCollectClicked));
+    menu.txtGunName = RefOf(
+        Label("GunName", p, {{0.5f, 0}, {0, 150}, {640, 48}}, "", UiTheme::Heading, UiTheme::Gold, true));
+    menu.txtGunType =
+        RefOf(Label("GunType", p, {{0.5f, 0}, {0, 112}, {640, 30}}, "", UiTheme::Body, UiTheme::TextDim));
+    Button("UnlockWeapon.Close", p, {{0.5f, 0}, {0, 56}, {300, 76}}, UiTheme::Accent, "lobby/check",
+           Text("common.claim"), Call(menu, &UnlockWeaponMenu::OnButtonCollectClicked));
     return menu.gameObject();
 }
 
@@ -195,17 +212,22 @@ void RegisterPopupPrefabs() {
     auto& world = engine::World::Get();
     world.RegisterPrefab("Prefabs/UI/CanvasEnergy", []() -> engine::GameObject& { return BuildEnergy(); });
     world.RegisterPrefab("Prefabs/UI/CanvasRating", []() -> engine::GameObject& { return BuildRating(); });
-    world.RegisterPrefab("Prefabs/UI/CanvasFeedback", []() -> engine::GameObject& { return BuildFeedback(); });
-    world.RegisterPrefab("Prefabs/UI/CanvasThankYou", []() -> engine::GameObject& { return BuildThankYou(); });
-    world.RegisterPrefab("Prefabs/UI/CanvasGoldPackOffer",
-                         []() -> engine::GameObject& { return BuildCurrencyOffer("CanvasGoldPackOffer", PackageType::Gold); });
+    world.RegisterPrefab("Prefabs/UI/CanvasFeedback",
+                         []() -> engine::GameObject& { return BuildFeedback(); });
+    world.RegisterPrefab("Prefabs/UI/CanvasThankYou",
+                         []() -> engine::GameObject& { return BuildThankYou(); });
+    world.RegisterPrefab("Prefabs/UI/CanvasGoldPackOffer", []() -> engine::GameObject& {
+        return BuildCurrencyOffer("CanvasGoldPackOffer", PackageType::Gold);
+    });
     world.RegisterPrefab("Prefabs/UI/CanvasDiamondPackOffer", []() -> engine::GameObject& {
         return BuildCurrencyOffer("CanvasDiamondPackOffer", PackageType::Diamond);
     });
     world.RegisterPrefab("Prefabs/UI/CanvasStarterOffer",
                          []() -> engine::GameObject& { return BuildOfferPack("CanvasStarterOffer", 0); });
-    world.RegisterPrefab("Prefabs/UI/CanvasProOffer", []() -> engine::GameObject& { return BuildOfferPack("CanvasProOffer", 1); });
-    world.RegisterPrefab("Prefabs/UI/CanvasUnlockWeapon", []() -> engine::GameObject& { return BuildUnlockWeapon(); });
+    world.RegisterPrefab("Prefabs/UI/CanvasProOffer",
+                         []() -> engine::GameObject& { return BuildOfferPack("CanvasProOffer", 1); });
+    world.RegisterPrefab("Prefabs/UI/CanvasUnlockWeapon",
+                         []() -> engine::GameObject& { return BuildUnlockWeapon(); });
     world.RegisterPrefab("Prefabs/UI/CanvasNoAdsOffer", []() -> engine::GameObject& { return BuildNoAds(); });
 }
 

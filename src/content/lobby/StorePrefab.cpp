@@ -22,26 +22,29 @@ constexpr float CardWidth = 200, CardHeight = 300, Gap = 20, SectionGap = 70;
 /// A free-by-ad offer: amount, uses left, countdown and the watch button.
 void FreeOfferCard(engine::Transform& parent, float x, const char* name, const char* icon, glm::vec4 colour,
                    FreeOffer& offer, std::function<void()> onClick) {
-    auto& card = Panel(std::string("Free.") + name, parent, {{0, 0.5f}, {x, 0}, {CardWidth, CardHeight}, {0, 0.5f}},
-                       UiTheme::Inset)
+    auto& card = Panel(std::string("Free.") + name, parent,
+                       {{0, 0.5f}, {x, 0}, {CardWidth, CardHeight}, {0, 0.5f}}, UiTheme::Inset)
                      .transform();
     Icon("Picture", card, {{0.5f, 1}, {0, -84}, {104, 104}}, icon);
-    offer.txtValue = engine::Ref<engine::UiText>(Label("Amount", card, {{0.5f, 0}, {0, 130}, {180, 44}}, "", UiTheme::Heading, colour, true));
-    offer.txtRemain = engine::Ref<engine::UiText>(Label("Remain", card, {{0.5f, 0}, {0, 96}, {180, 26}}, "", UiTheme::Small, UiTheme::TextDim));
-    auto& button = Button(std::string("Store.Free") + name, card, {{0.5f, 0}, {0, 40}, {170, 58}}, UiTheme::Accent,
-                          "", "", std::move(onClick));
+    offer.txtValue = engine::Ref<engine::UiText>(
+        Label("Amount", card, {{0.5f, 0}, {0, 130}, {180, 44}}, "", UiTheme::Heading, colour, true));
+    offer.txtRemain = engine::Ref<engine::UiText>(
+        Label("Remain", card, {{0.5f, 0}, {0, 96}, {180, 26}}, "", UiTheme::Small, UiTheme::TextDim));
+    auto& button = Button(std::string("Store.Free") + name, card, {{0.5f, 0}, {0, 40}, {170, 58}},
+                          UiTheme::Accent, "", "", std::move(onClick));
     auto& video = Icon("Video", button.transform(), {{0.5f, 0.5f}, {0, 0}, {44, 44}}, "lobby/video");
     offer.imgWatchVideo = engine::Ref<engine::GameObject>(video.gameObject());
-    offer.txtCountDown = engine::Ref<engine::UiText>(Label("CountDown", button.transform(), {{0.5f, 0.5f}, {0, 0}, {150, 40}}, "",
-                                                           UiTheme::Body, UiTheme::Text, true));
+    offer.txtCountDown =
+        engine::Ref<engine::UiText>(Label("CountDown", button.transform(), {{0.5f, 0.5f}, {0, 0}, {150, 40}},
+                                          "", UiTheme::Body, UiTheme::Text, true));
     auto& checker = button.gameObject().AddComponent<AdsChecker>();
     checker.button = engine::Ref<engine::Button>(button);
     offer.button = engine::Ref<AdsChecker>(checker);
 }
 
 float Section(engine::Transform& content, float x, const std::string& title) {
-    Label("Title." + title, content, {{0, 1}, {x, -24}, {CardWidth * 2, 36}, {0, 0.5f}}, Text(title), UiTheme::Body,
-          UiTheme::TextDim, true)
+    Label("Title." + title, content, {{0, 1}, {x, -24}, {CardWidth * 2, 36}, {0, 0.5f}}, Text(title),
+          UiTheme::Body, UiTheme::TextDim, true)
         .alignH = engine::TextAlignH::Left;
     return x;
 }
@@ -89,8 +92,8 @@ engine::GameObject& BuildStore() {
     for (const auto& kind : kinds) {
         sectionX.push_back(Section(content.transform(), x, kind.title));
         for (const auto& id : PackIds(kind.type)) {
-            PackCard(content.transform(), {{0, 0.5f}, {x, 0}, {CardWidth, CardHeight}, {0, 0.5f}}, kind.type, id,
-                     kind.icon, kind.colour);
+            PackCard(content.transform(), {{0, 0.5f}, {x, 0}, {CardWidth, CardHeight}, {0, 0.5f}}, kind.type,
+                     id, kind.icon, kind.colour);
             x += CardWidth + Gap;
         }
         x += SectionGap;
@@ -106,7 +109,8 @@ engine::GameObject& BuildStore() {
     auto& scrollbar = track.gameObject().AddComponent<engine::Scrollbar>();
     scrollbar.direction = engine::Scrollbar::Direction::LeftToRight;
     auto& handle = Panel("Handle", track.transform(), {{0, 0.5f}, {0, 0}, {120, 14}}, UiTheme::Accent);
-    scrollbar.handleRect = engine::Ref<engine::RectTransform>(*handle.gameObject().GetComponent<engine::RectTransform>());
+    scrollbar.handleRect =
+        engine::Ref<engine::RectTransform>(*handle.gameObject().GetComponent<engine::RectTransform>());
     view.horizontalScrollbar = engine::Ref<engine::Scrollbar>(scrollbar);
     store.scrollbar = engine::Ref<engine::Scrollbar>(scrollbar);
     // A section's scroll value: its left edge over the distance the content can travel past a 1280 view.
@@ -118,7 +122,8 @@ engine::GameObject& BuildStore() {
 }
 
 void RegisterStorePrefab() {
-    engine::World::Get().RegisterPrefab("Prefabs/UI/CanvasStore", []() -> engine::GameObject& { return BuildStore(); });
+    engine::World::Get().RegisterPrefab("Prefabs/UI/CanvasStore",
+                                        []() -> engine::GameObject& { return BuildStore(); });
 }
 
 const Registration registration(&RegisterStorePrefab);

@@ -34,10 +34,13 @@ const char* ModelOf(int gunId) {
         return "shotgun.glb";
     }
     switch (gun.GunType) {
-    case Grimhollow::GunType::Melee: return "crowbar.glb";
+    case Grimhollow::GunType::Melee:
+        return "crowbar.glb";
     case Grimhollow::GunType::Special:
-    case Grimhollow::GunType::Heavy: return "rocket_launcher.glb";
-    default: return "rifle.glb";
+    case Grimhollow::GunType::Heavy:
+        return "rocket_launcher.glb";
+    default:
+        return "rifle.glb";
     }
 }
 

@@ -45,14 +45,18 @@ engine::Console::Command WithNumber(std::string (*handler)(int)) {
 
 } // namespace
 
-void DebugControl::OnCreated() { gameObject().SetActive(false); }
+void DebugControl::OnCreated() {
+    gameObject().SetActive(false);
+}
 
 void DebugControl::OnStart() {
-    engine::Console::Register("w", "w (wave/day) giá trị đã -1 sẵn trong debug code", WithNumber(&SetCurrentWave));
+    engine::Console::Register("w", "w (wave/day) giá trị đã -1 sẵn trong debug code",
+                              WithNumber(&SetCurrentWave));
     engine::Console::Register("g", "g (user sẽ có bao nhiêu vàng?)", WithNumber(&SetGold));
     engine::Console::Register("d", "d (sẽ có bao nhiêu diamond)", WithNumber(&SetDiamond));
     engine::Console::Register("e", "e (bao nhiêu evergy)", WithNumber(&SetEnergy));
-    engine::Console::Register("printuser", "PrintUserData", [](std::vector<std::string>) { return PrintUserData(); });
+    engine::Console::Register("printuser", "PrintUserData",
+                              [](std::vector<std::string>) { return PrintUserData(); });
 }
 
 std::string DebugControl::SetCurrentWave(int wave) {
@@ -94,7 +98,8 @@ std::string DebugControl::PrintUserData() {
         if (HoldsServiceKeys(property->Key()) || HoldsServiceKeys(type.fullName)) {
             continue;
         }
-        std::string value = property->HasValue() && type.toJson != nullptr ? type.toJson(property->Value()) : "null";
+        std::string value =
+            property->HasValue() && type.toJson != nullptr ? type.toJson(property->Value()) : "null";
         json += (json.size() > 1 ? "," : "") + nlohmann::json(property->Key()).dump() + ":" + value;
     }
     json += "}";

@@ -27,9 +27,15 @@ void ResourceMenu::OnButtonEnergyClicked() {
     }
 }
 
-void ResourceMenu::OnButtonShopClicked() { OpenStoreAt(-1); }
-void ResourceMenu::OnButtonAddGoldClicked() { OpenStoreAt(2); }
-void ResourceMenu::OnButtonAddDiamondClicked() { OpenStoreAt(1); }
+void ResourceMenu::OnButtonShopClicked() {
+    OpenStoreAt(-1);
+}
+void ResourceMenu::OnButtonAddGoldClicked() {
+    OpenStoreAt(2);
+}
+void ResourceMenu::OnButtonAddDiamondClicked() {
+    OpenStoreAt(1);
+}
 
 void ResourceMenu::OpenStoreAt(int section) {
     if (auto* ui = BattleUiManager::Instance()) {
@@ -74,7 +80,8 @@ void ResourceMenu::OnUpdate() {
         bool charging = resources->CanChargeEnergy();
         energyCountdown->SetActive(charging);
         if (charging && txtEnergyCountdown) {
-            int seconds = std::max(0, int(resources->NextChargeEnergy().SecondsSince(engine::DateTime::Now())));
+            int seconds =
+                std::max(0, int(resources->NextChargeEnergy().SecondsSince(engine::DateTime::Now())));
             if (seconds != shownSeconds_) {
                 shownSeconds_ = seconds;
                 txtEnergyCountdown->SetText(fmt::format("{:02}:{:02}", (seconds / 60) % 60, seconds % 60));
@@ -87,7 +94,8 @@ void ResourceMenu::OnUpdate() {
     if (changeEnergy) {
         energyChange->alpha = glm::mix(energyChange->alpha, 0.0f, flyFactor);
         if (energyChangeRect) {
-            energyChangeRect->anchoredPosition = glm::mix(energyChangeRect->anchoredPosition, target_, flyFactor);
+            energyChangeRect->anchoredPosition =
+                glm::mix(energyChangeRect->anchoredPosition, target_, flyFactor);
         }
         changeEnergy = energyChange->alpha >= 0.03f;
     }

@@ -76,11 +76,12 @@ void StartMenu::OnCreated() {
 }
 
 void StartMenu::OnStart() {
-    languageHook_ = Ultility::Localization::Localization::Instance().OnChangeLocalization.Connect([self = engine::Ref<StartMenu>(this)] {
-        if (self) {
-            self->ShowDay();
-        }
-    });
+    languageHook_ = Ultility::Localization::Localization::Instance().OnChangeLocalization.Connect(
+        [self = engine::Ref<StartMenu>(this)] {
+            if (self) {
+                self->ShowDay();
+            }
+        });
     Show();
 }
 

@@ -6,7 +6,9 @@
 
 namespace Grimhollow {
 
-bool UI_SwitchingMode::IsBlocking() const { return imgBlockTouch && imgBlockTouch->ActiveInHierarchy(); }
+bool UI_SwitchingMode::IsBlocking() const {
+    return imgBlockTouch && imgBlockTouch->ActiveInHierarchy();
+}
 
 void UI_SwitchingMode::Fade(float from, float to, float duration, bool ignoreTimeScaled,
                             std::function<void()> done) {

@@ -8,8 +8,9 @@ namespace Grimhollow {
 /// The two advertisement flows every lobby screen shares, written once.
 namespace AdFlows {
 
-/// Reports the view and asks the ad adapter for a rewarded video; the reward reports its completion. `onReward` runs on the reward; a failure, or no adapter at
-/// all, shows the no-internet notice and then runs `onError`; `onClosed` runs when the request completes.
+/// Reports the view and asks the ad adapter for a rewarded video; the reward reports its completion.
+/// `onReward` runs on the reward; a failure, or no adapter at all, shows the no-internet notice and then runs
+/// `onError`; `onClosed` runs when the request completes.
 void ShowRewardedVideo(const std::string& placement, std::function<void()> onReward,
                        std::function<void()> onError = {}, std::function<void()> onClosed = {});
 

@@ -34,9 +34,13 @@ void AdsChecker::UpdateButtonInteraction() {
     }
 }
 
-void AdsChecker::Reset(ResetMode) { IsAdWatched(false); }
+void AdsChecker::Reset(ResetMode) {
+    IsAdWatched(false);
+}
 
-void AdsChecker::OnStart() { Run(WatchAvailability()); }
+void AdsChecker::OnStart() {
+    Run(WatchAvailability());
+}
 
 engine::Routine AdsChecker::WatchAvailability() {
     co_await engine::Until{[] {

@@ -67,7 +67,8 @@ engine::Routine CanvasOfferCurrencyPack::WaitForPackageList(std::int64_t valueRe
     for (auto& pack : packages) {
         co_await engine::Until{[&pack] { return !pack || pack->IsInitialized(); }};
     }
-    std::int64_t owned = offerType == EPackageOfferType::Gold ? UserData::Gold().Value() : UserData::Diamond().Value();
+    std::int64_t owned =
+        offerType == EPackageOfferType::Gold ? UserData::Gold().Value() : UserData::Diamond().Value();
     std::array<int, 5> amounts{};
     for (int i = 0; i < 5; ++i) {
         amounts[i] = packages[i] ? packages[i]->GetValue() : 0;

@@ -24,7 +24,8 @@ public:
     void Show(std::int64_t valueRequired, EPackageOfferType offerType);
     void Close();
     /// Which packs cover a shortfall: the free pack is index 0, packs 1 to 5 their own numbers.
-    static std::array<bool, 6> Choose(std::int64_t shortfall, int freeValue, const std::array<int, 5>& amounts);
+    static std::array<bool, 6> Choose(std::int64_t shortfall, int freeValue,
+                                      const std::array<int, 5>& amounts);
 
 protected:
     void OnCreated() override;

@@ -12,8 +12,8 @@ void FeedbackMenu::OnSubmitButtonClicked() {
         ui->ShowThankYouFromFeedback();
     }
     UiScreen::Hide();
-    Tolvane::Tracking::TolProjectTrackingTemplates::TrackRatingFeedback(ratingMenu ? ratingMenu->Score : 0,
-                                                                         feedback ? feedback->GetText() : std::string());
+    Tolvane::Tracking::TolProjectTrackingTemplates::TrackRatingFeedback(
+        ratingMenu ? ratingMenu->Score : 0, feedback ? feedback->GetText() : std::string());
     engine::Log::Info("Submitted Feedback");
 }
 

@@ -37,7 +37,8 @@ bool RatingMenu::CanShowRatingMenu() {
     if (ui == nullptr || !ui->isWin || (player != nullptr && !player->IsNormalMode())) {
         return false;
     }
-    if (UserData::CurrentWave().Value() != UserData::ShowRatingWave().Value() || UserData::HasRated().Value()) {
+    if (UserData::CurrentWave().Value() != UserData::ShowRatingWave().Value() ||
+        UserData::HasRated().Value()) {
         return false;
     }
     UserData::ShowRatingWave().SetValue(UserData::ShowRatingWave().Value() + DaysBetweenAsks);
@@ -62,7 +63,8 @@ void RatingMenu::StarClicked(int starNum) {
     Score = starNum;
     openUrl = starNum >= minStarsToSend;
     if (commentText) {
-        commentText->SetText(LobbyText(starNum >= 1 && starNum <= 5 ? keys[starNum - 1] : "popup.rating.desc"));
+        commentText->SetText(
+            LobbyText(starNum >= 1 && starNum <= 5 ? keys[starNum - 1] : "popup.rating.desc"));
     }
     for (int i = 0; i < 5; ++i) {
         if (starFills[i]) {

@@ -14,11 +14,16 @@ namespace {
 
 const char* KindName(GunType type) {
     switch (type) {
-    case GunType::Main: return "Main";
-    case GunType::Melee: return "Melee";
-    case GunType::Special: return "Special";
-    case GunType::Heavy: return "Heavy";
-    default: return "None";
+    case GunType::Main:
+        return "Main";
+    case GunType::Melee:
+        return "Melee";
+    case GunType::Special:
+        return "Special";
+    case GunType::Heavy:
+        return "Heavy";
+    default:
+        return "None";
     }
 }
 

@@ -8,11 +8,15 @@ namespace Grimhollow::AdsGunRules {
 
 namespace {
 
-const Tolvane::FirebaseRemoteConfigManager* Manager() { return Tolvane::FirebaseRemoteConfigManager::Instance(); }
+const Tolvane::FirebaseRemoteConfigManager* Manager() {
+    return Tolvane::FirebaseRemoteConfigManager::Instance();
+}
 
 } // namespace
 
-bool IsAdsStore() { return Manager() != nullptr && Manager()->StoreType() == 1; }
+bool IsAdsStore() {
+    return Manager() != nullptr && Manager()->StoreType() == 1;
+}
 
 bool IsAdsGun(int gunId) {
     if (Manager() == nullptr) {
@@ -34,6 +38,8 @@ std::optional<int> AdsRequiredToUnlock(int gunId) {
     return Manager() != nullptr ? Manager()->AdsRequiredToUnlock(gunId) : std::nullopt;
 }
 
-bool BannerOnTop() { return Manager() != nullptr && Manager()->PlaceOnTop(); }
+bool BannerOnTop() {
+    return Manager() != nullptr && Manager()->PlaceOnTop();
+}
 
 } // namespace Grimhollow::AdsGunRules

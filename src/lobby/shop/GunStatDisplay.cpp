@@ -10,6 +10,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/common/ProjectUtils.h"
 #include "lobby/LobbyText.h"
+#include "lobby/offers/AdFlows.h"
 #include "lobby/shop/AdsGunRules.h"
 #include "lobby/shop/GunStats.h"
 #include "lobby/shop/ItemSelector.h"
@@ -17,7 +18,6 @@
 #include "lobby/shop/TrialGun.h"
 #include "lobby/shop/WeaponShopMenu.h"
 #include "lobby/shop/WeaponViewContainer.h"
-#include "lobby/offers/AdFlows.h"
 #include "ui/BattleUiManager.h"
 #include "ui/effects/UIPostEffectController.h"
 
@@ -85,11 +85,12 @@ void GunStatDisplay::OnEnabled() {
 
 void GunStatDisplay::OnStart() {
     for (auto type : {GunType::Main, GunType::Melee, GunType::Special, GunType::Heavy}) {
-        disposables.Add(Loadout::Equipped(type)->Subscribe([self = engine::Ref<GunStatDisplay>(this)](const int&) {
-            if (self) {
-                self->ToggleItem();
-            }
-        }));
+        disposables.Add(
+            Loadout::Equipped(type)->Subscribe([self = engine::Ref<GunStatDisplay>(this)](const int&) {
+                if (self) {
+                    self->ToggleItem();
+                }
+            }));
     }
     if (toggle) {
         toggle->onValueChanged.Connect([self = engine::Ref<GunStatDisplay>(this)](bool) {
@@ -116,8 +117,9 @@ void GunStatDisplay::Init() {
     }
     if (const auto* row = ConfigRow(gunIndex); row != nullptr && gunUpgrader) {
         oldGunUpgradeData = gunUpgrader->CurrentUpgradeConfig();
-        cacheTextColor = weaponShopMenu && weaponShopMenu->panel.damageText ? weaponShopMenu->panel.damageText->color
-                                                                            : glm::vec4(1);
+        cacheTextColor = weaponShopMenu && weaponShopMenu->panel.damageText
+                             ? weaponShopMenu->panel.damageText->color
+                             : glm::vec4(1);
         gunType = row->GunType;
         gunID = row->GunID;
     }
@@ -126,11 +128,17 @@ void GunStatDisplay::Init() {
     }
 }
 
-bool GunStatDisplay::IsEquipped() const { return Loadout::IsEquipped(gunID); }
+bool GunStatDisplay::IsEquipped() const {
+    return Loadout::IsEquipped(gunID);
+}
 
-bool GunStatDisplay::IsOwned() const { return gunUpgrader && gunUpgrader->GunLevel() > 0; }
+bool GunStatDisplay::IsOwned() const {
+    return gunUpgrader && gunUpgrader->GunLevel() > 0;
+}
 
-bool GunStatDisplay::IsAdsGun() const { return AdsGunRules::IsAdsGun(gunID); }
+bool GunStatDisplay::IsAdsGun() const {
+    return AdsGunRules::IsAdsGun(gunID);
+}
 
 void GunStatDisplay::ToggleItem() {
     if (itemSelector && gunID == itemSelector->selectedItem) {
@@ -226,20 +234,22 @@ void GunStatDisplay::ShowUpgradeInfo() {
     SetText(panel.unlockGoldPriceText, ProjectUtils::MoneyToString(first.GoldPrice));
     SetText(panel.unlockDiamondPriceText, ProjectUtils::MoneyToString(first.DiamondPrice));
     bool more = gunUpgrader->GunLevel() < gunUpgrader->NextGunLevel();
-    SetText(panel.upgradePriceText, more ? ProjectUtils::MoneyToString(gunUpgrader->NextUpgradeConfig().GoldPrice)
-                                         : std::string());
+    SetText(panel.upgradePriceText,
+            more ? ProjectUtils::MoneyToString(gunUpgrader->NextUpgradeConfig().GoldPrice) : std::string());
     SetShown(panel.upgradeButton, more);
 }
 
 void GunStatDisplay::ShowUnlockAndUpgrade(GunUpgradeState state) {
     auto& panel = weaponShopMenu->panel;
     auto showOnly = [&panel](const engine::Ref<engine::GameObject>& shown) {
-        for (const auto* each : {&panel.tryAdsPanel, &panel.claimPanel, &panel.unlockPanel, &panel.upgradePanel}) {
+        for (const auto* each :
+             {&panel.tryAdsPanel, &panel.claimPanel, &panel.unlockPanel, &panel.upgradePanel}) {
             SetShown(*each, *each == shown);
         }
     };
     if (AdsGunRules::IsAdsStore() && gunUpgrader->GunLevel() == 0) {
-        auto tried = UserData::WeaponList().Value() ? UserData::WeaponList().Value()->IsTriedAdsGun(gunID) : std::nullopt;
+        auto tried = UserData::WeaponList().Value() ? UserData::WeaponList().Value()->IsTriedAdsGun(gunID)
+                                                    : std::nullopt;
         if (!tried.value_or(false)) {
             showOnly(panel.tryAdsPanel);
             SetText(panel.txtDesc, LobbyText("common.trynow"));
@@ -288,7 +298,7 @@ void GunStatDisplay::ShowUpgrade(GunUpgradeState state) {
     bool waiting = state == GunUpgradeState::Unupgradeable;
     SetShown(panel.iconLockUpgrade, waiting);
     SetUsable(panel.upgradeButton, !waiting);
-    std::string label = !waiting ? LobbyText("common.upgrade")
+    std::string label = !waiting     ? LobbyText("common.upgrade")
                         : IsAdsGun() ? LobbyText("gunstore.watchadstounlock")
                                      : DayToUnlock(gunUpgrader->NextUpgradeConfig().UnlockLevel);
     SetText(panel.upgradeLabelText, label);
@@ -326,14 +336,14 @@ void GunStatDisplay::CheckParamChanged() {
     if (oldGunUpgradeData.ReloadTime != current.ReloadTime && panel.reloadText) {
         // The reload reads in seconds while it counts, as it does at rest.
         int length = static_cast<int>(GunStats::ReloadText(current.ReloadTime).size()) - 1;
-        GunStats::CountReload(*panel.reloadText, oldGunUpgradeData.ReloadTime, current.ReloadTime, length * 0.1f,
-                              chars * 0.1f);
+        GunStats::CountReload(*panel.reloadText, oldGunUpgradeData.ReloadTime, current.ReloadTime,
+                              length * 0.1f, chars * 0.1f);
         chars += length;
     }
     count(panel.ammoText, oldGunUpgradeData.TotalAmmoInWave, current.TotalAmmoInWave);
     if (chars > 0 && panel.gunLevelText) {
-        GunStats::PopLevel(*panel.gunLevelText, oldGunUpgradeData.GunLevel, gunUpgrader->GunLevel(), animColor,
-                           cacheTextColor, chars * 0.1f);
+        GunStats::PopLevel(*panel.gunLevelText, oldGunUpgradeData.GunLevel, gunUpgrader->GunLevel(),
+                           animColor, cacheTextColor, chars * 0.1f);
     }
 }
 

@@ -58,7 +58,9 @@ engine::Ref<GunUpgrader> UpgraderOf(int gunId, engine::GameObject& holder) {
     return engine::Ref<GunUpgrader>(upgrader);
 }
 
-std::string ReloadText(int reloadMs) { return fmt::format("{:.1f}s", reloadMs / 1000.0); }
+std::string ReloadText(int reloadMs) {
+    return fmt::format("{:.1f}s", reloadMs / 1000.0);
+}
 
 Tolvane::GunUpgradeConfigData BestOfType(GunType type) {
     Tolvane::GunUpgradeConfigData best;
@@ -103,7 +105,8 @@ void ShowBar(ShopPanel::Bar& bar, int current, int next, int best, float maxWidt
 void ShowReloadBar(ShopPanel::Bar& bar, int currentMs, int nextMs, float maxWidth) {
     int saved = currentMs - nextMs;
     SetWidth(bar.currentFill, std::clamp(maxWidth * float(currentMs) / ReloadScaleMs, 0.0f, maxWidth));
-    SetWidth(bar.upgradeFill, std::clamp(float(saved + currentMs) * maxWidth / ReloadScaleMs, 0.0f, maxWidth));
+    SetWidth(bar.upgradeFill,
+             std::clamp(float(saved + currentMs) * maxWidth / ReloadScaleMs, 0.0f, maxWidth));
     ShowBonus(bar, saved > 0, fmt::format("-{}s", saved / 1000.0));
 }
 
@@ -127,7 +130,8 @@ void CountReload(engine::UiText& text, int fromMs, int toMs, float duration, flo
         });
 }
 
-void PopLevel(engine::UiText& text, int oldLevel, int newLevel, glm::vec4 flash, glm::vec4 rest, float delay) {
+void PopLevel(engine::UiText& text, int oldLevel, int newLevel, glm::vec4 flash, glm::vec4 rest,
+              float delay) {
     engine::Ref<engine::UiText> label(text);
     engine::Tweens::CancelTarget(text.transform());
     text.SetText(fmt::format("LV {}", oldLevel));

@@ -25,6 +25,8 @@ void KeepIfTrial(int gunId) {
     }
 }
 
-bool IsTrial(int gunId) { return UserData::CurrentTryGun().Value() == gunId; }
+bool IsTrial(int gunId) {
+    return UserData::CurrentTryGun().Value() == gunId;
+}
 
 } // namespace Grimhollow::TrialGun

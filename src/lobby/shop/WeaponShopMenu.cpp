@@ -130,11 +130,12 @@ void WeaponShopMenu::OnPlayButtonClicked() {
         }
         return;
     }
-    AdFlows::RunAfterPacedInterstitial(goldrush ? "BATTLE_FARM_START" : "BATTLE_START", [self = engine::Ref<WeaponShopMenu>(this)] {
-        if (self) {
-            self->StartGame();
-        }
-    });
+    AdFlows::RunAfterPacedInterstitial(goldrush ? "BATTLE_FARM_START" : "BATTLE_START",
+                                       [self = engine::Ref<WeaponShopMenu>(this)] {
+                                           if (self) {
+                                               self->StartGame();
+                                           }
+                                       });
 }
 
 void WeaponShopMenu::StartGame() {
@@ -291,9 +292,13 @@ void WeaponShopMenu::SetInspection(bool open) {
     Run(MoveWeaponTexture(open ? glm::vec2(0) : originalTexturePos, 0.2f));
 }
 
-void WeaponShopMenu::OpenWeaponInspectionMode() { SetInspection(true); }
+void WeaponShopMenu::OpenWeaponInspectionMode() {
+    SetInspection(true);
+}
 
-void WeaponShopMenu::CloseWeaponInspectionMode() { SetInspection(false); }
+void WeaponShopMenu::CloseWeaponInspectionMode() {
+    SetInspection(false);
+}
 
 engine::Routine WeaponShopMenu::CrossFade(float alpha, float duration) {
     if (!weaponInspectionObjects) {

@@ -17,9 +17,9 @@ namespace Grimhollow {
 
 namespace {
 
-constexpr float Depth = -150;                   ///< the drag plane's distance, in pixels
-constexpr float Degrees = 57.295776f;           ///< per radian
-constexpr float Smoothing = 0.075f;             ///< share of a step taken each frame: the inertia
+constexpr float Depth = -150;         ///< the drag plane's distance, in pixels
+constexpr float Degrees = 57.295776f; ///< per radian
+constexpr float Smoothing = 0.075f;   ///< share of a step taken each frame: the inertia
 constexpr float ReturnSeconds = 0.4f;
 
 float PingPong(float t, float length) {
@@ -54,7 +54,9 @@ void WeaponViewContainer::CloseInspectionMode() {
     }
 }
 
-void WeaponViewContainer::EnableTouchDetect(bool flag) { touchDetect_ = flag; }
+void WeaponViewContainer::EnableTouchDetect(bool flag) {
+    touchDetect_ = flag;
+}
 
 void WeaponViewContainer::ShowModel(const std::string& path) {
     if (!yAxis || path == shownPath_) {
@@ -80,7 +82,8 @@ float WeaponViewContainer::ClampAngle(float angle, float from, float to) {
 glm::vec3 WeaponViewContainer::Centred(const engine::PointerData& data) const {
     auto& ui = engine::UiSystem::Get();
     // Window y grows downwards; the drag maths reads y up, as the view's pitch does.
-    return {data.position.x - float(ui.WindowWidth() / 2), float(ui.WindowHeight() / 2) - data.position.y, Depth};
+    return {data.position.x - float(ui.WindowWidth() / 2), float(ui.WindowHeight() / 2) - data.position.y,
+            Depth};
 }
 
 void WeaponViewContainer::OnPointerDown(const engine::PointerData& data) {
@@ -138,7 +141,8 @@ void WeaponViewContainer::OnLateUpdate() {
 
 engine::Routine WeaponViewContainer::ResetRotation(float duration) {
     isTransitioning = true;
-    glm::quat fromX = xAxis ? xAxis->LocalRotation() : glm::quat(), fromY = yAxis ? yAxis->LocalRotation() : glm::quat();
+    glm::quat fromX = xAxis ? xAxis->LocalRotation() : glm::quat(),
+              fromY = yAxis ? yAxis->LocalRotation() : glm::quat();
     for (float percent = 0; percent < 1;) {
         percent = std::min(1.0f, percent + engine::Time::UnscaledDelta() / duration);
         if (xAxis && yAxis) {

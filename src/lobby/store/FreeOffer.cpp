@@ -32,7 +32,8 @@ std::string FreeOffer::CountDown(engine::DateTime nextCharge, engine::DateTime n
 
 void FreeOffer::Show(State state, int remain, int limit, engine::DateTime nextCharge, engine::DateTime now) {
     Write(txtCountDown, state == State::Recharging ? CountDown(nextCharge, now) : std::string());
-    Write(txtRemain, state == State::SoldOut ? LobbyText("iapstore.soldout") : fmt::format("{}/{}", remain, limit));
+    Write(txtRemain,
+          state == State::SoldOut ? LobbyText("iapstore.soldout") : fmt::format("{}/{}", remain, limit));
     if (imgWatchVideo) {
         imgWatchVideo->SetActive(state != State::Recharging);
     }

@@ -117,23 +117,24 @@ void StoreMenu::TakeFreeOffer(Currency currency) {
         return;
     }
     bool gold = currency == Currency::Gold;
-    AdFlows::ShowRewardedVideo(gold ? "FREE_GOLD" : "FREE_DIAMOND", [self = engine::Ref<StoreMenu>(this), currency, gold] {
-        // The reward may arrive after a second request was granted: the state is tested again.
-        auto* resources = PlayerResourceManager::Instance();
-        if (resources == nullptr || StateOf(currency) != FreeOffer::State::Available) {
-            return;
-        }
-        if (gold) {
-            resources->IncreaseGold(resources->GoldFreeValue(), ResourceChangeSource::StoreAds);
-        } else {
-            resources->IncreaseDiamond(resources->DiamondFreeValue(), ResourceChangeSource::StoreAds);
-        }
-        AdFlows::QuestEvent("WatchAds");
-        ChargeAdsFree(currency);
-        if (self) {
-            self->ShowFreeOffers();
-        }
-    });
+    AdFlows::ShowRewardedVideo(
+        gold ? "FREE_GOLD" : "FREE_DIAMOND", [self = engine::Ref<StoreMenu>(this), currency, gold] {
+            // The reward may arrive after a second request was granted: the state is tested again.
+            auto* resources = PlayerResourceManager::Instance();
+            if (resources == nullptr || StateOf(currency) != FreeOffer::State::Available) {
+                return;
+            }
+            if (gold) {
+                resources->IncreaseGold(resources->GoldFreeValue(), ResourceChangeSource::StoreAds);
+            } else {
+                resources->IncreaseDiamond(resources->DiamondFreeValue(), ResourceChangeSource::StoreAds);
+            }
+            AdFlows::QuestEvent("WatchAds");
+            ChargeAdsFree(currency);
+            if (self) {
+                self->ShowFreeOffers();
+            }
+        });
 }
 
 void StoreMenu::ShowFreeOffers() {
@@ -141,7 +142,8 @@ void StoreMenu::ShowFreeOffers() {
         return;
     }
     auto now = engine::DateTime::Now();
-    for (auto [currency, view] : {std::pair{Currency::Gold, &freeGold}, std::pair{Currency::Diamond, &freeDiamond}}) {
+    for (auto [currency, view] :
+         {std::pair{Currency::Gold, &freeGold}, std::pair{Currency::Diamond, &freeDiamond}}) {
         Offer offer = Read(currency);
         view->Show(FreeOffer::StateOf(offer.remain, offer.nextCharge, now), offer.remain, offer.limit,
                    offer.nextCharge, now);

@@ -48,8 +48,9 @@ int FirstOf(const std::vector<PackageValue>& values, Type type) {
 
 void GrantGun(int gunId) {
     auto* player = Player::Instance();
-    int level = player != nullptr && player->weaponSelector ? player->weaponSelector->GetLevelGunFromId(gunId)
-                                                            : UserData::WeaponList().Value()->GetWeapon(gunId).level;
+    int level = player != nullptr && player->weaponSelector
+                    ? player->weaponSelector->GetLevelGunFromId(gunId)
+                    : UserData::WeaponList().Value()->GetWeapon(gunId).level;
     // A pack hands over the trial gun for good: the trial ends with the gun kept.
     TrialGun::KeepIfTrial(gunId);
     if (level == 1) {
@@ -168,22 +169,35 @@ void StorePackages::ShowBadge() {
 
 int StorePackages::GetValue() const {
     switch (packageType) {
-    case PackageType::Gold: return FirstOf(packageValuesList, Type::Gold);
-    case PackageType::Diamond: return FirstOf(packageValuesList, Type::Diamond);
-    default: return 0;
+    case PackageType::Gold:
+        return FirstOf(packageValuesList, Type::Gold);
+    case PackageType::Diamond:
+        return FirstOf(packageValuesList, Type::Diamond);
+    default:
+        return 0;
     }
 }
 
-int StorePackages::GetDiamondValue() const { return FirstOf(packageValuesList, Type::Diamond); }
+int StorePackages::GetDiamondValue() const {
+    return FirstOf(packageValuesList, Type::Diamond);
+}
 
 void StorePackages::CollectPackage() {
     Init();
     for (const auto& entry : packageValuesList) {
         switch (entry.type) {
-        case Type::Gold: UserData::Gold().SetValue(UserData::Gold().Value() + entry.value); break;
-        case Type::Diamond: UserData::Diamond().SetValue(UserData::Diamond().Value() + entry.value); break;
-        case Type::Gun: GrantGun(entry.value); break;
-        case Type::Heal: UserData::FirstAid().SetValue(UserData::FirstAid().Value() + entry.value); break;
+        case Type::Gold:
+            UserData::Gold().SetValue(UserData::Gold().Value() + entry.value);
+            break;
+        case Type::Diamond:
+            UserData::Diamond().SetValue(UserData::Diamond().Value() + entry.value);
+            break;
+        case Type::Gun:
+            GrantGun(entry.value);
+            break;
+        case Type::Heal:
+            UserData::FirstAid().SetValue(UserData::FirstAid().Value() + entry.value);
+            break;
         }
     }
     if (auto offers = UserData::OfferPackage().Value()) {

@@ -5,9 +5,13 @@
 
 namespace Grimhollow {
 
-void UiScreen::Show() { gameObject().SetActive(true); }
+void UiScreen::Show() {
+    gameObject().SetActive(true);
+}
 
-void UiScreen::Hide() { gameObject().SetActive(false); }
+void UiScreen::Hide() {
+    gameObject().SetActive(false);
+}
 
 void UiScreen::DropIn(std::function<void()> onNext) {
     gameObject().SetActive(true);

@@ -3,8 +3,12 @@
 
 namespace Grimhollow {
 
-void AnimatedUIButton::EnableButton() { interactable = true; }
+void AnimatedUIButton::EnableButton() {
+    interactable = true;
+}
 
-void AnimatedUIButton::DisableButton() { interactable = false; }
+void AnimatedUIButton::DisableButton() {
+    interactable = false;
+}
 
 } // namespace Grimhollow
