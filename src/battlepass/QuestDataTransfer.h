@@ -1,4 +1,5 @@
 #pragma once
+// TEMPORARY: the battle-pass developer replaces this file with the quest payload.
 
 namespace Grimhollow {
 

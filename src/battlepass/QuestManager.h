@@ -1,4 +1,6 @@
 #pragma once
+// TEMPORARY: the battle-pass developer replaces this file with the quests; only what the zombies call is
+// declared.
 
 #include "battlepass/QuestDataTransfer.h"
 #include "framework/singletons/GlobalReference.h"

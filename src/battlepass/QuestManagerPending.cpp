@@ -1,3 +1,4 @@
+// TEMPORARY: the battle-pass developer replaces this file with the quests.
 #include "battlepass/QuestManager.h"
 
 namespace Grimhollow {

@@ -1,4 +1,5 @@
 #include "Model.hpp"
+#include "FpWeapon.hpp"
 #include "Glb.hpp"
 #include "Outputs.hpp"
 #include "Rig.hpp"
@@ -166,43 +167,254 @@ TEST(Props, ShadowTextureDecodesAsASoftDisc) {
 
 namespace {
 
-// The arms' clips tell the weapon when a motion is over: hand-up and hand-down at their very end, the
-// reload's refill near its end, after the magazine went in.
-TEST(FirstPersonArms, ClipsRaiseTheHandEventsWhereTheWeaponExpectsThem) {
-    struct Need {
-        const char* clip;
-        const char* event;
-        float from, to; ///< Share of the clip's length within which the event must fall.
-    };
-    const Need needs[] = {{"Armature_HandUp", "EndHandUp", 0.95f, 1.0f},
-                          {"Armature_HandDown_01", "EndHandDown", 0.95f, 1.0f},
-                          {"Armature_Reload", "OnMagintEvent", 0.3f, 0.8f},
-                          {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}};
-    OutputGroup arms = ArmsGroup();
-    auto glb = std::find_if(arms.outputs.begin(), arms.outputs.end(),
-                            [](auto& o) { return o.file == "fp_arms_pistol.glb"; });
-    ASSERT_NE(glb, arms.outputs.end());
-    tinygltf::Model m = Load(glb->make());
-    for (const char* clip : {"Armature_Idle", "Armature_Fire"})
-        EXPECT_TRUE(
-            std::any_of(m.animations.begin(), m.animations.end(), [&](auto& a) { return a.name == clip; }));
-    for (const Need& need : needs) {
-        SCOPED_TRACE(std::string(need.clip) + " " + need.event);
-        auto anim = std::find_if(m.animations.begin(), m.animations.end(),
-                                 [&](auto& a) { return a.name == need.clip; });
-        ASSERT_NE(anim, m.animations.end());
-        float length = Read<float>(m, anim->samplers[0].input).back();
-        ASSERT_TRUE(anim->extras.IsObject() && anim->extras.Has("events"));
-        const auto& events = anim->extras.Get("events");
-        bool found = false;
-        for (size_t i = 0; i < events.ArrayLen(); ++i)
-            if (events.Get(int(i)).Get("name").Get<std::string>() == need.event) {
-                found = true;
-                float share = float(events.Get(int(i)).Get("time").GetNumberAsDouble()) / length;
-                EXPECT_GE(share, need.from);
-                EXPECT_LE(share, need.to);
+// Every first-person file starts with the arms' joints in this order, so one arms controller fits all.
+const char* const kArmJoints[] = {"Armature", "Arm_R", "Forearm_R", "Hand_R", "Arm_L", "Forearm_L", "Hand_L"};
+const char* const kCommonClips[] = {"Armature_Idle", "Armature_Fire", "Armature_Reload", "Armature_HandUp",
+                                    "Armature_HandDown_01"};
+
+struct EventNeed {
+    const char* clip;
+    const char* event;
+    float from, to; ///< Share of the clip's length within which the event must fall.
+};
+
+struct WeaponNeed {
+    WeaponDef (*def)();
+    std::vector<std::string> joints; ///< After the arms: the weapon's root, its parts, then Muzzle.
+    std::vector<std::string> extraClips;
+    std::vector<EventNeed> events;
+    const char* leftOn;  ///< The joint the left hand holds, nullptr for a one-handed weapon.
+    bool swings = false; ///< A melee blow sweeps through the middle of the view.
+};
+
+// The weapon code waits on these: a switch completes only on the hand events at the very end of raise and
+// lower, the magazine refills on the reload's done event after it went in, a melee blow lands on its event
+// within the swing and the combo steps at the swing's end.
+const std::vector<EventNeed> kHandEvents = {{"Armature_HandUp", "EndHandUp", 0.95f, 1.0f},
+                                            {"Armature_HandDown_01", "EndHandDown", 0.95f, 1.0f}};
+
+std::vector<WeaponNeed> Weapons() {
+    return {{PistolDef,
+             {"Pistol", "Slide", "Magazine", "Muzzle"},
+             {},
+             {{"Armature_Reload", "OnMagoutEvent", 0.05f, 0.4f},
+              {"Armature_Reload", "OnMagintEvent", 0.3f, 0.8f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "Pistol"},
+            {CrowbarDef,
+             {"Crowbar", "Muzzle"},
+             {"Armature_Fire_2"},
+             {{"Armature_Fire", "Handle_Start_Fire_1", 0.25f, 0.6f},
+              {"Armature_Fire", "Handle_Melee_1_End", 0.6f, 1.0f},
+              {"Armature_Fire_2", "Handle_Start_Fire_1", 0.25f, 0.6f},
+              {"Armature_Fire_2", "Handle_Melee_2_End", 0.6f, 1.0f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.5f, 1.0f}},
+             nullptr,
+             true},
+            {RifleDef,
+             {"Rifle", "Magazine", "Bolt", "Muzzle"},
+             {},
+             {{"Armature_Reload", "OnMagoutEvent", 0.05f, 0.4f},
+              {"Armature_Reload", "OnMagintEvent", 0.3f, 0.8f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "Rifle"},
+            {ShotgunDef,
+             {"Shotgun", "Pump", "Shell", "Muzzle"},
+             {"Armature_Reload_Loop", "Armature_Reload_End"},
+             {{"Armature_Fire", "OnReleaseEvent", 0.4f, 0.9f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.5f, 1.0f},
+              {"Armature_Reload_Loop", "AnimEventReloadDone", 0.4f, 0.95f},
+              {"Armature_Reload_End", "OnReleaseEvent", 0.3f, 0.9f}},
+             "Pump"},
+            {LauncherDef,
+             {"Launcher", "Rocket", "Muzzle"},
+             {},
+             {{"Armature_Reload", "EnableRocketModel", 0.1f, 0.5f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "Launcher"},
+            {DualPistolsDef,
+             {"Pistol", "Slide", "Magazine", "PistolLeft", "SlideLeft", "MagazineLeft", "Muzzle"},
+             {"Armature_Fire_2"},
+             {{"Armature_Idle", "Handle_BolterTheDualFire_Idle_Start", 0.0f, 0.1f},
+              {"Armature_Fire", "Handle_BolterTheDualFire_RightHand_IsDone", 0.6f, 1.0f},
+              {"Armature_Fire_2", "Handle_BolterTheDualFire_LeftHand_IsDone", 0.6f, 1.0f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "PistolLeft"},
+            {MinigunDef,
+             {"Minigun", "Barrels", "Cover", "Muzzle"},
+             {},
+             {{"Armature_Reload", "OnCoverUpEvent", 0.05f, 0.4f},
+              {"Armature_Reload", "OnAmmoBeltInEvent", 0.3f, 0.7f},
+              {"Armature_Reload", "OnCoverDownEvent", 0.5f, 0.8f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "Minigun"},
+            {FlamethrowerDef,
+             {"Flamethrower", "Tank", "Muzzle"},
+             {},
+             {{"Armature_Reload", "OnMagintEvent", 0.3f, 0.8f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "Flamethrower"},
+            {ChainsawDef,
+             {"Chainsaw", "Chain", "Muzzle"},
+             {},
+             {{"Armature_Fire", "Handle_Start_Fire_1", 0.2f, 0.8f},
+              {"Armature_Reload", "AnimEventReloadDone", 0.75f, 1.0f}},
+             "Chainsaw",
+             true}};
+}
+
+const Clip& FindClip(const Model& m, const std::string& name) {
+    return *std::find_if(m.clips.begin(), m.clips.end(), [&](const Clip& c) { return c.name == name; });
+}
+
+std::vector<glm::mat4> GlobalsAt(const Rig& rig, const Clip& clip, size_t frame) {
+    Pose pose = rig.BindPose();
+    for (const Track& t : clip.tracks) {
+        glm::vec4 v = t.values[std::min(frame, t.values.size() - 1)];
+        if (t.translation)
+            pose.translation[size_t(t.joint)] = glm::vec3(v);
+        else
+            pose.rotation[size_t(t.joint)] = glm::quat(v.w, v.x, v.y, v.z);
+    }
+    return rig.Globals(pose);
+}
+
+TEST(FirstPersonWeapons, FilesCarryTheArmsJointsTheWeaponsPartsAndEveryClipWithItsEvents) {
+    for (const WeaponNeed& need : Weapons()) {
+        WeaponDef def = need.def();
+        SCOPED_TRACE(def.file);
+        tinygltf::Model m = Load(WriteGlb(BuildFpArms(def)));
+        const auto& joints = m.skins.at(0).joints;
+        std::vector<std::string> names;
+        for (int j : joints)
+            names.push_back(m.nodes[size_t(j)].name);
+        std::vector<std::string> expected(std::begin(kArmJoints), std::end(kArmJoints));
+        expected.insert(expected.end(), need.joints.begin(), need.joints.end());
+        EXPECT_EQ(names, expected);
+        std::vector<std::string> clips(std::begin(kCommonClips), std::end(kCommonClips));
+        clips.insert(clips.end(), need.extraClips.begin(), need.extraClips.end());
+        for (const std::string& clip : clips) {
+            auto anim = std::find_if(m.animations.begin(), m.animations.end(),
+                                     [&](auto& a) { return a.name == clip; });
+            ASSERT_NE(anim, m.animations.end()) << clip;
+            std::set<int> rotated;
+            for (const auto& ch : anim->channels)
+                if (ch.target_path == "rotation")
+                    rotated.insert(ch.target_node);
+            EXPECT_EQ(rotated, std::set<int>(joints.begin(), joints.end())) << clip << " keys every joint";
+            float length = Read<float>(m, anim->samplers[0].input).back();
+            if (!anim->extras.IsObject())
+                continue;
+            const auto& events = anim->extras.Get("events");
+            for (size_t i = 0; i < events.ArrayLen(); ++i) {
+                float time = float(events.Get(int(i)).Get("time").GetNumberAsDouble());
+                EXPECT_GT(time, 0.0f) << clip;
+                EXPECT_LE(time, length) << clip;
             }
-        EXPECT_TRUE(found);
+        }
+        std::vector<EventNeed> wanted = kHandEvents;
+        wanted.insert(wanted.end(), need.events.begin(), need.events.end());
+        for (const EventNeed& e : wanted) {
+            SCOPED_TRACE(std::string(e.clip) + " " + e.event);
+            auto anim = std::find_if(m.animations.begin(), m.animations.end(),
+                                     [&](auto& a) { return a.name == e.clip; });
+            ASSERT_NE(anim, m.animations.end());
+            ASSERT_TRUE(anim->extras.IsObject() && anim->extras.Has("events"));
+            float length = Read<float>(m, anim->samplers[0].input).back();
+            const auto& events = anim->extras.Get("events");
+            int found = 0;
+            for (size_t i = 0; i < events.ArrayLen(); ++i)
+                if (events.Get(int(i)).Get("name").Get<std::string>() == e.event) {
+                    ++found;
+                    float share = float(events.Get(int(i)).Get("time").GetNumberAsDouble()) / length;
+                    EXPECT_GE(share, e.from);
+                    EXPECT_LE(share, e.to);
+                }
+            EXPECT_EQ(found, 1);
+        }
+    }
+}
+
+// Skins every vertex through the idle and shot clips: nothing may sit on the crosshair (but a swing), nothing
+// may reach
+// far out of the hands, and the left hand must keep its hold (a grip beyond the arm's reach would leave
+// it floating beside the weapon).
+TEST(FirstPersonWeapons, WeaponsStayClearOfTheCrosshairAndInBothHands) {
+    for (const WeaponNeed& need : Weapons()) {
+        WeaponDef def = need.def();
+        SCOPED_TRACE(def.file);
+        Model model = BuildFpArms(def);
+        Rig rig{model.joints};
+        int hand = rig.Find("Hand_L"), held = need.leftOn ? rig.Find(need.leftOn) : -1;
+        glm::vec3 rest = rig.BindPosition(hand) - (held >= 0 ? rig.BindPosition(held) : glm::vec3(0.0f));
+        for (const char* name : {"Armature_Idle", "Armature_Fire"}) {
+            const Clip& clip = FindClip(model, name);
+            for (size_t f = 0; f < clip.tracks[0].times.size(); f += 3) {
+                std::vector<glm::mat4> g = GlobalsAt(rig, clip, f);
+                for (const MeshNode& node : model.meshes)
+                    for (const Vertex& v : node.mesh.vertices) {
+                        size_t j = v.joints[0];
+                        glm::vec3 p =
+                            glm::vec3(g[j] * glm::vec4(v.position - rig.BindPosition(int(j)), 1.0f));
+                        ASSERT_LT(glm::length(p), 1.2f) << name << " frame " << f;
+                        if (p.z > 0.05f && !(need.swings && clip.name == "Armature_Fire")) {
+                            ASSERT_GT(glm::length(glm::vec2(p)) / p.z, std::tan(glm::radians(4.0f)))
+                                << node.name << " covers the crosshair in " << name << " frame " << f;
+                        }
+                    }
+                if (held < 0)
+                    continue;
+                glm::vec3 local = glm::vec3(glm::inverse(g[size_t(held)]) * g[size_t(hand)][3]);
+                EXPECT_LT(glm::length(local - rest), 0.005f) << name << " frame " << f;
+            }
+        }
+    }
+}
+
+TEST(FirstPersonWeapons, SkinsAreFullyWeightedAndTheSameBytesEveryTime) {
+    WeaponDef def = ShotgunDef();
+    std::vector<uint8_t> glb = WriteGlb(BuildFpArms(def));
+    EXPECT_EQ(glb, WriteGlb(BuildFpArms(def)));
+    tinygltf::Model m = Load(glb);
+    size_t joints = m.skins.at(0).joints.size();
+    for (const auto& mesh : m.meshes) {
+        const auto& prim = mesh.primitives.at(0);
+        std::vector<float> w = Read<float>(m, prim.attributes.at("WEIGHTS_0"));
+        std::vector<uint16_t> j = Read<uint16_t>(m, prim.attributes.at("JOINTS_0"));
+        for (size_t v = 0; v < w.size(); v += 4) {
+            ASSERT_NEAR(w[v] + w[v + 1] + w[v + 2] + w[v + 3], 1.0f, 1e-4f) << mesh.name;
+            for (int k = 0; k < 4; ++k)
+                ASSERT_LT(j[v + size_t(k)], joints);
+        }
+    }
+}
+
+// The weapons alone are what pickups show and the shop's pictures are rendered from: unskinned, the grip at
+// the origin, about the size of the real thing.
+TEST(FirstPersonWeapons, WeaponsAloneSitOnTheirGrip) {
+    OutputGroup arms = ArmsGroup();
+    for (const char* file : {"pistol.glb", "crowbar.glb", "rifle.glb", "shotgun.glb", "rocket_launcher.glb",
+                             "rocket.glb", "dual_pistols.glb", "minigun.glb", "flamethrower.glb",
+                             "chainsaw.glb", "saw_blade.glb", "firework.glb"}) {
+        SCOPED_TRACE(file);
+        auto out =
+            std::find_if(arms.outputs.begin(), arms.outputs.end(), [&](auto& o) { return o.file == file; });
+        ASSERT_NE(out, arms.outputs.end());
+        tinygltf::Model m = Load(out->make());
+        EXPECT_TRUE(m.skins.empty());
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const auto& mesh : m.meshes) {
+            std::vector<float> p = Read<float>(m, mesh.primitives.at(0).attributes.at("POSITION"));
+            for (size_t i = 0; i < p.size(); i += 3) {
+                lo = glm::min(lo, glm::vec3(p[i], p[i + 1], p[i + 2]));
+                hi = glm::max(hi, glm::vec3(p[i], p[i + 1], p[i + 2]));
+            }
+        }
+        EXPECT_TRUE(glm::all(glm::lessThan(lo, glm::vec3(0.0f))) &&
+                    glm::all(glm::greaterThan(hi, glm::vec3(0.0f))));
+        float size = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z});
+        EXPECT_GT(size, 0.15f);
+        EXPECT_LT(size, 1.3f);
     }
 }
 

@@ -39,7 +39,7 @@ TEST(Sounds, EveryFileIsCdRateMonoAndNeverClips) {
             peak = std::max(peak, std::abs(int(s)));
         EXPECT_LT(peak, 32000);
         EXPECT_GT(peak, 16000) << "normalised, not buried";
-        bool loop = out.file.rfind("music_", 0) == 0;
+        bool loop = out.file.rfind("music_", 0) == 0 || out.file.find("_loop.wav") != std::string::npos;
         int first = p.samples.front(), last = p.samples.back();
         if (loop) {
             // Across the seam the wave must continue as it does elsewhere: no step larger than its

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "battle/SpawnZombies.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/AttackPointManager.h"
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieBodyPart.h"

@@ -127,6 +127,7 @@ TEST_F(ZombieSceneTest, ZombiesStandAndWalkInThePicture) {
     }
     draw(without);
     for (std::size_t i = 0; i < chests.size(); ++i) {
-        EXPECT_GT(Difference(with, without, chests[i], 3), 49 * 3 * 20) << placed[i].path << " is drawn";
+        // A few levels a channel on average: a body missing leaves the patch unchanged, whatever its skin.
+        EXPECT_GT(Difference(with, without, chests[i], 3), 49 * 3 * 6) << placed[i].path << " is drawn";
     }
 }

@@ -65,10 +65,10 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
         {"shop", "Prefabs/UI/CanvasWeaponShopMenu", {}},
         {"store", "Prefabs/UI/CanvasStore", {}},
         {"energy", "Prefabs/UI/CanvasEnergy", {}},
-        {"rating", "Prefabs/UI/CanvasRating",
+        {"rating", "Prefabs/UI/CanvasRatingMenu",
          [](engine::GameObject& o) { o.GetComponent<RatingMenu>()->StarClicked(4); }},
-        {"feedback", "Prefabs/UI/CanvasFeedback", {}},
-        {"thankyou", "Prefabs/UI/CanvasThankYou", {}},
+        {"feedback", "Prefabs/UI/CanvasFeedbakMenu", {}},
+        {"thankyou", "Prefabs/UI/CanvasThankYouMenu", {}},
         {"goldoffer", "Prefabs/UI/CanvasGoldPackOffer",
          [](engine::GameObject& o) {
              o.GetComponent<CanvasOfferCurrencyPack>()->Show(

@@ -9,6 +9,9 @@
 #include "app/lib/GameHost.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Reachability.h"
+#include "sdk/ads/HouseAdsSdk.h"
+
+#include <map>
 
 #include <charconv>
 #include <ostream>
@@ -28,9 +31,10 @@ std::optional<double> ParseSeconds(const std::string& text) {
 
 } // namespace
 
-Journey::Journey(grimhollow::GameHost& host, engine::ManualClock& clock, int fps, std::ostream& out)
-    : host_(host), clock_(clock), frameSeconds_(1.0 / fps), out_(out),
-      probe_(std::make_unique<WorldProbe>()) {
+Journey::Journey(grimhollow::GameHost& host, engine::ManualClock& clock, int fps, std::uint64_t seed,
+                 std::ostream& out)
+    : host_(host), clock_(clock), frameSeconds_(1.0 / fps), out_(out), probe_(std::make_unique<WorldProbe>()),
+      monkey_(seed) {
     AddCommands();
 }
 
@@ -47,6 +51,7 @@ void Journey::AddCommands() {
     commands_["expect"] = [this](Args args, std::string& error) { return Expect(args, error); };
     commands_["clock"] = [this](Args args, std::string& error) { return ShiftClock(args, error); };
     commands_["network"] = [this](Args args, std::string& error) { return Network(args, error); };
+    commands_["ads"] = [this](Args args, std::string& error) { return Ads(args, error); };
     commands_["background"] = [this](Args, std::string&) {
         host_.SetBackground(true);
         return true;
@@ -64,6 +69,10 @@ void Journey::AddCommands() {
     commands_["tap-at"] = [this](Args args, std::string& error) { return TapAtFractions(args, error); };
     commands_["drag"] = [this](Args args, std::string& error) { return Drag(args, error); };
     commands_["key"] = [this](Args args, std::string& error) { return Key(args, error); };
+    commands_["state"] = [this](Args args, std::string& error) { return State(args, error); };
+    commands_["fight"] = [this](Args args, std::string& error) { return Fight(args, error); };
+    commands_["dismiss"] = [this](Args args, std::string& error) { return Dismiss(args, error); };
+    commands_["monkey"] = [this](Args args, std::string& error) { return Monkey(args, error); };
     commands_["kill"] = [this](Args, std::string&) {
         killed_ = true;
         return true;
@@ -150,6 +159,20 @@ bool Journey::ShiftClock(const std::vector<std::string>& args, std::string& erro
         return false;
     }
     clock_.ShiftWall(*seconds);
+    return true;
+}
+
+bool Journey::Ads(const std::vector<std::string>& args, std::string& error) {
+    using Outcome = sdk::HouseAdsSdk::VideoOutcome;
+    static const std::map<std::string, Outcome> outcomes{
+        {"reward", Outcome::Reward}, {"skip", Outcome::Skip}, {"nofill", Outcome::NoFill}};
+    auto* house = dynamic_cast<sdk::HouseAdsSdk*>(&sdk::IAdsSdk::Current());
+    auto outcome = args.size() == 1 ? outcomes.find(args[0]) : outcomes.end();
+    if (outcome == outcomes.end() || house == nullptr) {
+        error = house == nullptr ? "the ads are not the house ads" : "ads wants reward, skip or nofill";
+        return false;
+    }
+    house->SetVideoOutcome(outcome->second);
     return true;
 }
 

@@ -1,13 +1,16 @@
 // grimhollow-script: boots the very same game headless on a simulated clock and plays a journey script.
 #include "Journey.h"
 #include "ScriptLine.h"
+#include "WorldProbe.h"
 
 #include "app/lib/CommandLine.h"
 #include "app/lib/GameHost.h"
+#include "data/profile/Language.h"
 #include "engine/core/Clock.h"
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "ui/manager/BattleUiManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +86,7 @@ int main(int argc, char** argv) {
     engine::ManualClock& manual = *clock;
     engine::Clock::Install(std::move(clock));
     engine::Random::Shared().Seed(options.seed);
+    Language::DeviceLocale() = options.locale; // the simulated device's language, not the host's
     engine::Log::SetEchoToStderr(false);
 
     grimhollow::GameHost host;
@@ -90,7 +94,8 @@ int main(int argc, char** argv) {
         return Fail(*error);
     }
     host.Boot();
-    runner::Journey journey(host, manual, options.fps, std::cout);
+    runner::WorldProbe::screenName = [] { return Grimhollow::BattleUiManager::CurrentScreen; };
+    runner::Journey journey(host, manual, options.fps, options.seed, std::cout);
     int code = Play(options.script == "-" ? std::cin : file, journey);
     host.Quit();
     if (code == 0 && engine::Log::ExceptionCount() > 0) {

@@ -93,3 +93,27 @@ TEST_F(WeaponTest, EachRayWidensTheSpreadAndStillFramesNarrowIt) {
 }
 
 } // namespace Grimhollow
+
+namespace Grimhollow {
+
+// A shake of 0.2 recovering 1 a second lasts 0.2 seconds of game time and stands still while the game
+// is paused; the camera is back at rest when it is over.
+TEST_F(WeaponTest, ACameraShakeDecaysInGameTime) {
+    BuildPlayer();
+    auto& shaker = camera->gameObject().AddComponent<CameraShaker>();
+    Step(0.02);
+    shaker.DoCameraShake(0.2f);
+    engine::Time::SetScale(0);
+    Step(0.5);
+    EXPECT_FLOAT_EQ(shaker.currentShakeAmount, 0.2f);
+    engine::Time::SetScale(1);
+    Step(0.1);
+    EXPECT_NEAR(shaker.currentShakeAmount, 0.1f, 0.03f);
+    EXPECT_GT(glm::length(camera->transform().LocalPosition()), 0);
+    Step(0.15);
+    EXPECT_EQ(shaker.currentShakeAmount, 0);
+    Step(0.05);
+    EXPECT_EQ(camera->transform().LocalPosition(), glm::vec3(0));
+}
+
+} // namespace Grimhollow

@@ -23,6 +23,7 @@
 #include "weapons/hits/ShootFromCamera.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
+#include "weapons/player/CameraShaker.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
 #include "weapons/player/TouchLook.h"
@@ -34,6 +35,34 @@
 #include <vector>
 
 namespace Grimhollow {
+
+inline void AddHitBox(engine::GameObject& root, const char* name, Tolvane::GameDefine::EBodyPart part,
+                      float height) {
+    auto& box = engine::GameObject::Create(name, root.transform());
+    box.layer = Tolvane::GameDefine::Layer::ZOMBIE;
+    box.transform().SetLocalPosition({0, height, 0});
+    box.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
+    auto& bodyPart = box.AddComponent<ZombieBodyPart>();
+    bodyPart._part = part;
+    bodyPart._zombieRoot = root;
+}
+
+/// A zombie standing `distance` metres ahead of the origin: a chest box at -0.5 m and a head box at
+/// +0.5 m on the zombie layer.
+inline ZombieHealth& AddTargetZombie(float distance, int hitPoints) {
+    engine::World::BuildScope scope;
+    auto& root = engine::GameObject::Create("Zombie");
+    root.transform().SetPosition({0, 0, distance});
+    root.AddComponent<Zombie>();
+    root.AddComponent<ZombieMovement>();
+    root.AddComponent<engine::Animator>();
+    auto& zombieHealth = root.AddComponent<ZombieHealth>();
+    zombieHealth.originalHealthPoint = hitPoints;
+    zombieHealth.SetHealthPoint(hitPoints);
+    AddHitBox(root, "Spine_02", Tolvane::GameDefine::EBodyPart::Chest, -0.5f);
+    AddHitBox(root, "Head", Tolvane::GameDefine::EBodyPart::Head, 0.5f);
+    return zombieHealth;
+}
 
 /// A player at the origin looking along +Z, with one pair of arms shared by a rack of weapons: a
 /// pistol (rack 0) and a crowbar (rack 1) unless a test builds others. The arms carry an animator
@@ -147,30 +176,7 @@ protected:
         return gun;
     }
 
-    /// A zombie standing `distance` metres ahead: a chest box and a head box on the zombie layer.
-    ZombieHealth& AddZombie(float distance, int hitPoints) {
-        engine::World::BuildScope scope;
-        auto& root = engine::GameObject::Create("Zombie");
-        root.transform().SetPosition({0, 0, distance});
-        ZombieComponents::AddTo(root);
-        root.GetComponent<Zombie>()->zombieState = Zombie::ZombieState::Live; // as the spawner leaves it
-        auto& zombieHealth = *root.GetComponent<ZombieHealth>();
-        zombieHealth.originalHealthPoint = hitPoints;
-        zombieHealth.SetHealthPoint(hitPoints);
-        AddHitBox(root, "Spine_02", Tolvane::GameDefine::EBodyPart::Chest, -0.5f);
-        AddHitBox(root, "Head", Tolvane::GameDefine::EBodyPart::Head, 0.5f);
-        return zombieHealth;
-    }
-    void AddHitBox(engine::GameObject& root, const char* name, Tolvane::GameDefine::EBodyPart part,
-                   float height) {
-        auto& box = engine::GameObject::Create(name, root.transform());
-        box.layer = Tolvane::GameDefine::Layer::ZOMBIE;
-        box.transform().SetLocalPosition({0, height, 0});
-        box.AddComponent<engine::BoxCollider>().SetSize({0.5f, 0.5f, 0.5f});
-        auto& bodyPart = box.AddComponent<ZombieBodyPart>();
-        bodyPart._part = part;
-        bodyPart._zombieRoot = root;
-    }
+    ZombieHealth& AddZombie(float distance, int hitPoints) { return AddTargetZombie(distance, hitPoints); }
 
     /// Raises the rack's selected weapon and plays the arms' raise to its end.
     void RaiseSelected() {

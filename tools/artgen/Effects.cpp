@@ -60,7 +60,7 @@ Image MuzzleFlash() {
         float r = glm::length(p), a = std::atan2(p.y, p.x);
         float petals = std::pow(std::fabs(std::cos(a * 3.0f + 0.4f)), 6.0f) * 0.55f +
                        std::pow(std::fabs(std::cos(a * 2.0f)), 10.0f) * 0.35f;
-        float reach = 0.32f + petals + 0.12f * Fbm({p.x * 3.0f, p.y * 3.0f, 0.5f}, 11);
+        float reach = 0.85f * (0.32f + petals + 0.12f * Fbm({p.x * 3.0f, p.y * 3.0f, 0.5f}, 11));
         float body = 1.0f - Smoothstep(0.0f, reach, r);
         float core = 1.0f - Smoothstep(0.0f, 0.3f, r);
         float heat = std::max(core, body * 0.7f);
@@ -144,7 +144,8 @@ Image Flame() {
         float d = std::fabs(p.x + 0.15f * (n - 0.5f)) / std::max(width, 1e-3f);
         float body = 1.0f - Smoothstep(0.6f, 1.0f, d + 0.35f * (n - 0.5f));
         float heat = (1.0f - d) * (1.0f - 0.6f * y);
-        return Texel{Heat(0.3f + 0.8f * heat), body * Smoothstep(0.0f, 0.15f, y)};
+        float ends = Smoothstep(0.0f, 0.15f, y) * (1.0f - Smoothstep(0.85f, 0.98f, y));
+        return Texel{Heat(std::max(0.42f, 0.3f + 0.8f * heat)), body * ends};
     });
 }
 
@@ -185,10 +186,10 @@ Image BulletHole() {
 Image Fireball() {
     return Paint(128, 128, [](glm::vec2 p) {
         float n = Fbm({p.x * 2.2f, p.y * 2.2f, 6.0f}, 61);
-        float r = glm::length(p) * (0.85f + 0.35f * (0.5f - n));
-        float alpha = 1.0f - Smoothstep(0.6f, 0.9f, r);
+        float r = glm::length(p) * (0.95f + 0.3f * (0.5f - n));
+        float alpha = 1.0f - Smoothstep(0.55f, 0.8f, r);
         float heat = 1.0f - Smoothstep(0.0f, 0.8f, r) + 0.25f * (n - 0.5f);
-        glm::vec3 c = glm::mix(glm::vec3(0.18f, 0.1f, 0.07f), Heat(heat), Smoothstep(0.1f, 0.35f, heat));
+        glm::vec3 c = glm::mix(glm::vec3(0.36f, 0.2f, 0.12f), Heat(heat), Smoothstep(0.1f, 0.35f, heat));
         return Texel{c, alpha};
     });
 }
@@ -231,7 +232,7 @@ OutputGroup EffectGroup() {
     png("blood_drop.png", BloodDrop);
     png("spark.png", Spark);
     png("dust_puff.png", [] { return Cloud({0.62f, 0.55f, 0.44f}, 71, 0.8f); });
-    png("smoke.png", [] { return Cloud({0.45f, 0.45f, 0.47f}, 72, 0.7f); });
+    png("smoke.png", [] { return Cloud({0.45f, 0.45f, 0.47f}, 72, 0.75f); });
     png("flame.png", Flame);
     png("lightning_arc.png", LightningArc);
     png("bullet_hole.png", BulletHole);

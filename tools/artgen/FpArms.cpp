@@ -76,10 +76,12 @@ void AddHand(Field& f, const HandPlace& place, glm::vec3 origin, int bone) {
     auto cap = [&](glm::vec3 a, glm::vec3 b, float ra, float rb, int zone, float blend) {
         f.Add(Cap(at(a), at(b), ra, rb, bone, zone, blend));
     };
-    cap({0.0f, -0.002f, -0.04f}, {0.0f, -0.002f, 0.0f}, 0.03f, 0.028f, Glove, 0.004f);
-    cap({0.0f, -0.002f, -0.03f}, {0.0f, -0.002f, -0.019f}, 0.0315f, 0.0315f, GlovePad, 0.002f);
-    cap({0.01f, -0.004f, 0.0f}, {0.01f, -0.004f, 0.02f}, 0.021f, 0.02f, Glove, 0.01f);
-    cap({-0.01f, -0.004f, 0.0f}, {-0.01f, -0.004f, 0.02f}, 0.021f, 0.02f, Glove, 0.01f);
+    // The glove's cuff: oval like the wrist it closes round, with a strap across it.
+    for (float x : {0.009f, -0.009f}) {
+        cap({x, -0.002f, -0.055f}, {x, -0.002f, 0.0f}, 0.0215f, 0.02f, Glove, 0.006f);
+        cap({x, -0.002f, -0.042f}, {x, -0.002f, -0.032f}, 0.0235f, 0.0235f, GlovePad, 0.002f);
+        cap({x, -0.004f, 0.0f}, {x, -0.004f, 0.02f}, 0.0185f, 0.018f, Glove, 0.01f);
+    }
     cap({0.0f, -0.008f, 0.03f}, {0.0f, -0.008f, 0.068f}, 0.016f, 0.016f, Glove, 0.012f);
     for (const FingerSpec& finger : kFingers) {
         glm::vec3 base(finger.knuckle.x * 0.55f, -0.001f, 0.016f);

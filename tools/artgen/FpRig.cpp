@@ -43,7 +43,7 @@ Hold MixHold(const Hold& a, const Hold& b, float t) {
     Hold h;
     h.offset = glm::mix(a.offset, b.offset, t);
     h.turn = glm::mix(a.turn, b.turn, t);
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kMaxParts; ++i) {
         h.part[i] = glm::mix(a.part[i], b.part[i], t);
         h.spin[i] = a.spin[i] + (b.spin[i] - a.spin[i]) * t;
     }
@@ -97,7 +97,9 @@ struct FpRig {
         rig.Add("Hand_L", ForearmL, wristL - elbowL);
         rig.Add(def.root, HandR, def.grip - wristR);
         for (const WeaponPart& p : def.parts)
-            parts.push_back(rig.Add(p.name, WeaponRoot, p.pivot));
+            parts.push_back(p.parent < 0 ? rig.Add(p.name, WeaponRoot, p.pivot)
+                                         : rig.Add(p.name, parts[size_t(p.parent)],
+                                                   p.pivot - def.parts[size_t(p.parent)].pivot));
         rig.Add("Muzzle", WeaponRoot, def.muzzle);
         armR = {kShoulderR, elbowR, wristR, def.grip, right, ArmR};
         armL = {kShoulderL, elbowL, wristL, def.leftFreeAtRest ? wristL : anchor, left, ArmL};
@@ -186,7 +188,7 @@ void FpClips::AddCommon(const Hold& ready) {
         return h;
     }));
     Hold low = Lowered(), nearly = ready;
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < kMaxParts; ++i) {
         low.part[i] = ready.part[i];
         low.spin[i] = ready.spin[i];
     }
@@ -205,11 +207,13 @@ Mesh& WeaponShapes::Target() {
 }
 
 void WeaponShapes::Box(int part, glm::vec3 centre, glm::vec3 half, glm::vec3 color, glm::quat turn) {
-    AddBox(Target(), centre, half, turn, color, part + 1);
+    AddBox(Target(), centre + placeOffset, half, turn, color, Bone(part));
 }
 
 void WeaponShapes::Tube(int part, glm::vec3 a, glm::vec3 b, float ra, float rb, glm::vec3 color, int sides) {
     Mesh& m = Target();
+    a += placeOffset;
+    b += placeOffset;
     glm::vec3 axis = glm::normalize(b - a);
     glm::vec3 u =
         glm::normalize(glm::cross(axis, std::fabs(axis.y) < 0.9f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
@@ -221,7 +225,7 @@ void WeaponShapes::Tube(int part, glm::vec3 a, glm::vec3 b, float ra, float rb, 
         m.vertices.push_back(Vertex{.position = p,
                                     .normal = n,
                                     .color = glm::vec4(color * shade, 1.0f),
-                                    .joints = glm::u16vec4(uint16_t(part + 1), 0, 0, 0)});
+                                    .joints = glm::u16vec4(uint16_t(Bone(part)), 0, 0, 0)});
         return uint32_t(m.vertices.size() - 1);
     };
     uint32_t base = uint32_t(m.vertices.size());

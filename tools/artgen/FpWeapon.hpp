@@ -33,16 +33,18 @@ struct HandPlace {
 
 HandPlace PlaceHand(const HandGrip& grip, bool right);
 
+constexpr int kMaxParts = 6;
+
 /// One pose of a weapon in the hands. Clips are sequences of these, eased between.
 struct Hold {
-    glm::vec3 offset{0.0f};    ///< Metres the grip moves, eye space.
-    glm::vec3 turn{0.0f};      ///< Degrees about the grip: pitch (muzzle down +), yaw, roll.
-    glm::vec3 part[4]{};       ///< Each moving part's translation, weapon frame.
-    float spin[4]{};           ///< Each moving part's turn about its own axis, degrees.
-    float leftAway = 0.0f;     ///< 0 on the weapon, 1 at `leftFree`.
-    glm::vec3 leftFree{0.0f};  ///< Eye-space wrist offset from the free rest, while away.
-    glm::vec3 leftTurn{0.0f};  ///< Degrees added to the free hand's turn.
-    glm::vec3 leftShift{0.0f}; ///< Metres the left hand slides along the weapon from its grip.
+    glm::vec3 offset{0.0f};      ///< Metres the grip moves, eye space.
+    glm::vec3 turn{0.0f};        ///< Degrees about the grip: pitch (muzzle down +), yaw, roll.
+    glm::vec3 part[kMaxParts]{}; ///< Each moving part's translation, in its parent's frame.
+    float spin[kMaxParts]{};     ///< Each moving part's turn about its own axis, degrees.
+    float leftAway = 0.0f;       ///< 0 on the weapon, 1 at `leftFree`.
+    glm::vec3 leftFree{0.0f};    ///< Eye-space wrist offset from the free rest, while away.
+    glm::vec3 leftTurn{0.0f};    ///< Degrees added to the free hand's turn.
+    glm::vec3 leftShift{0.0f};   ///< Metres the left hand slides along the weapon from its grip.
 };
 
 struct HoldKey {
@@ -56,6 +58,7 @@ struct WeaponPart {
     glm::vec3 pivot{0.0f};   ///< Weapon frame; the part turns about it.
     glm::vec3 axis{0, 0, 1}; ///< Axis of `Hold::spin`.
     bool onLeftHand = false; ///< Rides the left hand instead (a shell being loaded).
+    int parent = -1;         ///< The part it hangs from (a second pistol's slide), or the root.
 };
 
 /// Shapes of a weapon in its own frame, each bound to the root (-1) or a part, in named mesh nodes.
@@ -65,13 +68,23 @@ public:
     /// A prism of `sides` round the segment a→b: smooth flanks and flat caps.
     void Tube(int part, glm::vec3 a, glm::vec3 b, float ra, float rb, glm::vec3 color, int sides = 10);
     void Node(const std::string& name) { current = name; }
+    /// Where the shapes that follow go: moved by `offset`, the root's shapes onto part `root` and every
+    /// part's onto the part `shift` places later (a second copy of a weapon on parts of its own).
+    void Place(glm::vec3 offset, int root = -1, int shift = 0) {
+        placeOffset = offset;
+        placeRoot = root;
+        placeShift = shift;
+    }
 
     std::map<std::string, Mesh> meshes;
     std::vector<std::string> order;
 
 private:
     Mesh& Target();
+    int Bone(int part) const { return 1 + (part < 0 ? placeRoot : part + placeShift); }
     std::string current = "Weapon";
+    glm::vec3 placeOffset{0.0f};
+    int placeRoot = -1, placeShift = 0;
 };
 
 struct WeaponDef {
@@ -126,7 +139,15 @@ WeaponDef CrowbarDef();
 WeaponDef RifleDef();
 WeaponDef ShotgunDef();
 WeaponDef LauncherDef();
+WeaponDef MinigunDef();
+WeaponDef DualPistolsDef();
+WeaponDef FlamethrowerDef();
+WeaponDef ChainsawDef();
+/// The pistol's shapes, for every weapon that carries one.
+void PistolShapes(WeaponShapes& s);
 Model RocketModel();
+Model SawBladeModel();
+Model FireworkModel();
 
 glm::vec3 Lin(glm::vec3 c);
 

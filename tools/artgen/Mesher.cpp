@@ -32,10 +32,22 @@ Grid Sample(const Field& field, float cell) {
     g.ny = n.y;
     g.nz = n.z;
     g.value.resize(size_t(n.x) * n.y * n.z);
-    for (int z = 0; z < n.z; ++z)
-        for (int y = 0; y < n.y; ++y)
-            for (int x = 0; x < n.x; ++x)
-                g.value[g.Index(x, y, z)] = field.Distance(g.Point(x, y, z));
+    // Most of the grid is far from the surface, where only the sign matters: a block whose centre is
+    // further from the surface than the block's own half-diagonal (plus a cell) holds no crossing, so it
+    // takes its centre's value and only blocks near the surface are sampled point by point.
+    const int block = 4;
+    const float reach = (0.5f * float(block) * std::sqrt(3.0f) + 1.0f) * cell;
+    for (int bz = 0; bz < n.z; bz += block)
+        for (int by = 0; by < n.y; by += block)
+            for (int bx = 0; bx < n.x; bx += block) {
+                glm::vec3 centre = g.Point(bx, by, bz) + glm::vec3(0.5f * float(block - 1) * cell);
+                float d = field.Distance(centre);
+                bool far = std::fabs(d) > reach;
+                for (int z = bz; z < std::min(bz + block, n.z); ++z)
+                    for (int y = by; y < std::min(by + block, n.y); ++y)
+                        for (int x = bx; x < std::min(bx + block, n.x); ++x)
+                            g.value[g.Index(x, y, z)] = far ? d : field.Distance(g.Point(x, y, z));
+            }
     return g;
 }
 

@@ -11,10 +11,6 @@ namespace {
 
 constexpr float kTau = 6.2831853f;
 
-float Env(float t, float attack, float decay) {
-    return t < attack ? t / attack : std::exp(-(t - attack) / decay);
-}
-
 /// A shot in three layers: the mechanism's click, the body's thump and crack, and the tail of the
 /// report rolling off the street.
 Samples PistolShot() {
@@ -133,20 +129,14 @@ Samples Click() {
     return out;
 }
 
-/// Ends a one-shot on silence: a 10 ms fade, so the last sample never steps to zero with a click.
-std::vector<uint8_t> OneShot(Samples s, float peak = 0.89f) {
-    size_t fade = std::min(s.size(), Frames(0.01f));
-    for (size_t i = 0; i < fade; ++i)
-        s[s.size() - 1 - i] *= float(i) / float(fade);
-    return EncodeWav(std::move(s), peak);
-}
-
 } // namespace
 
 Samples BattleMusic();
 Samples LobbyMusic();
 Samples BossMusic();
 Samples GameOverMusic();
+void AddWeaponSounds(OutputGroup& group);
+void AddInterfaceSounds(OutputGroup& group);
 
 OutputGroup SoundGroup() {
     OutputGroup g{"sounds", {}};
@@ -161,6 +151,8 @@ OutputGroup SoundGroup() {
     g.outputs.push_back({"music_lobby.wav", [] { return EncodeWav(LobbyMusic(), 0.8f); }});
     g.outputs.push_back({"music_boss.wav", [] { return EncodeWav(BossMusic(), 0.8f); }});
     g.outputs.push_back({"music_gameover.wav", [] { return EncodeWav(GameOverMusic(), 0.8f); }});
+    AddWeaponSounds(g);
+    AddInterfaceSounds(g);
     return g;
 }
 

@@ -1,5 +1,6 @@
 #include "Synth.hpp"
 #include "Wav.hpp"
+#include <algorithm>
 #include <cmath>
 
 namespace artgen {
@@ -60,6 +61,17 @@ Biquad Biquad::WithStateOf(const Biquad& other) const {
 
 size_t Frames(float seconds) {
     return size_t(seconds * float(kSampleRate));
+}
+
+float Env(float t, float attack, float decay) {
+    return t < attack ? t / attack : std::exp(-(t - attack) / decay);
+}
+
+std::vector<uint8_t> OneShot(Samples s, float peak) {
+    size_t fade = std::min(s.size(), Frames(0.01f));
+    for (size_t i = 0; i < fade; ++i)
+        s[s.size() - 1 - i] *= float(i) / float(fade);
+    return EncodeWav(std::move(s), peak);
 }
 
 void MixInto(Samples& dst, const Samples& src, size_t at, float gain, bool wrap) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace artgen {
@@ -26,5 +27,11 @@ size_t Frames(float seconds);
 /// Adds `src` into `dst` at `at` samples with gain; with `wrap`, what runs past the end comes in at the
 /// start, which is how a loop's tails carry over its seam without a click.
 void MixInto(Samples& dst, const Samples& src, size_t at, float gain, bool wrap = false);
+
+/// A linear rise over `attack` seconds, then an exponential fall with time constant `decay`.
+float Env(float t, float attack, float decay);
+/// Ends a one-shot on silence (a 10 ms fade, so the last sample never steps to zero with a click) and
+/// encodes it normalised to `peak`.
+std::vector<uint8_t> OneShot(Samples s, float peak = 0.89f);
 
 } // namespace artgen

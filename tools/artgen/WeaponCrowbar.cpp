@@ -16,19 +16,20 @@ void CrowbarShapes(WeaponShapes& s) {
     s.Tube(-1, {0, -0.05f, 0}, {0, 0.075f, 0}, 0.0145f, 0.0145f, tape, 8);
     for (float y : {-0.05f, 0.075f})
         s.Tube(-1, {0, y - 0.004f, 0}, {0, y + 0.004f, 0}, 0.0158f, 0.0158f, tape * 1.6f, 8);
-    // The hook: an arc forward over the top, bare steel where the paint has worn off.
+    // The hook: an arc over the top towards the bar's left, so from the eye it shows its profile; bare
+    // steel where the paint has worn off.
     const int steps = 7;
     glm::vec3 prev{0, 0.42f, 0};
     for (int i = 1; i <= steps; ++i) {
         float a = 3.14159265f * float(i) / float(steps);
-        glm::vec3 p{0, 0.42f + 0.055f * std::sin(a), 0.055f - 0.055f * std::cos(a)};
+        glm::vec3 p{0.055f - 0.055f * std::cos(a), 0.42f + 0.055f * std::sin(a), 0};
         float r = 0.0125f - 0.003f * float(i) / float(steps);
         s.Tube(-1, prev, p, r + 0.0002f * float(i), r, i > 4 ? steel : paint, 6);
         prev = p;
     }
     for (float x : {-0.004f, 0.004f})
-        s.Box(-1, prev + glm::vec3(x, -0.02f, 0.004f), {0.003f, 0.02f, 0.006f}, steel,
-              glm::angleAxis(glm::radians(12.0f), glm::vec3(1, 0, 0)));
+        s.Box(-1, prev + glm::vec3(0.004f, -0.02f, x), {0.006f, 0.02f, 0.003f}, steel,
+              glm::angleAxis(glm::radians(-12.0f), glm::vec3(0, 0, 1)));
 }
 
 Hold Turned(glm::vec3 offset, glm::vec3 turn) {
@@ -54,8 +55,8 @@ void CrowbarClips(FpClips& c) {
     c.Add(c.Keyed("Armature_Fire_2", {{0.0f, ready},
                                       {0.15f, Turned({0.1f, 0.03f, -0.04f}, {-10.0f, 10.0f, -50.0f})},
                                       {0.21f, Turned({0.1f, 0.03f, -0.03f}, {-8.0f, 8.0f, -48.0f})},
-                                      {0.32f, Turned({0.08f, 0.11f, 0.04f}, {40.0f, -30.0f, 0.0f})},
-                                      {0.44f, Turned({0.0f, 0.04f, 0.02f}, {55.0f, -55.0f, 0.0f})},
+                                      {0.32f, Turned({0.2f, 0.08f, 0.02f}, {40.0f, -40.0f, 0.0f})},
+                                      {0.44f, Turned({0.08f, 0.02f, 0.02f}, {55.0f, -65.0f, 0.0f})},
                                       {0.74f, ready}}),
           {{0.3f, "Handle_Start_Fire_1", 0}, {0.64f, "Handle_Melee_2_End", 0}});
     // Nothing to reload: the bar is brought up to look at the claw and let back down.
@@ -71,8 +72,8 @@ WeaponDef CrowbarDef() {
     d.file = "crowbar";
     d.root = "Crowbar";
     d.grip = {-0.16f, -0.2f, 0.42f};
-    d.present = {42.0f, 0.0f, 6.0f};
-    d.muzzle = {0.0f, 0.47f, 0.06f};
+    d.present = {35.0f, 0.0f, -10.0f};
+    d.muzzle = {0.06f, 0.47f, 0.0f};
     d.right = HandGrip{.at = {0.0f, 0.0f, 0.0f},
                        .axis = {0, 1, 0},
                        .fingers = {-0.55f, 0, 1},

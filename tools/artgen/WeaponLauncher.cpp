@@ -53,7 +53,7 @@ void LauncherShapes(WeaponShapes& s) {
     s.Box(-1, {0.0f, 0.0f, 0.21f}, {0.013f, 0.04f, 0.017f}, black, rake);
     s.Box(-1, {0.0f, 0.036f, 0.21f}, {0.016f, 0.006f, 0.03f}, black);
     // The loaded rocket is a mesh of its own, so the game can hide it once it has flown.
-    s.Node("Rocket");
+    s.Node("RocketModel");
     RocketShapes(s, Rocket, axis(kMuzzleZ));
 }
 

@@ -9,6 +9,8 @@ enum PistolPart { Slide, Magazine };
 /// The grip rakes back; the magazine slides out along it.
 const glm::vec3 kGripDown = glm::normalize(glm::vec3(0.0f, -1.0f, -0.25f));
 
+} // namespace
+
 /// The pistol "Warden 9": a squared slide over a polymer frame, the magazine in the raked grip.
 void PistolShapes(WeaponShapes& s) {
     glm::quat none(1, 0, 0, 0), rake = glm::angleAxis(glm::radians(-14.0f), glm::vec3(1, 0, 0));
@@ -32,6 +34,8 @@ void PistolShapes(WeaponShapes& s) {
     s.Box(Magazine, well + kGripDown * 0.062f, {0.016f, 0.006f, 0.025f}, polymer * 1.2f, rake);
     s.Box(Magazine, well + kGripDown * 0.01f, {0.011f, 0.048f, 0.016f}, Lin({0.35f, 0.3f, 0.12f}), rake);
 }
+
+namespace {
 
 Hold Pistol(float slideBack, float magazineOut) {
     Hold h;

@@ -20,7 +20,7 @@ glm::quat Pitch(float degrees) {
 /// The pump shotgun "Harrow 12": blued receiver, walnut pump, grip and stock, a magazine tube under a
 /// long barrel with a bead at its end.
 void ShotgunShapes(WeaponShapes& s) {
-    glm::vec3 blued = Lin({0.12f, 0.12f, 0.14f}), wood = Lin({0.45f, 0.26f, 0.13f}),
+    glm::vec3 blued = Lin({0.2f, 0.2f, 0.23f}), wood = Lin({0.45f, 0.26f, 0.13f}),
               dark = Lin({0.04f, 0.04f, 0.04f}), brass = Lin({0.75f, 0.58f, 0.25f}),
               red = Lin({0.6f, 0.08f, 0.05f});
     s.Box(-1, {0, 0.025f, 0.035f}, {0.021f, 0.032f, 0.1f}, blued);
@@ -72,7 +72,7 @@ void ShotgunClips(FpClips& c) {
     c.AddCommon(ready);
     Hold kick = ready, settle = ready, back = ready;
     kick.offset = {0.0f, 0.022f, -0.065f};
-    kick.turn = {-11.0f, 1.0f, -2.0f};
+    kick.turn = {-8.0f, -2.0f, -2.0f};
     settle.offset = {0.0f, -0.004f, 0.004f};
     settle.turn = {1.5f, 0.0f, 0.0f};
     back.offset = {0.0f, -0.012f, -0.01f};
@@ -127,7 +127,7 @@ WeaponDef ShotgunDef() {
     d.parts = {{"Pump", {0.0f, 0.012f, 0.29f}}, {"Shell", {0.0f, 0.0f, 0.0f}, {0, 0, 1}, true}};
     d.leftPart = Pump;
     d.grip = {-0.1f, -0.15f, 0.22f};
-    d.present = {-1.0f, 5.0f, -3.0f};
+    d.present = {-1.0f, 3.0f, -3.0f};
     d.muzzle = {0.0f, 0.045f, 0.625f};
     glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.32f));
     d.right = HandGrip{.at = {0.0f, -0.04f, -0.022f},

@@ -1,6 +1,6 @@
 #include "battle/zombie/Zombie.h"
 
-#include "battle/SpawnZombies.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/CharacterMovement.h"
 #include "battle/zombie/Hungriness.h"
 #include "battle/zombie/JumpAction.h"

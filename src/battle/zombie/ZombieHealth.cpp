@@ -1,6 +1,6 @@
 #include "battle/zombie/ZombieHealth.h"
 
-#include "battle/SpawnZombies.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieBodyPart.h"
 #include "battle/zombie/ZombieMovement.h"

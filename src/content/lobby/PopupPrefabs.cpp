@@ -211,10 +211,11 @@ engine::GameObject& BuildUnlockWeapon() {
 void RegisterPopupPrefabs() {
     auto& world = engine::World::Get();
     world.RegisterPrefab("Prefabs/UI/CanvasEnergy", []() -> engine::GameObject& { return BuildEnergy(); });
-    world.RegisterPrefab("Prefabs/UI/CanvasRating", []() -> engine::GameObject& { return BuildRating(); });
-    world.RegisterPrefab("Prefabs/UI/CanvasFeedback",
+    world.RegisterPrefab("Prefabs/UI/CanvasRatingMenu",
+                         []() -> engine::GameObject& { return BuildRating(); });
+    world.RegisterPrefab("Prefabs/UI/CanvasFeedbakMenu",
                          []() -> engine::GameObject& { return BuildFeedback(); });
-    world.RegisterPrefab("Prefabs/UI/CanvasThankYou",
+    world.RegisterPrefab("Prefabs/UI/CanvasThankYouMenu",
                          []() -> engine::GameObject& { return BuildThankYou(); });
     world.RegisterPrefab("Prefabs/UI/CanvasGoldPackOffer", []() -> engine::GameObject& {
         return BuildCurrencyOffer("CanvasGoldPackOffer", PackageType::Gold);

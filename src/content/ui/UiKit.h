@@ -23,12 +23,17 @@ struct Place {
 };
 
 engine::RectTransform& Rect(const std::string& name, engine::Transform& parent, Place place);
+/// A panel of the theme's rounded shape in `colour`.
 engine::UiImage& Panel(const std::string& name, engine::Transform& parent, Place place, glm::vec4 colour);
+/// A full-size plain rectangle (backdrops, covers).
 engine::UiImage& Cover(const std::string& name, engine::Transform& parent, glm::vec4 colour);
+/// A label that shrinks to fit its box, so every language fits; outlined when it sits over the 3D view.
 engine::UiText& Label(const std::string& name, engine::Transform& parent, Place place,
                       const std::string& text, float size, glm::vec4 colour, bool outlined = false);
 engine::UiImage& Icon(const std::string& name, engine::Transform& parent, Place place, std::string_view icon,
                       glm::vec4 colour = glm::vec4(1));
+/// A themed button: a rounded panel in `colour` with an icon on the left, a label, or both; its object
+/// carries `name` (the control name the journeys use).
 Grimhollow::AnimatedUIButton& Button(const std::string& name, engine::Transform& parent, Place place,
                                      glm::vec4 colour, std::string_view icon, const std::string& label,
                                      std::function<void()> onClick = {});

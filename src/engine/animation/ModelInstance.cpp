@@ -94,6 +94,8 @@ std::shared_ptr<Mesh> ModelInstance::ToMesh(const MeshData& data, std::string_vi
     for (const SubMesh& part : data.subMeshes) {
         mesh->subMeshes.push_back({part.firstIndex, part.indexCount});
     }
+    // The bounds, which culling reads: a mesh without them is never drawn.
+    mesh->MarkChanged();
     if (!key.empty()) {
         MeshCache().emplace(std::move(key), mesh);
     }

@@ -28,8 +28,10 @@ struct Scheduler {
 };
 
 Scheduler& Sched() {
-    static Scheduler scheduler;
-    return scheduler;
+    // Never destroyed: the world's objects may outlive it at exit, and each one's components stop their
+    // routines as they go.
+    static auto* scheduler = new Scheduler;
+    return *scheduler;
 }
 
 std::suspend_always Await(Routine::promise_type& promise, Routine::WaitKind kind) {

@@ -31,7 +31,12 @@ void ContinueBattleEnd() {
     ui->isWin ? flow->OnBattleWon() : flow->OnBattleLost();
 }
 
-bool RatingMenu::CanShowRatingMenu() {
+RatingMenu* RatingMenu::Instance() {
+    auto* ui = BattleUiManager::Instance();
+    return ui != nullptr ? dynamic_cast<RatingMenu*>(ui->Screen("CanvasRatingMenu")) : nullptr;
+}
+
+bool RatingMenu::CanShowRatingMenu() const {
     auto* ui = BattleUiManager::Instance();
     auto* player = Player::Instance();
     if (ui == nullptr || !ui->isWin || (player != nullptr && !player->IsNormalMode())) {

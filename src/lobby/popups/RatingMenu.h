@@ -12,7 +12,8 @@ namespace Grimhollow {
 /// any rating ends the asking for good. The battle's end goes on when the popup closes.
 class RatingMenu : public UiScreen {
 public:
-    static RatingMenu* Instance() { return instance_.Get(); }
+    /// The popup, loaded through the screen manager on first need (it waits inactive until shown).
+    static RatingMenu* Instance();
 
     engine::Ref<AnimatedUIButton> rateButton;
     std::array<engine::Ref<AnimatedUIButton>, 5> starsButton;
@@ -24,7 +25,7 @@ public:
 
     /// True once for each offer: the battle was won, in the normal mode, on the asking day, and the
     /// player has not rated; it moves the asking day 20 days on.
-    static bool CanShowRatingMenu();
+    bool CanShowRatingMenu() const;
     void StarClicked(int starNum);
     void OnRateButtonClicked();
     void CloseRatingMenu() { Hide(); }
@@ -33,11 +34,7 @@ public:
     void OnFeedbackClicked();
 
 protected:
-    void OnCreated() override { instance_ = engine::Ref<RatingMenu>(this); }
     void OnEnabled() override;
-
-private:
-    static inline engine::Ref<RatingMenu> instance_;
 };
 
 /// Continues the battle's end as the rating popup would: the result screen, or the revive offer.

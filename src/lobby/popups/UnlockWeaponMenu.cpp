@@ -59,6 +59,9 @@ void UnlockWeaponMenu::Hide() {
 void UnlockWeaponMenu::Close() {
     UiScreen::Hide();
     BattleUiManager::SetCurrentScreen(BattleUiManager::PrevScreen);
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->RemoveUnLockWeaponPanel(this);
+    }
 }
 
 } // namespace Grimhollow

@@ -7,14 +7,6 @@
 #include <cmath>
 
 namespace sdk {
-namespace {
-
-// The close button's box, as fractions of the window from its top right corner. Larger is easier to hit
-// and covers more of the ad.
-constexpr float CloseBoxFraction = 0.15f;
-
-} // namespace
-
 HouseAdsSdk::HouseAdsSdk() = default;
 
 HouseAdsSdk::~HouseAdsSdk() {
@@ -58,13 +50,8 @@ bool HouseAdsSdk::IsRewardedVideoAvailable() const {
 }
 
 void HouseAdsSdk::ReportAvailability() {
-    SdkEnvironment::Later([this] {
-        bool available = IsRewardedVideoAvailable();
-        if (available != lastAvailable_) {
-            lastAvailable_ = available;
-            rewardedVideoAvailabilityChanged.Emit(available);
-        }
-    });
+    // Each report tells the state of its own frame, so a listener never keeps one that has gone.
+    SdkEnvironment::Later([this] { rewardedVideoAvailabilityChanged.Emit(IsRewardedVideoAvailable()); });
 }
 
 void HouseAdsSdk::ShowRewardedVideo(const std::string&) {
@@ -97,6 +84,9 @@ void HouseAdsSdk::Begin(Showing kind, float seconds) {
     length_ = seconds;
     startedAt_ = -1;
     closeRequested_ = false;
+    screen_.Show(kind == Showing::Video ? "GRIMHOLLOW\nHold the post. Survive the night."
+                                        : "GRIMHOLLOW\nNew guns in the shop",
+                 static_cast<int>(std::ceil(seconds)));
 }
 
 void HouseAdsSdk::StepHeld(double realNow) {
@@ -112,6 +102,7 @@ void HouseAdsSdk::StepHeld(double realNow) {
             interstitialShown.Emit();
         }
     }
+    screen_.SetSecondsLeft(SecondsLeft());
     if (closeRequested_ || TappedClose()) {
         Finish(false);
     } else if (realNow - startedAt_ >= length_) {
@@ -122,6 +113,7 @@ void HouseAdsSdk::StepHeld(double realNow) {
 void HouseAdsSdk::Finish(bool watched) {
     Showing kind = showing_;
     showing_ = Showing::None;
+    screen_.Hide();
     if (kind == Showing::Interstitial) {
         interstitialClosed.Emit();
         return;
@@ -140,8 +132,8 @@ bool HouseAdsSdk::TappedClose() const {
         if (event.type == engine::InputEventType::KeyDown && event.text == "Escape") {
             return true;
         }
-        if (event.type == engine::InputEventType::PointerDown && event.x >= width * (1 - CloseBoxFraction) &&
-            event.y <= height * CloseBoxFraction) {
+        if (event.type == engine::InputEventType::PointerDown &&
+            HouseAdScreen::OnClose(event.x, event.y, width, height)) {
             return true;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/ads/HouseAdScreen.h"
 #include "sdk/ads/IAdsSdk.h"
 
 namespace sdk {
@@ -61,7 +62,6 @@ private:
 
     VideoOutcome outcome_ = VideoOutcome::Reward;
     bool initialised_ = false;
-    bool lastAvailable_ = false;
     std::uint64_t reachabilityHook_ = 0;
     Showing showing_ = Showing::None;
     double startedAt_ = -1; ///< real seconds; -1 until the first held frame
@@ -74,6 +74,7 @@ private:
     bool bannerVisible_ = false;
     std::uint64_t bannerLoad_ = 0; ///< names the load in flight, so a destroyed one never answers
     BannerPosition bannerPosition_ = BannerPosition::Bottom;
+    HouseAdScreen screen_;
 };
 
 } // namespace sdk

@@ -3,8 +3,6 @@
 #include "engine/scene/Component.h"
 #include "engine/widgets/RectTransform.h"
 
-#include <functional>
-
 namespace Grimhollow {
 
 /// The root of a screen: an object the screen manager activates and deactivates, and its `border`, the

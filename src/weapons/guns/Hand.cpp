@@ -76,8 +76,9 @@ void Hand::Reset(ResetMode /*mode*/) {
     anim->SetBool(ShootKeyHash, false);
     anim->ResetTrigger(ReloadKeyHash);
     anim->SetBool(IsActiveKeyHash, false);
-    // Lowered: the rack raises the battle's weapon when the battle starts.
-    anim->Play(HandDownState);
+    // Just past the end of the lowering: lowered at once, and its end event, which would make the rack
+    // raise a weapon, is not crossed. The rack raises the battle's weapon when the battle starts.
+    anim->Play(HandDownState, JustPastTheEnd);
 }
 
 void Hand::AnimEventReloadDone() {

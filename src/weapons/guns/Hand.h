@@ -35,6 +35,8 @@ public:
     static constexpr int HandUpKeyHash = engine::Animator::StringToHash("HandUp");
     static constexpr int ReChargingKeyHash = engine::Animator::StringToHash("ReCharging");
     static constexpr const char* HandDownState = "Armature_HandDown_01";
+    /// A normalised time beyond a clip's end event (events are crossed from where a state starts).
+    static constexpr float JustPastTheEnd = 1.01f;
 
     engine::Ref<engine::MeshRenderer> handRenderer;
     engine::Ref<engine::Animator> anim;

@@ -15,7 +15,7 @@ namespace Grimhollow {
 
 void MeleeMechanism::ApplyAnimationScales() {
     ShootingMechanism::ApplyAnimationScales();
-    if (!gun->hand->gameObject().ActiveInHierarchy() || gunSpec().baseFireRateInRpm == 0) {
+    if (!DrivesHand() || gunSpec().baseFireRateInRpm == 0) {
         return;
     }
     shootSpeedScale = _allowScaleAnimTime ? _animationTime * (float(fireRate) / 60.0f)
@@ -58,7 +58,7 @@ void MeleeMechanism::Fire() {
 
 void MeleeMechanism::FireByEvent() {
     PlayShootSound();
-    if (Strike() && impact.transform.Get() != &impact.hit.transform()) {
+    if (Strike() == Struck::Zombie) {
         StopShootSound();
         PlayHitSound();
     }
@@ -67,12 +67,12 @@ void MeleeMechanism::FireByEvent() {
     }
 }
 
-bool MeleeMechanism::Strike() {
+MeleeMechanism::Struck MeleeMechanism::Strike() {
     engine::Ray ray = AccuracyModifier::AdjustAimingRay(aimingCamera->transform(), 0);
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(ray.origin, ray.direction, hit, attackRange, hitMask,
                                   engine::QueryTriggerInteraction::Ignore)) {
-        return false;
+        return Struck::Nothing;
     }
     bool onZombie = AimImpact(impact, hit);
     if (onZombie) {
@@ -85,7 +85,7 @@ bool MeleeMechanism::Strike() {
     if (meleeSlashEffect) {
         meleeSlashEffect->Play();
     }
-    return true;
+    return onZombie ? Struck::Zombie : Struck::Scenery;
 }
 
 void MeleeMechanism::CancelFiringRequest() {

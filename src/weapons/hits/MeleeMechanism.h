@@ -48,9 +48,11 @@ protected:
     void UpdateFiring() override;
 
 private:
+    enum class Struck { Nothing, Scenery, Zombie };
+
     void StartSwing();
-    /// The swing's ray; on a hit, the zombie's damage and the effects. True when something was hit.
-    bool Strike();
+    /// The swing's ray; on a hit, the zombie's damage and the effects.
+    Struck Strike();
 };
 
 } // namespace Grimhollow

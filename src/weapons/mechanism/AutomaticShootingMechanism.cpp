@@ -18,8 +18,7 @@ float AutomaticShootingMechanism::ReadinessPercent() const {
 
 void AutomaticShootingMechanism::ApplyAnimationScales() {
     ShootingMechanism::ApplyAnimationScales();
-    Hand& hand = *gun->hand;
-    if (!hand.gameObject().ActiveInHierarchy()) {
+    if (!DrivesHand()) {
         return;
     }
     int baseRate = gunSpec().baseFireRateInRpm;
@@ -27,7 +26,7 @@ void AutomaticShootingMechanism::ApplyAnimationScales() {
         // Whole steps on purpose: the shot clip plays at 1x until the rate has at least doubled.
         shootSpeedScale = float(fireRate / baseRate);
     }
-    hand.SetShootSpeedScale(shootSpeedScale);
+    gun->hand->SetShootSpeedScale(shootSpeedScale);
 }
 
 void AutomaticShootingMechanism::OnUpdate() {

@@ -6,8 +6,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
-#include "ui/BattleUiManager.h"
 #include "ui/hud/KillFeedbackManager.h"
+#include "ui/manager/BattleUiManager.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/guns/WeaponSound.h"
@@ -94,12 +94,16 @@ void ShootingMechanism::ApplyGunSpec() {
     ConfigApplied.OnNext({});
 }
 
+bool ShootingMechanism::DrivesHand() const {
+    const Hand& hand = *gun->hand;
+    return hand.gameObject().ActiveInHierarchy() && hand.Holder() == this;
+}
+
 void ShootingMechanism::ApplyAnimationScales() {
-    Hand& hand = *gun->hand;
-    if (!hand.gameObject().ActiveInHierarchy()) {
+    if (!DrivesHand()) {
         return;
     }
-    hand.SetReloadSpeedScale(reloadSpeedScale);
+    gun->hand->SetReloadSpeedScale(reloadSpeedScale);
     if (gun->gunAnimator) {
         gun->gunAnimator->SetFloat(Hand::ReloadScaleKeyHash, reloadSpeedScale);
     }
@@ -219,8 +223,8 @@ void ShootingMechanism::CheckKillFeedback(const Impact& impact, ZombieHealth& zo
 }
 
 void ShootingMechanism::PlayHandUp() {
-    gun->SetActive(true);
     gun->hand->Hold(*this);
+    gun->SetActive(true);
     bool inStartMenu = BattleUiManager::CurrentScreen == "StartMenu";
     if (inStartMenu) {
         PlayHandUpLobbySound(0);

@@ -95,6 +95,10 @@ public:
     void PlayHandUpLobbySound(int delay);
 
 protected:
+    /// The arms are shown and hold this weapon: only then does it set their speeds, since weapons that
+    /// share the arms would otherwise overwrite each other's.
+    bool DrivesHand() const;
+
     /// The shot decision of a frame in which the trigger is held and no reload runs.
     virtual void UpdateFiring() = 0;
 

@@ -1,0 +1,145 @@
+#include "content/ui/UiKit.h"
+#include "content/ui/UiPrefabs.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/Canvas.h"
+#include "ui/hud/HudKeys.h"
+#include "ui/hud/HudMenu.h"
+#include "ui/hud/HudWidgets.h"
+#include "ui/theme/UiTheme.h"
+
+namespace content::ui {
+
+using namespace Grimhollow;
+
+namespace {
+
+constexpr int HudOrder = 10;
+
+void BuildSlots(HudMenu& hud, engine::Transform& root) {
+    for (int i = 0; i < 4; ++i) {
+        auto& slot = Panel("Hud.Slot" + std::to_string(i + 1), root,
+                           {{0, 0}, {28 + 118 * float(i), 28}, {108, 84}, {0, 0}}, UiTheme::Panel);
+        auto& toggle = slot.gameObject().AddComponent<engine::Toggle>();
+        toggle.targetGraphic = engine::Ref<engine::Graphic>(slot);
+        toggle.disabledColor = UiTheme::Disabled;
+        auto& lit =
+            Panel("Selected", slot.transform(), {{0.5f, 0}, {0, 4}, {92, 6}, {0.5f, 0}}, UiTheme::Accent);
+        lit.raycastTarget = false;
+        toggle.graphic = engine::Ref<engine::Graphic>(lit);
+        Label("Key", slot.transform(), {{0.5f, 0.5f}, {0, 4}, {90, 60}}, std::to_string(i + 1),
+              UiTheme::Heading, UiTheme::Text, true);
+        hud.gunToogles[std::size_t(i)] = engine::Ref<engine::Toggle>(toggle);
+    }
+    hud.gunToogles[0]->SetIsOnWithoutNotify(true);
+}
+
+void BuildActions(HudMenu& hud, engine::Transform& root) {
+    auto& shoot =
+        Button("Hud.Shoot", root, {{1, 0}, {-40, 40}, {190, 190}, {1, 0}}, UiTheme::Accent, "shoot", "");
+    shoot.playSound = false;
+    // The one round button: the thumb finds it without looking.
+    shoot.image->sprite = UiTheme::Icon("circle", 256);
+    shoot.image->type = engine::UiImage::Type::Simple;
+    hud.shootButton = engine::Ref<engine::Button>(shoot);
+    engine::Ref<HudMenu> ref(hud);
+    auto& hold = shoot.gameObject().AddComponent<FireButton>();
+    hold.pressed.Connect([ref] {
+        if (ref) {
+            ref->OnShootDown();
+        }
+    });
+    hold.released.Connect([ref] {
+        if (ref) {
+            ref->OnShootUp();
+        }
+    });
+    auto& mask =
+        Icon("FiringMask", shoot.transform(), {{0.5f, 0.5f}, {0, 0}, {190, 190}}, "circle", {0, 0, 0, 0.35f});
+    mask.type = engine::UiImage::Type::Filled;
+    mask.fillMethod = engine::UiImage::FillMethod::Radial360;
+    mask.fillAmount = 0;
+    hud.firingButtonMask = engine::Ref<engine::UiImage>(mask);
+    auto& reload = Button("Hud.Reload", root, {{1, 0}, {-250, 48}, {110, 110}, {1, 0}}, UiTheme::Secondary,
+                          "reload", "");
+    hud.reloadButton = engine::Ref<AnimatedUIButton>(reload);
+    reload.onClick.Connect([ref] {
+        if (ref) {
+            ref->OnReloadClicked();
+        }
+    });
+    auto& progress =
+        Icon("ReloadFill", reload.transform(), {{0.5f, 0.5f}, {0, 0}, {110, 110}}, "ring", UiTheme::Accent);
+    progress.type = engine::UiImage::Type::Filled;
+    progress.fillMethod = engine::UiImage::FillMethod::Radial360;
+    progress.fillOrigin = 2;
+    progress.color.a = 0;
+    auto& percent = Label("Percent", reload.transform(), {{0.5f, 0}, {0, -22}, {110, 30}}, "", UiTheme::Small,
+                          UiTheme::Text, true);
+    percent.gameObject().SetActive(false);
+    auto& bar = reload.gameObject().AddComponent<ReloadBar>();
+    bar.btnFire = engine::Ref<engine::Selectable>(shoot);
+    bar.btnReload = engine::Ref<engine::Selectable>(reload);
+    bar.fillBar = engine::Ref<engine::UiImage>(progress);
+    bar.timeLeft = engine::Ref<engine::UiText>(percent);
+    auto& pause =
+        Button("Hud.Pause", root, {{1, 1}, {-24, -24}, {84, 84}, {1, 1}}, UiTheme::Secondary, "pause", "");
+    pause.onClick.Connect([ref] {
+        if (ref) {
+            ref->OnGamePaused();
+        }
+    });
+    hud.pauseButton = engine::Ref<AnimatedUIButton>(pause);
+    auto& aid = Button("Hud.FirstAid", root, {{1, 0}, {-250, 176}, {110, 110}, {1, 0}}, UiTheme::Secondary,
+                       "firstaid", "");
+    auto& badge = Panel("Badge", aid.transform(), {{1, 1}, {10, 10}, {46, 40}, {1, 1}}, UiTheme::Danger);
+    badge.raycastTarget = false;
+    auto& kits = Label("Count", badge.transform(), {{0.5f, 0.5f}, {0, 0}, {40, 34}}, "0", UiTheme::Body,
+                       UiTheme::Text);
+    auto& firstAid = aid.gameObject().AddComponent<UIBtnFirstAid>();
+    firstAid._btnFirstAid = engine::Ref<AnimatedUIButton>(aid);
+    firstAid._txtHealCount = engine::Ref<engine::UiText>(kits);
+    engine::Ref<UIBtnFirstAid> aidRef(firstAid);
+    aid.onClick.Connect([aidRef] {
+        if (aidRef) {
+            aidRef->ConsumeFirstAid();
+        }
+    });
+}
+
+void BuildStatus(HudMenu& hud, engine::Transform& root) {
+    auto& frame = Panel("HealthBar", root, {{0, 1}, {24, -24}, {380, 40}, {0, 1}}, UiTheme::Panel);
+    auto& lost =
+        Panel("Lost", frame.transform(), {{0, 0.5f}, {6, 0}, {368, 28}, {0, 0.5f}}, UiTheme::HealthLost);
+    auto& left =
+        Panel("Remaining", frame.transform(), {{0, 0.5f}, {6, 0}, {368, 28}, {0, 0.5f}}, UiTheme::Health);
+    for (auto* fill : {&lost, &left}) {
+        fill->sprite = UiTheme::Icon("solid", 16);
+        fill->type = engine::UiImage::Type::Filled;
+        fill->raycastTarget = false;
+    }
+    auto& bar = frame.gameObject().AddComponent<HealthBar>();
+    bar._remainingHealthImage = engine::Ref<engine::UiImage>(left);
+    bar._remainingHpSecondImg = engine::Ref<engine::UiImage>(lost);
+    auto& counter = Panel("ZombieCounter", root, {{0.5f, 1}, {0, -24}, {200, 56}, {0.5f, 1}}, UiTheme::Panel);
+    auto& count = Label("Count", counter.transform(), {{0.5f, 0.5f}, {0, 0}, {180, 48}}, "0/0",
+                        UiTheme::Heading, UiTheme::Text, true);
+    counter.gameObject().AddComponent<ZombieCounterHud>().txt = engine::Ref<engine::UiText>(count);
+    auto& day =
+        Label("DayCaption", root, {{0.5f, 0.5f}, {0, 140}, {900, 110}}, "DAY 1", 88, UiTheme::Text, true);
+    hud.dayText = engine::Ref<engine::UiText>(day);
+}
+
+} // namespace
+
+engine::GameObject& BuildHud() {
+    auto& canvas = engine::Canvas::Create("CanvasHud", HudOrder);
+    auto& root = canvas.transform();
+    auto& hud = canvas.gameObject().AddComponent<HudMenu>();
+    BuildStatus(hud, root);
+    BuildSlots(hud, root);
+    BuildActions(hud, root);
+    canvas.gameObject().AddComponent<HudKeys>();
+    return canvas.gameObject();
+}
+
+} // namespace content::ui

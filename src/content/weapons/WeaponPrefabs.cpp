@@ -1,0 +1,156 @@
+#include "content/weapons/WeaponPrefabs.h"
+
+#include "content/weapons/FirstPersonRig.h"
+#include "data/weapons/GunSpec.h"
+#include "data/weapons/GunUpgrader.h"
+#include "engine/assets/Resources.h"
+#include "engine/assets/SoundData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "weapons/guns/AccuracyModifier.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/guns/Hand.h"
+#include "weapons/guns/HandEventHandle.h"
+#include "weapons/hits/MeleeMechanism.h"
+#include "weapons/hits/ShootFromCamera.h"
+
+#include <algorithm>
+
+namespace content {
+
+namespace {
+using namespace Grimhollow;
+
+/// Tracers fly this fast, in metres a second; their lifetime is the distance over it.
+constexpr float TracerSpeed = 120;
+constexpr const char* MuzzleFlashPicture = "muzzle_flash.png";
+constexpr const char* TracerPicture = "tracer.png";
+
+engine::Ref<engine::AudioSource> AddSound(engine::GameObject& object, const std::string& resource) {
+    if (resource.empty()) {
+        return {};
+    }
+    auto clip =
+        engine::Resources::Cached<engine::AudioClip>(resource, "clip", [&](const std::filesystem::path&) {
+            return std::make_shared<engine::AudioClip>(engine::Resources::Load<engine::SoundData>(resource),
+                                                       resource);
+        });
+    auto& source = object.AddComponent<engine::AudioSource>();
+    source.clip = clip.get();
+    return source;
+}
+
+engine::ParticleSystem& AddEffect(const char* name, engine::Transform& parent) {
+    auto& object = engine::GameObject::Create(name, parent);
+    object.layer = FirstPersonRig::WeaponLayer;
+    auto& effect = object.AddComponent<engine::ParticleSystem>();
+    effect.playOnAwake = false;
+    effect.looping = false;
+    effect.rateOverTime = 0;
+    effect.shape.kind = engine::ParticleShape::Kind::Point;
+    return effect;
+}
+
+/// The first object named `name` under `root`, depth first: a model's bones come before its meshes.
+engine::Transform* FindNode(engine::GameObject& root, const std::string& name) {
+    for (auto* node : root.GetComponentsInChildren<engine::Transform>(true)) {
+        if (node->gameObject().name == name) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+void AddMuzzle(ShootFromCamera& gun, const WeaponEntry& entry, engine::GameObject& arms) {
+    engine::Transform* bone = FindNode(arms, entry.muzzle);
+    if (bone == nullptr) {
+        engine::Log::Error("{}: no bone {} for the muzzle", entry.name, entry.muzzle);
+    }
+    auto& muzzle = engine::GameObject::Create("Muzzle", bone != nullptr ? *bone : gun.transform());
+    muzzle.transform().SetLocalPosition(entry.muzzleOffset);
+    gun.firePos = muzzle.transform();
+
+    auto& flash = AddEffect("MuzzleFlash", muzzle.transform());
+    flash.duration = 0.05f;
+    // Two overlapping flashes of different size and turn, so that no two shots look alike.
+    flash.material = MuzzleFlashPicture;
+    flash.bursts = {{.time = 0, .count = 2}};
+    flash.startLifetime = {0.05f, 0.07f};
+    flash.startSpeed = 0;
+    flash.startSize = {0.06f, 0.1f};
+    flash.startRotation = {0, 360};
+    flash.startColour = {{1, 0.95f, 0.8f, 1}, {1, 0.8f, 0.5f, 1}};
+    flash.endSize = 1.4f;
+    flash.additive = true;
+    gun.muzzleEffect = flash;
+
+    auto& tracer = AddEffect("Tracer", muzzle.transform());
+    tracer.material = TracerPicture;
+    tracer.startSpeed = TracerSpeed;
+    tracer.startSize = 0.03f;
+    tracer.startColour = {{1, 0.9f, 0.6f, 1}, {1, 0.9f, 0.6f, 1}};
+    tracer.additive = true;
+    tracer.simulationSpace = engine::ParticleSpace::World;
+    tracer.maxParticles = 64;
+    gun.trailEffect = tracer;
+}
+
+template <class Mechanism>
+Mechanism& AddMechanism(engine::GameObject& object, Gun& gun, engine::Camera& aimingCamera) {
+    auto& mechanism = object.AddComponent<Mechanism>();
+    mechanism.gun = gun;
+    mechanism.aimingCamera = aimingCamera;
+    gun.shooting = mechanism;
+    return mechanism;
+}
+} // namespace
+
+Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, engine::GameObject& arms,
+                 engine::Camera& aimingCamera) {
+    auto& object = engine::GameObject::Create(entry.name, rack);
+    auto& spec = object.AddComponent<GunSpec>();
+    spec.gunId = entry.gunId;
+    spec.gunName = entry.name;
+    object.AddComponent<GunUpgrader>().GunId = entry.gunId;
+    auto& gun = object.AddComponent<Gun>();
+    gun.spec = spec;
+    gun.hand = hand;
+    gun._weaponType = WeaponType(entry.weaponType);
+    gun._reloadType = ReloadType(entry.reloadType);
+    gun.sfxShoot = AddSound(object, entry.shotSound);
+    for (auto* renderer : arms.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        const auto& names = entry.renderers;
+        if (std::find(names.begin(), names.end(), renderer->gameObject().name) != names.end()) {
+            gun.renderers.emplace_back(renderer);
+        }
+    }
+    ShootingMechanism* mechanism = nullptr;
+    if (entry.mechanism == "hitscan") {
+        auto& hitscan = AddMechanism<ShootFromCamera>(object, gun, aimingCamera);
+        AddMuzzle(hitscan, entry, arms);
+        mechanism = &hitscan;
+    } else {
+        auto& melee = AddMechanism<MeleeMechanism>(object, gun, aimingCamera);
+        melee.attackRange = entry.attackRange;
+        melee._allowFireByEvent = entry.hitByEvent;
+        melee._allowMultipleHitAnim = entry.comboSwings;
+        melee._allowScaleAnimTime = entry.swingSeconds > 0;
+        melee._animationTime = entry.swingSeconds;
+        if (entry.hitByEvent || entry.comboSwings) {
+            arms.AddComponent<HandEventHandle>()._crowbarMelee = melee;
+        }
+        mechanism = &melee;
+    }
+    mechanism->isAnimReloadDoneByEvent = entry.reloadByEvent;
+    auto& accuracy = object.AddComponent<AccuracyModifier>();
+    accuracy.gunSpec = spec;
+    mechanism->accuracy = accuracy;
+    return gun;
+}
+
+} // namespace content

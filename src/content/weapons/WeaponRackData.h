@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace content {
+
+/// One weapon of the rack as the designers describe it in assets/weapons/rack.json: what it is made
+/// of, not what it fights with (its statistics come from the gun tables).
+struct WeaponEntry {
+    int gunId = 0;
+    std::string name;
+    std::string mechanism; ///< "hitscan" or "melee"
+    int weaponType = 1;    ///< animation family: 0 melee, 1 ranged
+    int reloadType = 1;    ///< 0 none, 1 the whole clip, 2 bullet by bullet
+    bool reloadByEvent = true;
+    std::string armsModel; ///< the first-person arms holding this weapon
+    std::string armsController;
+    std::vector<std::string> renderers; ///< mesh objects of the arms model that show this weapon
+    std::string muzzle;                 ///< the bone the muzzle hangs on
+    glm::vec3 muzzleOffset{0};
+    std::string shotSound;
+    float attackRange = 4;
+    bool hitByEvent = false;
+    bool comboSwings = false;
+    /// The swing clip's length in seconds at speed 1: when given, a swing plays once per attack.
+    float swingSeconds = 0;
+};
+
+/// The rack in weapon id order; nothing (with the file and the reason logged) when the file is
+/// missing or malformed.
+std::optional<std::vector<WeaponEntry>> ReadWeaponRack(std::string_view resource);
+
+} // namespace content

@@ -1,0 +1,185 @@
+#include "ui/hud/HudMenu.h"
+
+#include "battle/flow/BattleFlow.h"
+#include "data/UserData.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "ui/effects/UIPostEffectController.h"
+#include "ui/manager/BattleUiManager.h"
+#include "ui/widgets/WaveTitle.h"
+#include "weapons/loadout/WeaponTrigger.h"
+
+namespace Grimhollow {
+
+void HudMenu::OnCreated() {
+    instance_ = engine::Ref<HudMenu>(this);
+    if (dayText) {
+        dayText->gameObject().SetActive(false);
+    }
+}
+
+void HudMenu::OnDestroyed() {
+    if (instance_.Get() == this) {
+        instance_ = nullptr;
+    }
+}
+
+void HudMenu::OnUpdate() {
+    auto* flow = BattleFlow::Instance();
+    if (flow != nullptr && flow->isInBattle) {
+        playingTime += engine::Time::Delta();
+    }
+}
+
+void HudMenu::ShowWaveDay() {
+    playingTime = 0;
+    for (auto* object : {shootButton ? &shootButton->gameObject() : nullptr,
+                         firingButtonMask ? &firingButtonMask->gameObject() : nullptr,
+                         reloadButton ? &reloadButton->gameObject() : nullptr}) {
+        if (object != nullptr) {
+            object->SetActive(true);
+        }
+    }
+    if (overlapPanel) {
+        overlapPanel->SetActive(false);
+    }
+    if (!dayText) {
+        return;
+    }
+    dayText->gameObject().SetActive(true);
+    std::string title = WaveTitle::Normal(UserData::CurrentWave().Value());
+    if (!title.empty()) {
+        dayText->SetText(title);
+    }
+    dayText->transform().SetLocalScale(glm::vec3(1));
+    if (auto* effects = UIPostEffectController::Instance()) {
+        effects->AnimDayInfo(*dayText);
+    }
+}
+
+void HudMenu::SetActionButtons(bool usable) {
+    if (shootButton) {
+        shootButton->interactable = usable;
+    }
+    if (reloadButton) {
+        reloadButton->interactable = usable;
+    }
+}
+
+void HudMenu::OnGamePaused() {
+    BattleUiManager::CurrentScreen = "Battle/Paused";
+    if (auto* flow = BattleFlow::Instance()) {
+        flow->PauseBattle();
+    }
+    SetActionButtons(false);
+}
+
+void HudMenu::OnGameResumed() {
+    BattleUiManager::CurrentScreen = "Battle";
+    SetActionButtons(true);
+}
+
+void HudMenu::LockAllButtons() {
+    SetActionButtons(false);
+    if (pauseButton) {
+        pauseButton->interactable = false;
+    }
+    for (auto& toggle : gunToogles) {
+        if (toggle) {
+            toggle->interactable = false;
+        }
+    }
+}
+
+void HudMenu::UnlockAllButtons() {
+    SetActionButtons(true);
+    if (pauseButton) {
+        pauseButton->interactable = true;
+    }
+    // The weapons' own slot check decides each toggle; until it runs every slot is usable.
+    for (auto& toggle : gunToogles) {
+        if (toggle) {
+            toggle->interactable = true;
+        }
+    }
+}
+
+void HudMenu::UnlockShootButton() {
+    if (shootButton) {
+        shootButton->interactable = true;
+    }
+}
+
+void HudMenu::UnlockGun(int index) {
+    if (index >= 0 && index < int(gunToogles.size()) && gunToogles[std::size_t(index)]) {
+        gunToogles[std::size_t(index)]->interactable = true;
+    }
+}
+
+void HudMenu::SetFiringMaskPercent(float fillAmount) {
+    if (firingButtonMask) {
+        firingButtonMask->fillAmount = fillAmount;
+    }
+}
+
+void HudMenu::ShowBossTargetGroup(glm::vec3 position) {
+    Run(FollowBossTarget(position));
+}
+
+engine::Routine HudMenu::FollowBossTarget(glm::vec3 position) {
+    isShowBossTarget = true;
+    while (isShowBossTarget) {
+        auto* camera = engine::Camera::Main();
+        auto* container =
+            containGroupBossTarget ? containGroupBossTarget->GetComponent<engine::RectTransform>() : nullptr;
+        if (camera != nullptr && container != nullptr && targetBoss) {
+            glm::vec3 screen = camera->WorldToScreenPoint(position);
+            containGroupBossTarget->SetActive(true);
+            targetBoss->anchoredPosition = container->ComputePlacement().ToLocal({screen.x, screen.y});
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+namespace {
+WeaponTrigger* Trigger() {
+    return engine::World::Get().FindObjectOfType<WeaponTrigger>(true).Get();
+}
+} // namespace
+
+void HudMenu::OnShootDown() {
+    if (auto* trigger = Trigger()) {
+        trigger->OnShootButtonDown();
+    }
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->OnShoot();
+    }
+}
+
+void HudMenu::OnShootUp() {
+    if (auto* trigger = Trigger()) {
+        trigger->OnShootButtonUp();
+    }
+}
+
+void HudMenu::OnReloadClicked() {
+    if (auto* trigger = Trigger()) {
+        trigger->OnReloadButtonClick();
+    }
+}
+
+void HudMenu::HideBossTargetGroup() {
+    // Ends every marker loop: they all test the same flag.
+    isShowBossTarget = false;
+    if (containGroupBossTarget) {
+        containGroupBossTarget->SetActive(false);
+    }
+}
+
+void HudMenu::Reset(int) {
+    SetActionButtons(true);
+}
+
+} // namespace Grimhollow

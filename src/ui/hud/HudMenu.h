@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/UiImage.h"
+#include "engine/widgets/UiText.h"
+#include "ui/widgets/AnimatedUIButton.h"
+
+#include <array>
+#include <glm/vec3.hpp>
+
+namespace Grimhollow {
+
+/// The battle HUD's root: the shoot, reload and pause buttons, the four weapon-slot toggles, the firing
+/// mask and the wave caption. It reads the battle and forwards the pause button; it decides nothing.
+class HudMenu : public engine::Component {
+public:
+    static HudMenu* Instance() { return instance_.Get(); }
+    /// Seconds played in the current battle, on game time; the test bot's log reads it.
+    static inline float playingTime = 0;
+
+    engine::Ref<engine::Button> shootButton;
+    engine::Ref<AnimatedUIButton> reloadButton, pauseButton;
+    std::array<engine::Ref<engine::Toggle>, 4> gunToogles;
+    engine::Ref<engine::UiImage> firingButtonMask;
+    engine::Ref<engine::UiText> dayText;
+    engine::Ref<engine::GameObject> overlapPanel;
+    engine::Ref<engine::GameObject> containGroupBossTarget;
+    engine::Ref<engine::RectTransform> targetBoss; ///< the marker, inside the container
+    bool isShowBossTarget = false;
+
+    void ShowWaveDay();
+    void OnGamePaused();
+    void OnGameResumed();
+    void LockAllButtons();
+    void UnlockAllButtons();
+    void UnlockShootButton();
+    void UnlockGun(int index);
+    void SetFiringMaskPercent(float fillAmount);
+    /// The shoot button's hold and the reload button, handed to the weapon's trigger.
+    void OnShootDown();
+    void OnShootUp();
+    void OnReloadClicked();
+    /// Keeps the weak-spot marker over `position` (world) every frame until HideBossTargetGroup.
+    void ShowBossTargetGroup(glm::vec3 position);
+    void HideBossTargetGroup();
+    /// The wave reset: the shoot and reload buttons usable again, whatever the mode.
+    void Reset(int mode);
+
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+    void OnUpdate() override;
+
+private:
+    void SetActionButtons(bool usable);
+    engine::Routine FollowBossTarget(glm::vec3 position);
+    static inline engine::Ref<HudMenu> instance_;
+};
+
+} // namespace Grimhollow

@@ -1,0 +1,323 @@
+#include "ui/result/BattleResultMenu.h"
+
+#include "battle/Scoring.h"
+#include "battle/flow/BattleFlow.h"
+#include "data/UserData.h"
+#include "data/economy/PlayerResourceManager.h"
+#include "data/economy/UserClassification.h"
+#include "data/profile/UserAdsData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
+#include "framework/common/ProjectUtils.h"
+#include "framework/pools/ObjectPooler.h"
+#include "services/ads/AdsSystem.h"
+#include "services/ads/IAdsServiceProvider.h"
+#include "ui/effects/UIPostEffectController.h"
+#include "ui/hud/KillFeedbackManager.h"
+#include "ui/manager/BattleUiManager.h"
+#include "ui/widgets/WaveTitle.h"
+#include "weapons/player/Player.h"
+
+namespace Grimhollow {
+
+namespace {
+void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
+    if (object) {
+        object->SetActive(active);
+    }
+}
+void Cue(UISoundManager::SoundData* (UISoundManager::*cue)(), float delay = 0) {
+    if (auto* sounds = UISoundManager::Instance()) {
+        if (auto* slot = (sounds->*cue)(); slot != nullptr && delay > 0) {
+            slot->SetDelay(delay);
+        }
+    }
+}
+} // namespace
+
+void BattleResultMenu::OnCreated() {
+    instance_ = engine::Ref<BattleResultMenu>(this);
+}
+
+void BattleResultMenu::OnDestroyed() {
+    if (instance_.Get() == this) {
+        instance_ = nullptr;
+    }
+}
+
+bool BattleResultMenu::Goldrush() {
+    auto* player = Player::Instance();
+    return player != nullptr && !player->IsNormalMode();
+}
+
+std::int64_t BattleResultMenu::Reward() {
+    return Goldrush() ? Scoring::GoldInGoldRush().Value() : Scoring::GoldInWave().Value();
+}
+
+void BattleResultMenu::Show(bool winBattle) {
+    gameObject().SetActive(true);
+    Cue(&UISoundManager::PlayPanelOpen);
+    paid_ = false;
+    isAdWatchedValue = false;
+    ++opening_;
+    bool offered = LuckyWheel::MeetConditions();
+    if (btnNextWave) {
+        btnNextWave->transform().SetLocalScale(glm::vec3(offered ? 0.0f : 1.0f));
+        btnNextWave->EnableButton();
+    }
+    if (btnNextWaveWithAds) {
+        btnNextWaveWithAds->gameObject().SetActive(offered);
+        btnNextWaveWithAds->EnableButton();
+    }
+    if (luckyWheel) {
+        luckyWheel->gameObject().SetActive(offered);
+        luckyWheel->ResetValue();
+    }
+    SetActive(luckyWheelAlternate, !offered);
+    SetActive(luckyWheelAlternateButton, !offered);
+    std::uint64_t opening = opening_;
+    engine::Ref<BattleResultMenu> self(this);
+    DropIn([self, opening, winBattle] {
+        if (self && self->opening_ == opening) {
+            self->AfterDropIn(winBattle);
+        }
+    });
+    curUserMonney = UserData::Gold().Value();
+    SetUserGold();
+    engine::Time::SetScale(0);
+    if (auto* pools = Tolvane::ObjectPooler::Instance()) {
+        pools->DisableAllObjects();
+    }
+    isWin = winBattle;
+    SetActive(win, winBattle);
+    SetActive(lose, !winBattle);
+    SetActive(_imgTitleGoldrush, Goldrush());
+    SetActive(_imgTitleNormal, !Goldrush());
+    Cue(winBattle ? &UISoundManager::PlayWinSound : &UISoundManager::PlayLoseSound, 0.2f);
+    if (txtWinReward) {
+        std::string amount = Tolvane::ProjectUtils::MoneyToString(Reward());
+        txtWinReward->SetText(offered ? "<u>" + amount + "</u>" : amount);
+    }
+    shownWithAds_ = -1;
+    ShowTitle();
+}
+
+void BattleResultMenu::ShowTitle() {
+    if (!txtDay) {
+        return;
+    }
+    txtDay->gameObject().SetActive(true);
+    std::string title = Goldrush() ? WaveTitle::Goldrush(UserData::currentEndlessWave().Value())
+                                   : WaveTitle::Normal(UserData::CurrentWave().Value());
+    if (!title.empty()) {
+        txtDay->SetText(title);
+    }
+}
+
+void BattleResultMenu::AfterDropIn(bool winBattle) {
+    if (winBattle && luckyWheel && luckyWheel->gameObject().ActiveInHierarchy()) {
+        luckyWheel->SetLuckyWheelValue();
+        luckyWheel->Spin();
+    }
+    if (!LuckyWheel::MeetConditions() || !btnNextWave) {
+        return;
+    }
+    float delay = UserClassification::LuckyWheelConfig().TimeUntilSkipButton;
+    engine::Log::Info("DELAY: {}", delay);
+    engine::Ref<AnimatedUIButton> next = btnNextWave;
+    engine::TransformTweens::Scale(next->transform(), 1.0f, 0.1f)
+        .WithEase(engine::Ease::InBack)
+        .WithDelay(delay)
+        .WithClock(engine::TimeBase::Real)
+        .InGroup(engine::TweenGroup::Interface)
+        .OnComplete([next] {
+            if (next) {
+                next->transform().SetLocalScale(glm::vec3(1));
+            }
+        });
+}
+
+void BattleResultMenu::OnUpdate() {
+    if (!luckyWheel || !txtWinRewardWithAds) {
+        return;
+    }
+    std::int64_t amount = std::int64_t(luckyWheel->Multiply()) * Reward();
+    // Redrawn only on change: the label's text is shaped again each time it is set.
+    if (amount != shownWithAds_) {
+        shownWithAds_ = amount;
+        txtWinRewardWithAds->SetText(Tolvane::ProjectUtils::MoneyToString(amount));
+    }
+}
+
+void BattleResultMenu::Hide() {
+    if (auto* effects = UIPostEffectController::Instance()) {
+        effects->DisableEffectVertical(border.Get(), gameObject());
+    } else {
+        gameObject().SetActive(false);
+    }
+}
+
+void BattleResultMenu::SetUserGold() {
+    if (txtGold) {
+        txtGold->SetText(Tolvane::ProjectUtils::MoneyToString(UserData::Gold().Value()));
+    }
+}
+
+void BattleResultMenu::OnButtonNextClicked() {
+    if (paid_) {
+        return;
+    }
+    isSkipClick = true;
+    // Every press counts a skipped offer, also with no bar shown: the count paces interstitials.
+    if (auto ads = UserData::AdsData().Value()) {
+        ads->SkipAdsRewarded();
+    }
+    isAdWatchedValue = true;
+    Cue(&UISoundManager::PlayNextBattleSound);
+    if (auto* kills = KillFeedbackManager::Instance()) {
+        kills->TotalKill.SetValue(0);
+        kills->OnResetKillFeedback.OnNext(engine::Unit{});
+    }
+    if (LuckyWheel::MeetConditions()) {
+        UserClassification::MissAd();
+    }
+    AddReward();
+    if (luckyWheel) {
+        luckyWheel->StopLuckyWheelSound();
+    }
+}
+
+void BattleResultMenu::AddReward() {
+    Pay(Reward(), false, txtWinReward.Get());
+}
+
+void BattleResultMenu::MultiplyReward(int x) {
+    Pay(std::int64_t(x) * Reward(), true, txtWinRewardWithAds.Get());
+}
+
+void BattleResultMenu::Pay(std::int64_t amount, bool multiplied, engine::UiText* shown) {
+    // One opening pays once: both Next buttons go dead for the rest of it, whatever the animation does.
+    paid_ = true;
+    if (btnNextWave) {
+        btnNextWave->DisableButton();
+    }
+    if (btnNextWaveWithAds) {
+        btnNextWaveWithAds->DisableButton();
+    }
+    ResourceChangeSource source =
+        Goldrush() ? (multiplied ? ResourceChangeSource::FarmBattleAds : ResourceChangeSource::FarmBattle)
+                   : (multiplied ? ResourceChangeSource::WinBattleAds : ResourceChangeSource::WinBattle);
+    if (auto* economy = PlayerResourceManager::Instance()) {
+        economy->IncreaseGold(amount, source, false);
+    }
+    auto* effects = UIPostEffectController::Instance();
+    if (amount == 0 || effects == nullptr || shown == nullptr || !txtGold) {
+        Continue();
+        return;
+    }
+    engine::Ref<BattleResultMenu> self(this);
+    effects->PlayLevelCompleted(
+        *shown, *txtGold, *this,
+        [self] {
+            if (self) {
+                self->Continue();
+            }
+        },
+        shown->transform().Parent());
+}
+
+void BattleResultMenu::Continue() {
+    if (Goldrush()) {
+        OnExitButtonClicked();
+    } else if (auto* flow = BattleFlow::Instance()) {
+        flow->NextBattle();
+    }
+}
+
+void BattleResultMenu::OnButtonNextWithAds() {
+    // The bar must be running before its multiplier means anything; an early press would pay 0.
+    if (paid_ || !luckyWheel || !luckyWheel->HasStarted()) {
+        return;
+    }
+    isSkipClick = false;
+    int m = luckyWheel->Stop();
+    Cue(&UISoundManager::PlayClickAccept);
+    if (UserData::AdRemoved().Value()) {
+        UserClassification::WatchAd();
+        MultiplyReward(m);
+        isAdWatchedValue = true;
+        return;
+    }
+    auto* provider = Tolvane::Ads::AdsSystem::ServiceProvider();
+    if (provider == nullptr) {
+        if (auto* ui = BattleUiManager::Instance()) {
+            ui->ShowNoInternetNoti();
+        }
+        return;
+    }
+    engine::Ref<BattleResultMenu> self(this);
+    std::uint64_t opening = opening_;
+    // The reward is the stream's signal, the video closing its end. A reward arriving after the plain
+    // reward was taken, or in a later opening, pays nothing.
+    provider->ShowRewardedVideo(Goldrush() ? "FARM_COMPLETE" : "BATTLE_WIN")
+        .Subscribe(
+            [self, opening, m](const engine::Unit&) {
+                if (self && self->opening_ == opening && !self->paid_) {
+                    UserClassification::WatchAd();
+                    self->MultiplyReward(m);
+                }
+            },
+            [](const engine::StreamError&) {
+                if (auto* ui = BattleUiManager::Instance()) {
+                    ui->ShowNoInternetNoti();
+                }
+            },
+            [self, opening] {
+                if (self && self->opening_ == opening) {
+                    self->isAdWatchedValue = true;
+                }
+            });
+}
+
+void BattleResultMenu::OnRetryButtonClicked() {
+    Cue(&UISoundManager::PlayNextBattleSound);
+    if (auto* flow = BattleFlow::Instance()) {
+        flow->RetryBattle();
+    }
+}
+
+void BattleResultMenu::OnShopButtonClicked() {
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->ShowGunStoreFromGameOver(true);
+    }
+    Cue(&UISoundManager::PlayClickAccept);
+}
+
+void BattleResultMenu::OnGiveUpButtonClicked() {
+    SetActive(giveUpConfirmDialog, true);
+}
+
+void BattleResultMenu::OnGiveUpConfirmed() {
+    Hide();
+    SetActive(giveUpConfirmDialog, false);
+    if (auto* flow = BattleFlow::Instance()) {
+        flow->GiveUp();
+    }
+    Cue(&UISoundManager::PlayClickAccept);
+}
+
+void BattleResultMenu::OnGiveUpCanceled() {
+    SetActive(giveUpConfirmDialog, false);
+}
+
+void BattleResultMenu::OnExitButtonClicked() {
+    if (auto* flow = BattleFlow::Instance()) {
+        flow->ExitBattle();
+    }
+    Cue(&UISoundManager::PlayClickAccept);
+}
+
+} // namespace Grimhollow

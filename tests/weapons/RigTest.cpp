@@ -1,0 +1,158 @@
+#include "WeaponFixture.h"
+
+#include "content/weapons/FirstPersonRig.h"
+#include "data/UserData.h"
+#include "data/profile/WeaponList.h"
+#include "data/tables/GameTables.h"
+#include "data/weapons/GunList.h"
+#include "data/weapons/GunSpec.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "framework/config/ConfigBatch.h"
+#include "framework/context/UserContext.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/guns/Hand.h"
+#include "weapons/hits/MeleeMechanism.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/loadout/WeaponTrigger.h"
+#include "weapons/mechanism/ShootingMechanism.h"
+#include "weapons/player/Player.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace Grimhollow {
+
+// The built rig with the generated arms and their controller, headless: the raise, reload and
+// lowering clips raise the events the weapons wait for, at their own pace.
+class RigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEchoToStderr(false);
+        engine::World::Reset();
+        std::filesystem::path generated = std::filesystem::path(GRIM_BINARY_DIR) / "generated";
+        if (!std::filesystem::exists(generated / "fp_arms_crowbar.glb")) {
+            GTEST_SKIP() << "artgen output not built";
+        }
+        engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets", generated});
+        Tolvane::UserContext::ResetForTests();
+        RegisterGameTables();
+        UserData::SetDefaultConfig();
+        auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
+        ASSERT_TRUE(batch);
+        batch->Load();
+        engine::GameObject& rig = content::FirstPersonRig::Build();
+        rig.AddComponent<GunList>();
+        player = rig.GetComponent<Player>();
+        rack = player->weaponSelector.Get();
+        Step(1.0 / 30); // the loaders read the tables
+    }
+    void TearDown() override { engine::World::Reset(); }
+
+    void Step(double seconds) {
+        for (; seconds > 1e-9; seconds -= 1.0 / 30) {
+            now += 1.0 / 30;
+            engine::World::Get().Step(now);
+        }
+    }
+    Hand& Arms() { return *rack->guns[0]->hand; }
+
+    double now = 0;
+    Player* player = nullptr;
+    WeaponSelector* rack = nullptr;
+};
+
+// The rack from assets/weapons/rack.json, its statistics from the gun tables: both weapons are owned
+// from the start, at level 1.
+TEST_F(RigTest, TheRackHoldsThePistolAndTheCrowbarInIdOrderWithTheirTableStatistics) {
+    ASSERT_EQ(rack->guns.size(), 2u);
+    EXPECT_EQ(rack->guns[0]->spec->gunId, 1);
+    EXPECT_EQ(rack->guns[1]->spec->gunId, 2);
+    EXPECT_EQ(rack->guns[1]->_weaponType, WeaponType::Melee);
+    EXPECT_FALSE(rack->guns[0]->renderers.empty()) << "the pistol shows the arms model's pistol";
+    EXPECT_EQ(rack->handAnims.size(), 2u);
+    for (auto& gun : rack->guns) {
+        EXPECT_EQ(gun->spec->gunLevel, 1) << gun->spec->gunName;
+        EXPECT_TRUE(gun->Usable()) << gun->spec->gunName;
+    }
+    const GunSpec& pistol = *rack->guns[0]->spec;
+    EXPECT_EQ(pistol.damage, 34);
+    EXPECT_EQ(pistol.magazineSize, 12);
+    EXPECT_EQ(pistol.fireRateInRpm, 240);
+    EXPECT_EQ(rack->guns[0]->LoadedBulletCount(), 12);
+    EXPECT_EQ(rack->guns[0]->RemainingAmmo(), GunSpec::UnlimitedReserve);
+    EXPECT_EQ(UserData::WeaponList().Value()->GetWeapon(2).level, 1);
+}
+
+TEST_F(RigTest, TheClipsRaiseReloadAndLowerTheWeapon) {
+    rack->SetActive(true);
+    Step(0.3);
+    EXPECT_FALSE(Arms().IsHandReady()) << "still raising";
+    Step(0.4);
+    ASSERT_TRUE(Arms().IsHandReady());
+    EXPECT_TRUE(Arms().anim->IsInState("Armature_Idle") || Arms().anim->IsInTransition());
+
+    Gun& pistol = *rack->guns[0];
+    pistol.SetLoadedBulletCount(3);
+    player->weaponTrigger->OnReloadButtonClick();
+    Step(1.1); // the pistol's reload is 1400 ms over a 1400 ms base: the clip plays at speed 1
+    EXPECT_TRUE(pistol.shooting->IsReloading()) << "the magazine goes in at 1.6 s of the clip";
+    EXPECT_EQ(pistol.LoadedBulletCount(), 3);
+    Step(0.6);
+    EXPECT_FALSE(pistol.shooting->IsReloading());
+    EXPECT_EQ(pistol.LoadedBulletCount(), 12);
+    EXPECT_EQ(pistol.RemainingAmmo(), GunSpec::UnlimitedReserve);
+
+    rack->SelectWeapon(1);
+    Step(0.2);
+    EXPECT_TRUE(pistol.isActive);
+    Step(0.3);
+    EXPECT_FALSE(pistol.isActive) << "the lowering clip's end shows the crowbar";
+    EXPECT_TRUE(rack->guns[1]->isActive);
+    Hand& crowbarArms = *rack->guns[1]->hand;
+    EXPECT_NE(&crowbarArms, &Arms()) << "the crowbar has arms of its own";
+    EXPECT_FALSE(pistol.renderers.front()->IsEnabled()) << "the pistol's arms are hidden with it";
+    Step(0.7);
+    EXPECT_TRUE(crowbarArms.IsHandReady());
+
+    // The wave reset jumps the arms down without the lowering's end event, so nothing comes up.
+    crowbarArms.Reset(ResetMode::RETRY);
+    rack->SetActive(false);
+    rack->SetEnabled(true);
+    Step(1);
+    EXPECT_FALSE(rack->guns[0]->isActive);
+    EXPECT_FALSE(rack->guns[1]->isActive);
+}
+
+// The crowbar hits as its swing starts and alternates two swing clips: the first swing's end makes the
+// second one next, and a second without swinging starts the combo over. (A magazine of one reloads
+// in the frame of the swing and sends the arms back to idle before they swing, so this crowbar holds
+// ten.)
+TEST_F(RigTest, CrowbarSwingsHitAndAlternate) {
+    Gun& crowbar = *rack->guns[1];
+    rack->selectedIndex = 1;
+    rack->SetActive(true);
+    Step(0.7);
+    ASSERT_TRUE(crowbar.hand->IsHandReady());
+    crowbar.spec->magazineSize = 10;
+    crowbar.RefillBullets(true);
+    ZombieHealth& zombie = AddTargetZombie(2, 1000);
+    player->touchLook->transform().SetLocalEulerAngles({14, 0, 0}); // at the chest
+    Step(1.0 / 30);
+    player->weaponTrigger->OnShootButtonDown();
+    Step(0.1);
+    player->weaponTrigger->OnShootButtonUp();
+    EXPECT_EQ(zombie.HealthPoint(), 1000 - crowbar.spec->damage);
+    EXPECT_TRUE(crowbar.hand->anim->IsInState("Armature_Fire"));
+    Step(0.8);
+    EXPECT_EQ(crowbar.HitCount.Value(), 1) << "the second swing is next";
+    Step(1.2);
+    EXPECT_EQ(crowbar.HitCount.Value(), 0) << "left alone, the combo starts over";
+}
+
+} // namespace Grimhollow
