@@ -1,6 +1,7 @@
 #include "content/lobby/LobbyKit.h"
 
 #include "data/UserData.h"
+#include "data/texts/LocalizedLabel.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTexture.h"
@@ -11,13 +12,27 @@
 #include "lobby/shop/WeaponViewContainer.h"
 #include "ui/theme/UiTheme.h"
 
+#include <regex>
+
 namespace content::lobby {
 
 using Grimhollow::UiTheme;
 using namespace content::ui;
 
 std::string Text(const std::string& key) {
-    return Grimhollow::LobbyText(key);
+    return key;
+}
+
+void Localize(engine::GameObject& root) {
+    static const std::regex key(R"(^[a-z]+(\.[a-zA-Z0-9]+)+$)");
+    for (auto* label : root.GetComponentsInChildren<engine::UiText>(true)) {
+        if (std::regex_match(label->GetText(), key) &&
+            label->gameObject().GetComponent<Ultility::Localization::LocalizationText>() == nullptr) {
+            auto& text = label->gameObject().AddComponent<Ultility::Localization::LocalizationText>();
+            text._key = label->GetText();
+            text._curText = engine::Ref<engine::UiText>(*label);
+        }
+    }
 }
 
 engine::Canvas& ScreenCanvas(const std::string& name, int order) {

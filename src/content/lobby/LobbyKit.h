@@ -27,8 +27,11 @@ std::function<void()> Call(T& target, void (T::*method)()) {
     };
 }
 
-/// The text of a key in the chosen language, as the screen is built.
+/// A label's text key; Localize turns it into the key's text in the chosen language.
 std::string Text(const std::string& key);
+/// Binds every label under `root` that holds a text key to that key, so it shows the key's text in the
+/// chosen language and follows every change of language.
+void Localize(engine::GameObject& root);
 
 /// A screen's canvas, inactive, named for its resource.
 engine::Canvas& ScreenCanvas(const std::string& name, int order);

@@ -94,6 +94,7 @@ engine::GameObject& BuildStartMenu() {
     menu.uiSwitchingMode = engine::Ref<UI_SwitchingMode>(fade);
 
     engine::GameObject::Create("DebugControl", root).AddComponent<DebugControl>();
+    Localize(canvas.gameObject());
     return canvas.gameObject();
 }
 

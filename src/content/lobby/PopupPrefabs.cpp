@@ -67,6 +67,7 @@ engine::GameObject& BuildEnergy() {
     auto& checker = watch.gameObject().AddComponent<AdsChecker>();
     checker.button = engine::Ref<engine::Button>(watch);
     menu.adsButton = RefOf(checker);
+    Localize(menu.gameObject());
     return menu.gameObject();
 }
 
@@ -95,6 +96,7 @@ engine::GameObject& BuildRating() {
                      Text("popup.rating.rate"), Call(menu, &RatingMenu::OnRateButtonClicked)));
     Button("Rating.Feedback", p, {{0.5f, 0}, {-210, 60}, {260, 76}}, UiTheme::Secondary, "lobby/feedback",
            Text("popup.rating.feedback"), Call(menu, &RatingMenu::OnFeedbackClicked));
+    Localize(menu.gameObject());
     return menu.gameObject();
 }
 
@@ -116,6 +118,7 @@ engine::GameObject& BuildFeedback() {
     menu.ratingMenu = engine::World::Get().FindObjectOfType<RatingMenu>(true);
     Button("Feedback.Send", p, {{0.5f, 0}, {0, 60}, {300, 76}}, UiTheme::Accent, "lobby/feedback",
            Text("popup.feedback.send"), Call(menu, &FeedbackMenu::OnSubmitButtonClicked));
+    Localize(menu.gameObject());
     return menu.gameObject();
 }
 
@@ -127,6 +130,7 @@ engine::GameObject& BuildThankYou() {
     Icon("Heart", p, {{0.5f, 0.5f}, {0, 20}, {110, 110}}, "lobby/check");
     Label("Text", p, {{0.5f, 0}, {0, 70}, {560, 44}}, Text("popup.thankyou.desc"), UiTheme::Body,
           UiTheme::Text);
+    Localize(menu.gameObject());
     return menu.gameObject();
 }
 
@@ -158,6 +162,7 @@ engine::GameObject& BuildCurrencyOffer(const char* name, PackageType type) {
             RefOf(PackCard(row.transform(), {{0, 0.5f}, {300 + i * 140.0f, 0}, {180, 300}}, type, ids[i],
                            gold ? "lobby/gold" : "lobby/diamond", gold ? UiTheme::Gold : UiTheme::Diamond));
     }
+    Localize(menu.gameObject());
     return menu.gameObject();
 }
 
@@ -171,6 +176,7 @@ engine::GameObject& BuildOfferPack(const char* name, int row) {
                                  row < static_cast<int>(ids.size()) ? ids[row] : ""));
     auto& later = CloseButton(name, p, Call(menu, &CanvasOfferPack::Close));
     menu._laterBtn = engine::Ref<engine::GameObject>(later.gameObject());
+    Localize(menu.gameObject());
     return menu.gameObject();
 }
 
@@ -190,6 +196,7 @@ engine::GameObject& BuildNoAds() {
     checker.button = engine::Ref<engine::Button>(take);
     auto& owned = Icon("Owned", take.transform(), {{1, 0.5f}, {-30, 0}, {40, 40}}, "lobby/check");
     checker.purcharedMarker = engine::Ref<engine::GameObject>(owned.gameObject());
+    Localize(menu.gameObject());
     return menu.gameObject();
 }
 
@@ -198,13 +205,14 @@ engine::GameObject& BuildUnlockWeapon() {
     auto& menu =
         Popup<UnlockWeaponMenu>("CanvasUnlockWeapon", {720, 560}, Text("popup.newweapon.title"), panel);
     auto& p = panel->transform();
-    menu.weaponView = RefOf(WeaponViewRig(p, {{0.5f, 0.5f}, {0, 10}, {420, 320}}));
+    menu.weaponView = RefOf(WeaponViewRig(p, {{0.5f, 0.5f}, {0, 40}, {420, 260}}));
     menu.txtGunName = RefOf(
         Label("GunName", p, {{0.5f, 0}, {0, 150}, {640, 48}}, "", UiTheme::Heading, UiTheme::Gold, true));
     menu.txtGunType =
         RefOf(Label("GunType", p, {{0.5f, 0}, {0, 112}, {640, 30}}, "", UiTheme::Body, UiTheme::TextDim));
     Button("UnlockWeapon.Close", p, {{0.5f, 0}, {0, 56}, {300, 76}}, UiTheme::Accent, "lobby/check",
            Text("common.claim"), Call(menu, &UnlockWeaponMenu::OnButtonCollectClicked));
+    Localize(menu.gameObject());
     return menu.gameObject();
 }
 

@@ -241,6 +241,7 @@ engine::GameObject& BuildWeaponShop() {
     shop.playButton =
         RefOf(Button("Shop.Play", border.transform(), {{1, 0}, {-150, 70}, {240, 110}}, UiTheme::Accent,
                      "lobby/play", Text("common.play"), Call(shop, &WeaponShopMenu::OnPlayButtonClicked)));
+    Localize(canvas.gameObject());
     return canvas.gameObject();
 }
 

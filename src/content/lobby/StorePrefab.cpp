@@ -118,6 +118,7 @@ engine::GameObject& BuildStore() {
     for (float start : sectionX) {
         store.sectionPos.push_back(std::min(1.0f, std::max(0.0f, (start - 40) / travel)));
     }
+    Localize(canvas.gameObject());
     return canvas.gameObject();
 }
 
