@@ -114,7 +114,7 @@ bool Fighter::Act(std::string& error) {
         glm::vec3 at = reading.camera->WorldToViewportPoint(target->aimPoint);
         glm::vec2 offset = (glm::vec2(at.x, at.y) - 0.5f) * window;
         // Behind the view its picture is mirrored: turn the shorter way round at full speed instead.
-        step = at.z > 0 ? offset * SteerGain : glm::vec2(glm::sign(offset.x) * window.x, 0);
+        step = at.z > 0 ? offset * SteerGain : glm::vec2(offset.x < 0 ? -window.x : window.x, 0);
         aimed = at.z > 0 && glm::length(offset) < ShootRadiusHeights * window.y;
         sweepSeconds_ = 0;
     } else {
