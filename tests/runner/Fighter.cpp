@@ -37,6 +37,8 @@ constexpr double SweepSeconds = 2.5;
 constexpr float ShootRadiusHeights = 0.05f;
 /// Window widths of drag, while the game runs, after which a view that never turned is a fault.
 constexpr float DragBeforeVerdict = 0.5f;
+/// Seconds with a zombie under the crosshair and the shoot button locked after which the fight gives up.
+constexpr double MostLockedSeconds = 10;
 /// The look finger stays this share of the window away from its edges.
 constexpr float EdgeMargin = 0.04f;
 
@@ -112,7 +114,7 @@ bool Fighter::Act(std::string& error) {
         glm::vec3 at = reading.camera->WorldToViewportPoint(target->aimPoint);
         glm::vec2 offset = (glm::vec2(at.x, at.y) - 0.5f) * window;
         // Behind the view its picture is mirrored: turn the shorter way round at full speed instead.
-        step = at.z > 0 ? offset * SteerGain : glm::vec2(glm::sign(offset.x) * window.x, 0);
+        step = at.z > 0 ? offset * SteerGain : glm::vec2(offset.x < 0 ? -window.x : window.x, 0);
         aimed = at.z > 0 && glm::length(offset) < ShootRadiusHeights * window.y;
         sweepSeconds_ = 0;
     } else {
@@ -135,6 +137,17 @@ bool Fighter::Act(std::string& error) {
         return true;
     }
     HoldShoot(aimed);
+    return CheckShooting(aimed, error);
+}
+
+bool Fighter::CheckShooting(bool aimed, std::string& error) {
+    auto button = WorldProbe::FindWidget("Hud.Shoot");
+    lockedSeconds_ = aimed && !(button && button->usable) ? lockedSeconds_ + frameSeconds_ : 0;
+    if (lockedSeconds_ > MostLockedSeconds) {
+        error = "the shoot button stayed locked for " + std::to_string(int(MostLockedSeconds)) +
+                " s with a zombie under the crosshair";
+        return false;
+    }
     return true;
 }
 

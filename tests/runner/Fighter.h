@@ -37,6 +37,7 @@ private:
     bool TapWidget(const std::string& name);
     void LiftAll();
     bool CheckTurning(const BattleReading& reading, std::string& error);
+    bool CheckShooting(bool aimed, std::string& error);
 
     std::function<void()> stepFrame_;
     double frameSeconds_;
@@ -49,6 +50,7 @@ private:
     float dragged_ = 0;       ///< window widths the look finger travelled while the game ran
     bool turned_ = false;     ///< the view has been seen to turn
     bool sawZombie_ = false;
+    double lockedSeconds_ = 0; ///< how long a target has been under the crosshair with shooting locked
     float lastYaw_ = 0, lastPitch_ = 0;
     bool haveView_ = false;
 };
