@@ -6,6 +6,7 @@
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/HudWidgets.h"
+#include "ui/hud/TouchArea.h"
 #include "ui/theme/UiTheme.h"
 
 namespace content::ui {
@@ -136,6 +137,9 @@ engine::GameObject& BuildHud() {
     auto& canvas = engine::Canvas::Create("CanvasHud", HudOrder);
     auto& root = canvas.transform();
     auto& hud = canvas.gameObject().AddComponent<HudMenu>();
+    // First child, so every button lies above it and keeps its own touches.
+    auto& lookArea = Cover("LookArea", root, {0, 0, 0, 0});
+    lookArea.gameObject().AddComponent<TouchArea>();
     BuildStatus(hud, root);
     BuildSlots(hud, root);
     BuildActions(hud, root);

@@ -1,8 +1,8 @@
 #include "ui/pause/GamePausedMenu.h"
 
-#include "battle/spawn/SpawnZombies.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/ResetWaveHelper.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/texts/LocalizedLabel.h"

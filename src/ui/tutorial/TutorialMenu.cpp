@@ -1,7 +1,7 @@
 #include "ui/tutorial/TutorialMenu.h"
 
-#include "battle/spawn/SpawnZombies.h"
 #include "battle/bot/BotManager.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "data/UserData.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/core/Time.h"
