@@ -3,6 +3,7 @@
 #include "battlepass/BattlePassManager.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
+#include "data/tables/ZombieConfig.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "services/tracking/TolProjectTrackingTemplates.h"
@@ -22,8 +23,16 @@ std::optional<int> Integer(std::string_view text) {
                                                                     : std::nullopt;
 }
 
-// Kind names of the 1-based zombie numbering, as the quest rows may name them.
+// The 1-based zombie kind a quest row names: by the zombie table's name, by the kind's member name, or
+// by number.
 std::optional<int> ZombieTypeOf(const std::string& text) {
+    if (auto zombies = Tolvane::ZombieConfig::Instance()) {
+        for (const auto& row : zombies->dataArray) {
+            if (row.ZombieName == text) {
+                return row.ZombieType;
+            }
+        }
+    }
     static constexpr std::array Names = {"Normal", "Fat",     "Short",      "Slim",    "Police",
                                          "Runner", "Athlete", "FemaleBoss", "MaleBoss"};
     for (std::size_t i = 0; i < Names.size(); ++i) {
