@@ -92,7 +92,7 @@ struct LoginGameQuest : Quest {
         if (daysSinceLastLogin < 1) {
             return value;
         }
-        UserData::LoginDay().SetValue(BattlePassManager::CurrentTime().ToDayText());
+        UserData::LoginDay().SetAndRaise(BattlePassManager::CurrentTime().ToDayText());
         return std::clamp(value + 1, 0, goal);
     }
 };
