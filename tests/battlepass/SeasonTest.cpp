@@ -166,7 +166,7 @@ TEST_F(BattlePassTest, WeeksAndSeasonsRollOverAtLaunchUntilThePassEnds) {
     EXPECT_FALSE(UserData::isPremiumPass().Value());
     EXPECT_EQ(BattlePassManager::tier, 1);
     EXPECT_FALSE(QuestManager::questValueDic.contains("s1w1f2"));
-    EXPECT_EQ(Goal("s2w1f3").value, 1);
+    EXPECT_EQ(Goal("s2w1f3").value, 2) << "the first start counts, and so does a login after a full day";
     EXPECT_FALSE(BattlePassManager::bpRewardDic.at(1).isFreeClaim);
 
     for (int season = 3; season <= 6; ++season) {

@@ -1,5 +1,6 @@
 #include "lobby/store/StoreMenu.h"
 
+#include "battlepass/QuestManager.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/profile/UserAdsData.h"
@@ -130,6 +131,7 @@ void StoreMenu::TakeFreeOffer(Currency currency) {
                 resources->IncreaseDiamond(resources->DiamondFreeValue(), ResourceChangeSource::StoreAds);
             }
             ChargeAdsFree(currency);
+            QuestManager::Raise(QuestKeyName::WatchAds);
             if (self) {
                 self->ShowFreeOffers();
             }
