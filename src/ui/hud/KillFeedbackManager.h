@@ -21,6 +21,8 @@ public:
     void UpdateKill(int kill);
     /// A head was hit at `position` (world).
     void ShowFeedbackHeadshot(glm::vec3 position);
+    /// Drops the pending kill tracking (a retry).
+    void ClearAndDispose();
 };
 
 } // namespace Grimhollow

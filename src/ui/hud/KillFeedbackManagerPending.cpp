@@ -12,3 +12,9 @@ void KillFeedbackManager::ShowFeedbackHeadshot(glm::vec3 position) {
 }
 
 } // namespace Grimhollow
+
+namespace Grimhollow {
+
+void KillFeedbackManager::ClearAndDispose() {}
+
+} // namespace Grimhollow
