@@ -119,7 +119,8 @@ void BuildTrack(UIBattlePass& window, engine::Transform& border) {
     viewport.gameObject().AddComponent<engine::Mask>();
     auto& content = Rect("Content", viewport.transform(), {{0, 0}, {0, 0}, {ColumnWidth * 30, 440}, {0, 0}});
     auto& scroll = viewport.gameObject().AddComponent<engine::ScrollView>();
-    scroll.viewport = engine::Ref<engine::RectTransform>(viewport.gameObject().GetComponent<engine::RectTransform>());
+    scroll.viewport =
+        engine::Ref<engine::RectTransform>(viewport.gameObject().GetComponent<engine::RectTransform>());
     scroll.content = engine::Ref<engine::RectTransform>(content);
     scroll.vertical = false;
     scroll.movement = engine::ScrollView::Movement::Clamped;
