@@ -309,12 +309,12 @@ void UIBattlePass::OnUpdate() {
             std::string status =
                 seconds <= 0 ? Text("battlepass.closed")
                 : current
-                    ? fmt::format("{} {}{} {:02}:{:02}:{:02}", Text("battlepass.inweek"), seconds / 86400,
+                    ? fmt::format("{} {} {} {:02}:{:02}:{:02}", Text("battlepass.inweek"), seconds / 86400,
                                   Text("common.day"), seconds / 3600 % 24, seconds / 60 % 60, seconds % 60)
                 : index == 0 ? Text("battlepass.closed")
                              : Text("gunstore.comingsoon");
             Write(weekStatus, status);
-            Write(countdown, fmt::format("{}{} {:02}:{:02}:{:02}", seconds / 86400, Text("common.day"),
+            Write(countdown, fmt::format("{} {} {:02}:{:02}:{:02}", seconds / 86400, Text("common.day"),
                                          seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
         }
     }

@@ -1,6 +1,6 @@
-// The battle-pass window: a framed panel of 1200 x 660 reference units with three tabs. The reward
-// track scrolls sideways under a fixed milestone preview; the quest list holds a filler and then a row
-// per quest of the shown week.
+// The battle-pass window: a framed panel of 940 x 640 reference units, narrow enough for 4:3 with three tabs.
+// The reward track scrolls sideways under a fixed milestone preview; the quest list holds a filler and then a
+// row per quest of the shown week.
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/Registration.h"
 #include "content/ui/UiKit.h"
@@ -99,23 +99,23 @@ void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Tran
 }
 
 void BuildTrack(UIBattlePass& window, engine::Transform& border) {
-    auto& panel = Rect("RewardPanel", border, {{0.5f, 0.5f}, {0, -50}, {1160, 520}});
+    auto& panel = Rect("RewardPanel", border, {{0.5f, 0.5f}, {0, -50}, {920, 520}});
     window.rewardPanel = Obj(panel);
     auto& top = panel.transform();
     window.tierText =
-        R(Label("Tier", top, {{0, 1}, {90, -24}, {170, 44}}, "", UiTheme::Heading, UiTheme::Text, true));
-    window.tokenBar = R(Bar("Tokens", top, {{0, 1}, {360, -24}, {360, 28}}, UiTheme::Accent));
+        R(Label("Tier", top, {{0, 1}, {70, -24}, {130, 44}}, "", UiTheme::Heading, UiTheme::Text, true));
+    window.tokenBar = R(Bar("Tokens", top, {{0, 1}, {270, -24}, {240, 28}}, UiTheme::Accent));
     window.tokenText =
-        R(Label("TokenText", top, {{0, 1}, {360, -24}, {340, 26}}, "", UiTheme::Small, UiTheme::Text, true));
-    window.buyTierButton = R(Button("BP.BuyTier", top, {{1, 1}, {-430, -24}, {200, 50}}, UiTheme::Diamond, "",
+        R(Label("TokenText", top, {{0, 1}, {270, -24}, {220, 26}}, "", UiTheme::Small, UiTheme::Text, true));
+    window.buyTierButton = R(Button("BP.BuyTier", top, {{1, 1}, {-395, -24}, {170, 50}}, UiTheme::Diamond, "",
                                     T("battlepass.buytier"), On(window, &UIBattlePass::ShowBPBuyTier, true)));
-    Button("BP.ClaimAll", top, {{1, 1}, {-220, -24}, {200, 50}}, UiTheme::Accent, "",
+    Button("BP.ClaimAll", top, {{1, 1}, {-215, -24}, {170, 50}}, UiTheme::Accent, "",
            T("battlepass.claimall"), On(window, &UIBattlePass::OnButtonClaimAllClicked));
     window.upgradeButton =
         R(Button("BP.Upgrade", top, {{1, 1}, {-60, -24}, {110, 50}}, UiTheme::Gold, "",
                  T("battlepass.premium"), On(window, &UIBattlePass::OnButtonUpgradeBPClicked)));
-    BuildTierRow(window, window.preview, top, {{0, 0}, {80, 225}, {150, 440}}, true);
-    auto& viewport = Panel("Track", top, {{0, 0}, {170, 10}, {980, 440}, {0, 0}}, UiTheme::Panel);
+    BuildTierRow(window, window.preview, top, {{0, 0}, {70, 225}, {130, 440}}, true);
+    auto& viewport = Panel("Track", top, {{0, 0}, {145, 10}, {765, 440}, {0, 0}}, UiTheme::Panel);
     viewport.gameObject().AddComponent<engine::Mask>();
     auto& content = Rect("Content", viewport.transform(), {{0, 0}, {0, 0}, {ColumnWidth * 30, 440}, {0, 0}});
     auto& scroll = viewport.gameObject().AddComponent<engine::ScrollView>();
@@ -133,45 +133,45 @@ void BuildTrack(UIBattlePass& window, engine::Transform& border) {
 }
 
 void BuildQuests(UIBattlePass& window, engine::Transform& border) {
-    auto& panel = Rect("QuestPanel", border, {{0.5f, 0.5f}, {0, -50}, {1160, 520}});
+    auto& panel = Rect("QuestPanel", border, {{0.5f, 0.5f}, {0, -50}, {920, 520}});
     window.questPanel = Obj(panel);
     auto& top = panel.transform();
-    Button("BP.PrevWeek", top, {{0, 1}, {40, -26}, {60, 50}}, UiTheme::Secondary, "arrow", "",
+    Button("BP.PrevWeek", top, {{0, 1}, {35, -26}, {56, 50}}, UiTheme::Secondary, "", "<",
            On(window, &UIBattlePass::OnButtonPreviousClicked));
     window.weekCaption =
-        R(Label("Week", top, {{0, 1}, {170, -26}, {180, 46}}, "", UiTheme::Heading, UiTheme::Text, true));
-    Button("BP.NextWeek", top, {{0, 1}, {300, -26}, {60, 50}}, UiTheme::Secondary, "next", "",
+        R(Label("Week", top, {{0, 1}, {140, -26}, {140, 46}}, "", UiTheme::Heading, UiTheme::Text, true));
+    Button("BP.NextWeek", top, {{0, 1}, {245, -26}, {56, 50}}, UiTheme::Secondary, "", ">",
            On(window, &UIBattlePass::OnButtonNextClicked));
     window.weekStatus =
-        R(Label("Status", top, {{0, 1}, {540, -26}, {340, 36}}, "", UiTheme::Small, UiTheme::Accent, true));
-    window.weekBar = R(Bar("WeekBar", top, {{1, 1}, {-400, -26}, {220, 26}}, UiTheme::Win));
+        R(Label("Status", top, {{0, 1}, {410, -26}, {250, 34}}, "", UiTheme::Small, UiTheme::Accent, true));
+    window.weekBar = R(Bar("WeekBar", top, {{1, 1}, {-290, -26}, {150, 26}}, UiTheme::Win));
     window.weekProgress =
-        R(Label("WeekText", top, {{1, 1}, {-400, -26}, {200, 24}}, "", UiTheme::Small, UiTheme::Text, true));
-    Icon("Coin", top, {{1, 1}, {-260, -26}, {34, 34}}, "coin");
+        R(Label("WeekText", top, {{1, 1}, {-290, -26}, {140, 24}}, "", UiTheme::Small, UiTheme::Text, true));
+    Icon("Coin", top, {{1, 1}, {-200, -26}, {34, 34}}, "coin");
     window.weekReward =
-        R(Label("WeekReward", top, {{1, 1}, {-200, -26}, {80, 34}}, "", UiTheme::Body, UiTheme::Gold, true));
-    window.weekClaim = R(Button("BP.ClaimWeek", top, {{1, 1}, {-80, -26}, {140, 50}}, UiTheme::Accent, "",
+        R(Label("WeekReward", top, {{1, 1}, {-150, -26}, {60, 34}}, "", UiTheme::Body, UiTheme::Gold, true));
+    window.weekClaim = R(Button("BP.ClaimWeek", top, {{1, 1}, {-60, -26}, {110, 50}}, UiTheme::Accent, "",
                                 T("battlepass.claim"), On(window, &UIBattlePass::OnButtonClaimWeekClicked)));
-    auto& list = Rect("List", top, {{0.5f, 0}, {0, 225}, {1140, 450}});
+    auto& list = Rect("List", top, {{0.5f, 0}, {0, 225}, {900, 450}});
     // The filler keeps the top of the list clear of the week bar above it.
-    Rect("Filler", list.transform(), {{0.5f, 1}, {0, -4}, {1140, 8}});
+    Rect("Filler", list.transform(), {{0.5f, 1}, {0, -4}, {900, 8}});
     window.questRows.resize(QuestRows);
     for (std::size_t i = 0; i < window.questRows.size(); ++i) {
         auto& view = window.questRows[i];
         float y = -40 - 64 * float(i);
-        auto& row = Panel("Quest", list.transform(), {{0.5f, 1}, {0, y}, {1140, 58}}, UiTheme::Inset);
+        auto& row = Panel("Quest", list.transform(), {{0.5f, 1}, {0, y}, {900, 58}}, UiTheme::Inset);
         view.root = Obj(row);
         auto& cell = row.transform();
         view.name =
-            R(Label("Name", cell, {{0, 0.5f}, {250, 0}, {480, 44}}, "", UiTheme::Body, UiTheme::Text, true));
+            R(Label("Name", cell, {{0, 0.5f}, {200, 0}, {380, 44}}, "", UiTheme::Body, UiTheme::Text, true));
         view.name->alignH = engine::TextAlignH::Left;
-        view.bar = R(Bar("Progress", cell, {{0, 0.5f}, {650, 0}, {240, 24}}, UiTheme::Accent));
+        view.bar = R(Bar("Progress", cell, {{0, 0.5f}, {530, 0}, {200, 24}}, UiTheme::Accent));
         view.progress = R(
-            Label("Value", cell, {{0, 0.5f}, {650, 0}, {230, 22}}, "", UiTheme::Small, UiTheme::Text, true));
-        view.reward = R(Label("Reward", cell, {{1, 0.5f}, {-250, 0}, {90, 40}}, "", UiTheme::Body,
+            Label("Value", cell, {{0, 0.5f}, {530, 0}, {190, 22}}, "", UiTheme::Small, UiTheme::Text, true));
+        view.reward = R(Label("Reward", cell, {{1, 0.5f}, {-210, 0}, {80, 40}}, "", UiTheme::Body,
                               UiTheme::Accent, true));
-        auto& button = Button("BP.Quest" + std::to_string(i), cell, {{1, 0.5f}, {-100, 0}, {170, 48}},
-                              UiTheme::Accent, "", "", On(window, &UIBattlePass::OnQuestAction, i));
+        auto& button = Button("BP.Quest" + std::to_string(i), cell, {{1, 0.5f}, {-80, 0}, {140, 48}},
+                              UiTheme::Accent, "", "-", On(window, &UIBattlePass::OnQuestAction, i));
         view.button = R(button);
         if (auto* label = button.transform().Find("Label")) {
             view.action = engine::Ref<engine::UiText>(label->gameObject().GetComponent<engine::UiText>());
@@ -234,23 +234,23 @@ void BuildPopups(UIBattlePass& window, engine::Transform& border) {
 engine::GameObject& BuildWindow() {
     auto& canvas = engine::Canvas::Create("CanvasBattlePass", WindowOrder);
     auto& window = canvas.gameObject().AddComponent<UIBattlePass>();
-    auto& border = Panel("Border", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {1200, 660}}, UiTheme::Panel);
+    auto& border = Panel("Border", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {940, 640}}, UiTheme::Panel);
     window.border =
         engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
     auto& top = border.transform();
     window.seasonName =
-        R(Label("Season", top, {{0, 1}, {200, -40}, {360, 56}}, "", UiTheme::Heading, UiTheme::Gold, true));
+        R(Label("Season", top, {{0, 1}, {115, -40}, {200, 50}}, "", UiTheme::Heading, UiTheme::Gold, true));
     window.countdown = R(
-        Label("Countdown", top, {{1, 1}, {-230, -40}, {260, 40}}, "", UiTheme::Body, UiTheme::TextDim, true));
-    Button("BP.Close", top, {{1, 1}, {-40, -40}, {56, 56}}, UiTheme::Danger, "", "X",
+        Label("Countdown", top, {{1, 1}, {-150, -40}, {150, 34}}, "", UiTheme::Body, UiTheme::TextDim, true));
+    Button("BP.Close", top, {{1, 1}, {-36, -40}, {52, 52}}, UiTheme::Danger, "", "X",
            On(window, &UIBattlePass::OnButtonCloseClicked));
     window.tabReward =
-        R(Button("BP.TabReward", top, {{0.5f, 1}, {-260, -40}, {200, 52}}, UiTheme::Secondary, "",
+        R(Button("BP.TabReward", top, {{0.5f, 1}, {-175, -40}, {160, 50}}, UiTheme::Secondary, "",
                  T("battlepass.rewards"), On(window, &UIBattlePass::OnButtonRewardBPClicked)));
-    window.tabFree = R(Button("BP.TabFree", top, {{0.5f, 1}, {-50, -40}, {200, 52}}, UiTheme::Secondary, "",
+    window.tabFree = R(Button("BP.TabFree", top, {{0.5f, 1}, {-10, -40}, {160, 50}}, UiTheme::Secondary, "",
                               T("battlepass.normal"), On(window, &UIBattlePass::OnButtonNormalQuestClicked)));
     window.tabPremium =
-        R(Button("BP.TabPremium", top, {{0.5f, 1}, {160, -40}, {200, 52}}, UiTheme::Secondary, "",
+        R(Button("BP.TabPremium", top, {{0.5f, 1}, {155, -40}, {160, 50}}, UiTheme::Secondary, "",
                  T("battlepass.elite"), On(window, &UIBattlePass::OnButtonEliteQuestClicked)));
     BuildTrack(window, top);
     BuildQuests(window, top);
