@@ -116,8 +116,11 @@ std::vector<GroupBattlePass> BattlePassManager::Seasons() {
 std::vector<const Tolvane::BattlePassRewardConfigData*> BattlePassManager::RewardRows() {
     std::vector<const Tolvane::BattlePassRewardConfigData*> rows;
     auto table = Tolvane::BattlePassRewardConfig::Instance();
+    if (!table) {
+        return rows;
+    }
     std::string season = SeasonId();
-    for (const auto& row : table ? table->dataArray : decltype(table->dataArray){}) {
+    for (const auto& row : table->dataArray) {
         if (row.BattlePassId == season) {
             rows.push_back(&row);
         }
