@@ -130,6 +130,7 @@ void StoreMenu::TakeFreeOffer(Currency currency) {
             } else {
                 resources->IncreaseDiamond(resources->DiamondFreeValue(), ResourceChangeSource::StoreAds);
             }
+            AdFlows::QuestEvent("WatchAds");
             ChargeAdsFree(currency);
             QuestManager::Raise(QuestKeyName::WatchAds);
             if (self) {
