@@ -245,7 +245,7 @@ TEST_F(ContentTest, BattlePassQuestsAndPacksNameWhatExists) {
     static const std::set<std::string> QuestKeys = {"KillNZombie",
                                                     "KillNZombieTypeY",
                                                     "KillNZombieByGunY",
-                                                    "HeadShootNZombie",
+                                                    "HeatShootNZombie",
                                                     "ReceiveGoldFromMission",
                                                     "UpgradeXGunToLevelY",
                                                     "UpgradeGunXTime",

@@ -1,5 +1,7 @@
 #include "content/services/ServiceObjects.h"
 
+#include "content/battlepass/BattlePassObjects.h"
+
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "services/ads/IronSourceAdsService.h"
@@ -57,6 +59,7 @@ engine::GameObject& BuildServiceObjects() {
     engine::GameObject::Create("IronSourceAdsService", root.transform())
         .AddComponent<Tolvane::Ads::IronSourceAdsService>();
     BuildRemote(root.transform());
+    BuildBattlePassManagers(root.transform());
     engine::World::Get().KeepAcrossLoads(root);
     return root;
 }

@@ -138,7 +138,8 @@ void StartMenu::StartSeasonOnItsDay() {
         // The day text keeps whole seconds, as the season clock does.
         std::string text = engine::DateTime::Now().ToDayText();
         store.Set("BattlePassStart", text);
-        UserData::LoginDay().SetValue(text);
+        // Raised, not set: the text can equal the first-launch default, which is not saved by itself.
+        UserData::LoginDay().SetAndRaise(text);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/shop/GunStatDisplay.h"
 
+#include "battlepass/QuestManager.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/profile/WeaponList.h"
@@ -409,6 +410,13 @@ void GunStatDisplay::FinishUpgrade() {
     AdFlows::QuestEvent("UpgradeXGunToLevelY", gunID, level);
     AdFlows::QuestEvent("UpgradeGunXTime", gunID, level);
     oldGunUpgradeData = gunUpgrader->CurrentUpgradeConfig();
+    QuestDataTransfer upgrade;
+    upgrade.gunId = gunID;
+    if (auto list = UserData::WeaponList().Value()) {
+        upgrade.upgradeLevel = list->GetWeapon(gunID).level;
+    }
+    QuestManager::Raise(QuestKeyName::UpgradeXGunToLevelY, upgrade);
+    QuestManager::Raise(QuestKeyName::UpgradeGunXTime, upgrade);
 }
 
 void GunStatDisplay::OnEquipButtonClicked() {

@@ -1,6 +1,7 @@
 #include "lobby/shop/WeaponShopMenu.h"
 
 #include "battle/flow/BattleFlow.h"
+#include "battlepass/QuestManager.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/profile/AdsGunRequirementLeft.h"
@@ -236,6 +237,7 @@ void WeaponShopMenu::OnButtonUnlockByWatchAdsClicked() {
         int gunId = self->itemSelector ? self->itemSelector->selectedItem : 0;
         int watched = UserData::TotalGunAdsWatched().Value() + 1;
         UserData::TotalGunAdsWatched().SetValue(watched);
+        QuestManager::Raise(QuestKeyName::WatchAds);
         int required = AdsGunRules::AdsRequiredToUnlock(gunId).value_or(0);
         if (self->txtWatchAds) {
             self->txtWatchAds->SetText(fmt::format("{}/{}", watched, required));

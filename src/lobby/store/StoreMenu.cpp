@@ -1,5 +1,6 @@
 #include "lobby/store/StoreMenu.h"
 
+#include "battlepass/QuestManager.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/profile/UserAdsData.h"
@@ -131,6 +132,7 @@ void StoreMenu::TakeFreeOffer(Currency currency) {
             }
             AdFlows::QuestEvent("WatchAds");
             ChargeAdsFree(currency);
+            QuestManager::Raise(QuestKeyName::WatchAds);
             if (self) {
                 self->ShowFreeOffers();
             }

@@ -1,6 +1,7 @@
 #include "ui/hud/HudMenu.h"
 
 #include "battle/flow/BattleFlow.h"
+#include "battlepass/QuestManager.h"
 #include "data/UserData.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -35,6 +36,9 @@ void HudMenu::OnUpdate() {
 
 void HudMenu::ShowWaveDay() {
     playingTime = 0;
+    QuestDataTransfer day;
+    day.dayBattle = UserData::CurrentWave().Value() + 1;
+    QuestManager::Raise(QuestKeyName::GoToDay, day);
     for (auto* object : {shootButton ? &shootButton->gameObject() : nullptr,
                          firingButtonMask ? &firingButtonMask->gameObject() : nullptr,
                          reloadButton ? &reloadButton->gameObject() : nullptr}) {

@@ -2,6 +2,7 @@
 
 #include "battle/Scoring.h"
 #include "battle/flow/BattleFlow.h"
+#include "battlepass/QuestManager.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/economy/UserClassification.h"
@@ -213,6 +214,9 @@ void BattleResultMenu::Pay(std::int64_t amount, bool multiplied, engine::UiText*
     if (auto* economy = PlayerResourceManager::Instance()) {
         economy->IncreaseGold(amount, source, false);
     }
+    QuestDataTransfer gold;
+    gold.goldCollect = static_cast<int>(amount);
+    QuestManager::Raise(QuestKeyName::ReceiveGoldFromMission, gold);
     auto* effects = UIPostEffectController::Instance();
     if (amount == 0 || effects == nullptr || shown == nullptr || !txtGold) {
         Continue();
@@ -267,6 +271,7 @@ void BattleResultMenu::OnButtonNextWithAds() {
             [self, opening, m](const engine::Unit&) {
                 if (self && self->opening_ == opening && !self->paid_) {
                     UserClassification::WatchAd();
+                    QuestManager::Raise(QuestKeyName::WatchAds);
                     self->MultiplyReward(m);
                 }
             },

@@ -1,0 +1,539 @@
+#include "battlepass/ui/UIBattlePass.h"
+
+#include "battlepass/BattlePassManager.h"
+#include "battlepass/QuestManager.h"
+#include "data/UserData.h"
+#include "data/profile/OfferPackage.h"
+#include "data/tables/BattlePassConfig.h"
+#include "data/tables/BattlePassRewardConfig.h"
+#include "data/tables/QuestConfig.h"
+#include "data/texts/Localization.h"
+#include "engine/core/DateTime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/storage/KeyValueStore.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/UiImage.h"
+#include "engine/widgets/UiText.h"
+#include "lobby/menu/StartMenu.h"
+#include "lobby/offers/AdFlows.h"
+#include "ui/manager/BattleUiManager.h"
+#include "ui/widgets/AnimatedUIButton.h"
+
+#include <fmt/format.h>
+
+namespace Grimhollow {
+namespace {
+
+using Tab = Tolvane::GameDefine::EBattlePassTab;
+using Tolvane::QuestTierType;
+constexpr int MilestoneStep = 5; ///< every fifth tier is previewed above the track
+
+std::string Text(const std::string& key) {
+    const auto& texts = Ultility::Localization::Localization::Instance().DictLocalizationData();
+    auto found = texts.find(key);
+    return found != texts.end() ? found->second : key;
+}
+
+void Shown(const engine::Ref<engine::GameObject>& object, bool shown) {
+    if (object) {
+        object->SetActive(shown);
+    }
+}
+
+template <class W>
+void Shown(const engine::Ref<W>& widget, bool shown) {
+    if (widget) {
+        widget->gameObject().SetActive(shown);
+    }
+}
+
+void Write(const engine::Ref<engine::UiText>& label, const std::string& text) {
+    if (label) {
+        label->SetText(text);
+    }
+}
+
+// "250 gold", "5 diamonds", a gun's name or heal kits, as the reward rows name them.
+std::string RewardText(const std::string& type, const std::string& value) {
+    if (type == "Gold") {
+        return value + " " + Text("battlepass.gold");
+    }
+    if (type == "Diamond") {
+        return value + " " + Text("battlepass.diamond");
+    }
+    if (type == "Gun") {
+        return Text("battlepass.gun");
+    }
+    return value + " " + Text("battlepass.firstaid");
+}
+
+std::string PremiumText(const Tolvane::BattlePassRewardConfigData& row) {
+    std::string text;
+    std::size_t typeStart = 0, valueStart = 0;
+    for (;;) {
+        std::size_t typeEnd = row.PremiumRewardType.find(';', typeStart);
+        std::size_t valueEnd = row.PremiumRewardQuantily.find(';', valueStart);
+        text += (text.empty() ? "" : "\n") +
+                RewardText(row.PremiumRewardType.substr(typeStart, typeEnd - typeStart),
+                           row.PremiumRewardQuantily.substr(valueStart, valueEnd - valueStart));
+        if (typeEnd == std::string::npos || valueEnd == std::string::npos) {
+            return text;
+        }
+        typeStart = typeEnd + 1;
+        valueStart = valueEnd + 1;
+    }
+}
+
+const Tolvane::BattlePassRewardConfigData* Row(int tier) {
+    for (const auto* row : BattlePassManager::RewardRows()) {
+        if (row->Tier == tier) {
+            return row;
+        }
+    }
+    return nullptr;
+}
+
+engine::Ref<UIBattlePass>& Current() {
+    static engine::Ref<UIBattlePass> instance;
+    return instance;
+}
+
+} // namespace
+
+UIBattlePass* UIBattlePass::Instance() {
+    return Current().Get();
+}
+
+void UIBattlePass::OnCreated() {
+    Current() = engine::Ref<UIBattlePass>(this);
+}
+
+void UIBattlePass::Show() {
+    UiScreen::Show();
+    auto day = BattlePassManager::SeasonDay().value_or(0);
+    index = day < BattlePassManager::SeasonDays / 2 ? 0 : 1;
+    if (engine::KeyValueStore::Shared().GetInt(BattlePassManager::keyOpenedBefore) == 1 &&
+        BattlePassManager::Instance() != nullptr) {
+        BattlePassManager::Instance()->CalculateBPAdsRealtimeWaiting();
+    }
+    auto offers = UserData::OfferPackage().Value();
+    bool offerTaken =
+        offers && (offers->HasOffer("gh.shop.bpnormal") || offers->HasOffer("gh.shop.bppremium"));
+    Shown(upgradePanel, !offerTaken && !UserData::isPremiumPass().Value());
+    SelectTab(Tab::Reward);
+}
+
+// The ad-quest countdown runs on while the window is hidden: nothing is saved here, so that the
+// hidden time is not subtracted a second time at the next opening.
+void UIBattlePass::Hide() {
+    UiScreen::Hide();
+}
+
+void UIBattlePass::SelectTab(Tab tab) {
+    _currentTab = tab;
+    if (tab != Tab::Reward) {
+        auto& store = engine::KeyValueStore::Shared();
+        if (store.GetInt(BattlePassManager::keyOpenedBefore) == 0) {
+            store.SetInt(BattlePassManager::keyOpenedBefore, 1);
+        }
+    }
+    Shown(rewardPanel, tab == Tab::Reward);
+    Shown(questPanel, tab != Tab::Reward);
+    for (auto [button, selected] : {std::pair{tabReward, tab == Tab::Reward},
+                                    {tabFree, tab == Tab::Free},
+                                    {tabPremium, tab == Tab::Premium}}) {
+        if (button && button->image) {
+            button->image->color =
+                selected ? glm::vec4(1.00f, 0.42f, 0.10f, 1) : glm::vec4(0.24f, 0.27f, 0.32f, 1);
+        }
+    }
+    Refresh();
+}
+
+void UIBattlePass::Refresh() {
+    auto weeks = BattlePassManager::WeekRows();
+    if (!weeks.empty()) {
+        index = std::clamp(index, 0, static_cast<int>(weeks.size()) - 1);
+        battlePassId = weeks[static_cast<std::size_t>(index)]->WeekId;
+        Write(seasonName, weeks.front()->BattlePassName);
+    }
+    Shown(upgradeButton, !UserData::isPremiumPass().Value());
+    DrawTrack();
+    DrawQuests();
+    DrawWeek();
+}
+
+// The walk of the track: the text and bar show the progress inside the tier reached; tokens past the
+// last tier fill its bar.
+void UIBattlePass::DrawTrack() {
+    auto rows = BattlePassManager::RewardRows();
+    if (rows.empty()) {
+        return;
+    }
+    BattlePassManager::ReCalculatorTierLevel();
+    std::int64_t tokens = UserData::BattlePassToken().Value();
+    const Tolvane::BattlePassRewardConfigData* stop = rows.back();
+    for (const auto* row : rows) {
+        if (tokens < row->TokenRequest || row == rows.back()) {
+            stop = row;
+            break;
+        }
+        tokens -= row->TokenRequest;
+    }
+    Write(tierText, fmt::format("{} {}", Text("battlepass.tier"), BattlePassManager::tier));
+    Write(tokenText, fmt::format("{}/{}", tokens, stop->TokenRequest));
+    if (tokenBar) {
+        tokenBar->fillAmount =
+            stop->TokenRequest > 0 ? std::min(1.0f, float(tokens) / float(stop->TokenRequest)) : 1.0f;
+    }
+    Shown(buyTierButton, BattlePassManager::tier < rows.back()->Tier);
+    for (std::size_t i = 0; i < tierRows.size(); ++i) {
+        Shown(tierRows[i].root, i < rows.size());
+        if (i < rows.size()) {
+            DrawTierRow(tierRows[i], rows[i]->Tier);
+        }
+    }
+}
+
+void UIBattlePass::DrawTierRow(TierRow& row, int tierNumber) {
+    const auto* data = Row(tierNumber);
+    if (data == nullptr) {
+        return;
+    }
+    row.tierNumber = tierNumber;
+    Write(row.tier, std::to_string(tierNumber));
+    Write(row.free,
+          RewardText(data->FreeRewardType == "Gold" ? "Gold" : "Diamond", data->FreeRewardQuantily));
+    Write(row.premium, PremiumText(*data));
+    auto claim = BattlePassManager::bpRewardDic.find(tierNumber);
+    bool known = claim != BattlePassManager::bpRewardDic.end();
+    bool reached = tierNumber <= BattlePassManager::tier;
+    bool premium = UserData::isPremiumPass().Value();
+    Shown(row.reached, reached);
+    Shown(row.freeCheck, known && claim->second.isFreeClaim);
+    Shown(row.premiumCheck, known && claim->second.isPremiumClaim);
+    Shown(row.premiumLock, !premium || !reached);
+    Shown(row.freeClaim, known && reached && !claim->second.isFreeClaim);
+    Shown(row.premiumClaim, known && reached && !claim->second.isPremiumClaim);
+}
+
+Tolvane::QuestTierType UIBattlePass::ShownTier() const {
+    return _currentTab == Tab::Premium ? QuestTierType::Premium : QuestTierType::Free;
+}
+
+void UIBattlePass::DrawQuests() {
+    std::vector<const Tolvane::QuestConfigData*> shown;
+    for (const auto* row : QuestManager::SeasonRows()) {
+        if (row->QuestTime == battlePassId && row->QuestTier == ShownTier()) {
+            shown.push_back(row);
+        }
+    }
+    // Complete quests first, then open ones, claimed ones last.
+    auto rank = [](const Tolvane::QuestConfigData* row) {
+        return QuestManager::IsComplete(row->Id) ? 0 : QuestManager::IsOpen(row->Id) ? 1 : 2;
+    };
+    std::stable_sort(shown.begin(), shown.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+    for (std::size_t i = 0; i < questRows.size(); ++i) {
+        auto& view = questRows[i];
+        Shown(view.root, i < shown.size());
+        if (i >= shown.size()) {
+            continue;
+        }
+        const auto& row = *shown[i];
+        const auto& goal = QuestManager::Goal(row.Id);
+        view.id = row.Id;
+        Write(view.name, Text("battlepass.quest" + row.Id));
+        Write(view.progress, fmt::format("({}/{})", goal.value, QuestManager::GoalOf(row)));
+        Write(view.reward, fmt::format("+{}", row.QuestReward));
+        if (view.bar) {
+            int n = QuestManager::GoalOf(row);
+            view.bar->fillAmount = n > 0 ? std::min(1.0f, float(goal.value) / float(n)) : 1.0f;
+        }
+        // The action follows the quest's real state: only an open quest can be skipped.
+        std::string action = goal.hasClaimed                    ? Text("battlepass.claimed")
+                             : QuestManager::IsComplete(row.Id) ? Text("battlepass.claim")
+                                                                : fmt::format("{}", row.QuestDiamond);
+        Write(view.action, action);
+        if (view.button) {
+            view.button->interactable = !goal.hasClaimed;
+        }
+    }
+}
+
+bool UIBattlePass::WeekComplete() const {
+    for (const auto* row : QuestManager::SeasonRows()) {
+        if (row->QuestTime == battlePassId && row->QuestTier == ShownTier() &&
+            !QuestManager::Goal(row->Id).hasClaimed) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UIBattlePass::DrawWeek() {
+    auto weeks = BattlePassManager::WeekRows();
+    if (weeks.empty()) {
+        return;
+    }
+    const auto& week = *weeks[static_cast<std::size_t>(index)];
+    Write(weekCaption, fmt::format("{} {}", Text("battlepass.weekEmpty"), index + 1));
+    int total = 0, claimed = 0;
+    for (const auto* row : QuestManager::SeasonRows()) {
+        if (row->QuestTime == battlePassId && row->QuestTier == ShownTier()) {
+            ++total;
+            claimed += QuestManager::Goal(row->Id).hasClaimed ? 1 : 0;
+        }
+    }
+    Write(weekProgress, fmt::format("{}/{}", claimed, total));
+    if (weekBar) {
+        weekBar->fillAmount = total > 0 ? float(claimed) / float(total) : 1.0f;
+    }
+    bool free = ShownTier() == QuestTierType::Free;
+    Write(weekReward, std::to_string(free ? week.RewardNormal : week.RewardElite));
+    auto record = BattlePassManager::weekRewardDic.find(week.Id);
+    bool taken = record == BattlePassManager::weekRewardDic.end() ||
+                 (free ? record->second.isClaimNormal : record->second.isClaimElite);
+    if (weekClaim) {
+        weekClaim->interactable = !taken && WeekComplete();
+    }
+}
+
+// Each frame: the season countdown and the milestone preview, redrawn only when they change.
+void UIBattlePass::OnUpdate() {
+    if (auto day = BattlePassManager::SeasonDay()) {
+        double left = (BattlePassManager::SeasonDays - *day) * 86400;
+        auto seconds = static_cast<std::int64_t>(std::max(left, 0.0));
+        if (seconds != shownSecond_) {
+            shownSecond_ = seconds;
+            bool current = (*day < BattlePassManager::SeasonDays / 2) == (index == 0);
+            std::string status =
+                seconds <= 0 ? Text("battlepass.closed")
+                : current
+                    ? fmt::format("{} {} {} {:02}:{:02}:{:02}", Text("battlepass.inweek"), seconds / 86400,
+                                  Text("common.day"), seconds / 3600 % 24, seconds / 60 % 60, seconds % 60)
+                : index == 0 ? Text("battlepass.closed")
+                             : Text("gunstore.comingsoon");
+            Write(weekStatus, status);
+            Write(countdown, fmt::format("{} {} {:02}:{:02}:{:02}", seconds / 86400, Text("common.day"),
+                                         seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
+        }
+    }
+    int rows = static_cast<int>(BattlePassManager::RewardRows().size());
+    if (rows > 0 && track) {
+        // The next milestone at or past the left edge of the visible track.
+        float position = std::clamp(track->NormalizedPosition().x, 0.0f, 1.0f);
+        int first = static_cast<int>(position * float(std::max(rows - 4, 1)));
+        int milestone = std::min((first / MilestoneStep + 1) * MilestoneStep, rows);
+        if (milestone != shownMilestone_) {
+            shownMilestone_ = milestone;
+            DrawTierRow(preview, milestone);
+        }
+    }
+}
+
+void UIBattlePass::OnButtonRewardBPClicked() {
+    SelectTab(Tab::Reward);
+}
+void UIBattlePass::OnButtonNormalQuestClicked() {
+    SelectTab(Tab::Free);
+}
+void UIBattlePass::OnButtonEliteQuestClicked() {
+    SelectTab(Tab::Premium);
+}
+void UIBattlePass::OnButtonNextClicked() {
+    index = std::min(index + 1, 1);
+    shownSecond_ = -1;
+    Refresh();
+}
+void UIBattlePass::OnButtonPreviousClicked() {
+    index = std::max(index - 1, 0);
+    shownSecond_ = -1;
+    Refresh();
+}
+
+void UIBattlePass::OnButtonClaimWeekClicked() {
+    auto weeks = BattlePassManager::WeekRows();
+    if (weeks.empty() || !WeekComplete()) {
+        return;
+    }
+    const auto& week = *weeks[static_cast<std::size_t>(index)];
+    QuestTierType tier = ShownTier();
+    int gold = tier == QuestTierType::Free ? week.RewardNormal : week.RewardElite;
+    int id = week.Id;
+    engine::Ref<UIBattlePass> self(this);
+    AdFlows::RunAfterPacedInterstitial("BP_WEEK_INT", [self, id, tier, gold] {
+        BattlePassManager::ClaimWeekReward(id, tier, gold);
+        if (self) {
+            self->Refresh();
+        }
+    });
+}
+
+void UIBattlePass::ClaimTier(int tier, bool premium) {
+    if (premium && !UserData::isPremiumPass().Value()) {
+        OnButtonUpgradeBPClicked();
+        return;
+    }
+    engine::Ref<UIBattlePass> self(this);
+    AdFlows::RunAfterPacedInterstitial("BP_CLAIM_REWARD", [self, tier, premium] {
+        premium ? BattlePassManager::ClaimPremiumReward(tier) : BattlePassManager::ClaimFreeReward(tier);
+        if (self) {
+            self->Refresh();
+        }
+    });
+}
+
+void UIBattlePass::OnQuestAction(std::size_t index_) {
+    if (index_ >= questRows.size()) {
+        return;
+    }
+    auto table = Tolvane::QuestConfig::Instance();
+    auto found = table ? table->Index_Id.find(questRows[index_].id) : decltype(table->Index_Id.end()){};
+    if (!table || found == table->Index_Id.end()) {
+        return;
+    }
+    const auto& row = *found->second;
+    if (row.QuestTier == QuestTierType::Premium && !UserData::isPremiumPass().Value()) {
+        OnButtonUpgradeBPClicked();
+        return;
+    }
+    engine::Ref<UIBattlePass> self(this);
+    if (QuestManager::IsComplete(row.Id)) {
+        AdFlows::RunAfterPacedInterstitial("BP_CLAIM_QUEST", [self, row] {
+            QuestManager::ClaimQuest(row);
+            if (self) {
+                self->Refresh();
+            }
+        });
+    } else if (QuestManager::IsOpen(row.Id)) {
+        if (UserData::Diamond().Value() < row.QuestDiamond) {
+            if (auto* ui = BattleUiManager::Instance()) {
+                ui->ShowDiamondOffer(row.QuestDiamond);
+            }
+            return;
+        }
+        QuestManager::SkipQuest(row);
+        Refresh();
+    }
+}
+
+void UIBattlePass::OnButtonClaimAllClicked() {
+    if (_currentTab == Tab::Reward) {
+        ShowClaimAllPanel(true);
+        return;
+    }
+    engine::Ref<UIBattlePass> self(this);
+    QuestTierType tier = ShownTier();
+    AdFlows::RunAfterPacedInterstitial("BP_CLAIM_QUEST", [self, tier] {
+        for (const auto* row : QuestManager::SeasonRows()) {
+            if (row->QuestTime == battlePassId && row->QuestTier == tier) {
+                QuestManager::ClaimQuest(*row);
+            }
+        }
+        if (self) {
+            self->Refresh();
+        }
+    });
+}
+
+void UIBattlePass::ShowClaimAllPanel(bool active) {
+    Shown(claimAllPanel, active);
+    if (!active) {
+        return;
+    }
+    std::int64_t gold = 0, diamonds = 0;
+    for (const auto* row : BattlePassManager::RewardRows()) {
+        auto claim = BattlePassManager::bpRewardDic.find(row->Tier);
+        if (row->Tier > BattlePassManager::tier || claim == BattlePassManager::bpRewardDic.end() ||
+            claim->second.isFreeClaim) {
+            continue;
+        }
+        (row->FreeRewardType == "Gold" ? gold : diamonds) += std::atoi(row->FreeRewardQuantily.c_str());
+    }
+    Write(claimAllText,
+          fmt::format("{} {}\n{} {}", gold, Text("battlepass.gold"), diamonds, Text("battlepass.diamond")));
+}
+
+// Premium before free on every reached row; one interstitial for all of them.
+void UIBattlePass::OnClaimAllConfirmed() {
+    Shown(claimAllPanel, false);
+    engine::Ref<UIBattlePass> self(this);
+    AdFlows::RunAfterPacedInterstitial("BP_CLAIM_REWARD", [self] {
+        for (const auto* row : BattlePassManager::RewardRows()) {
+            BattlePassManager::ClaimPremiumReward(row->Tier);
+            BattlePassManager::ClaimFreeReward(row->Tier);
+        }
+        if (self) {
+            self->Refresh();
+        }
+    });
+}
+
+void UIBattlePass::OnButtonUpgradeBPClicked() {
+    Shown(upgradePanel, true);
+}
+
+void UIBattlePass::OnOfferTaken(bool withTierGift) {
+    if (withTierGift && BattlePassManager::tier < tierGift) {
+        BattlePassManager::UpdateTierLevel(tierGift - BattlePassManager::tier);
+    }
+    BattlePassManager::UpgradeBattlePass();
+    if (auto offers = UserData::OfferPackage().Value()) {
+        offers->BuyOffer(withTierGift ? "gh.shop.bppremium" : "gh.shop.bpnormal");
+        UserData::OfferPackage().Raise();
+    }
+    Shown(upgradePanel, false);
+    SelectTab(Tab::Reward);
+}
+
+void UIBattlePass::ShowBPBuyTier(bool active) {
+    Shown(buyPanel, active);
+    buyTiers = 1;
+    ChangeBuyCount(0);
+}
+
+// The choice runs from one tier to the season's last; its cost is the sum of the tiers' prices.
+void UIBattlePass::ChangeBuyCount(int step) {
+    auto rows = BattlePassManager::RewardRows();
+    int last = rows.empty() ? BattlePassManager::tier : rows.back()->Tier;
+    buyTiers = std::clamp(buyTiers + step, 1, std::max(last - BattlePassManager::tier, 1));
+    int cost = 0;
+    for (const auto* row : rows) {
+        if (row->Tier > BattlePassManager::tier && row->Tier <= BattlePassManager::tier + buyTiers) {
+            cost += row->Diamon;
+        }
+    }
+    Write(buyCount,
+          fmt::format("{} {} → {}", buyTiers, Text("battlepass.tier"), BattlePassManager::tier + buyTiers));
+    Write(buyCost, std::to_string(cost));
+}
+
+void UIBattlePass::OnButtonPurchaseClicked() {
+    int cost = 0;
+    for (const auto* row : BattlePassManager::RewardRows()) {
+        if (row->Tier > BattlePassManager::tier && row->Tier <= BattlePassManager::tier + buyTiers) {
+            cost += row->Diamon;
+        }
+    }
+    if (UserData::Diamond().Value() < cost) {
+        if (auto* ui = BattleUiManager::Instance()) {
+            ui->ShowDiamondOffer(cost);
+        }
+        return;
+    }
+    UserData::Diamond().SetValue(UserData::Diamond().Value() - cost);
+    BattlePassManager::UpdateTierLevel(buyTiers);
+    Shown(buyPanel, false);
+    Refresh();
+}
+
+void UIBattlePass::OnButtonCloseClicked() {
+    _currentTab = Tab::Reward;
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->HideBattlePass();
+    } else {
+        Hide();
+    }
+}
+
+} // namespace Grimhollow

@@ -1,0 +1,102 @@
+#pragma once
+
+#include "data/tables/QuestTierType.h"
+#include "engine/core/Ref.h"
+#include "framework/common/GameDefine.h"
+#include "ui/manager/UiScreen.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+class ScrollView;
+class UiImage;
+class UiText;
+} // namespace engine
+
+namespace Grimhollow {
+
+class AnimatedUIButton;
+
+/// The lobby's battle-pass window: the reward track with its milestone preview, the free and premium
+/// quests of either week, the week reward, tier purchase, claim-all and the premium offer. Every payment
+/// goes through the battle-pass model, which tests the claim records when it pays.
+class UIBattlePass : public UiScreen {
+public:
+    /// One reward row of the track (also the milestone preview).
+    struct TierRow {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<engine::UiText> tier, free, premium;
+        engine::Ref<AnimatedUIButton> freeClaim, premiumClaim;
+        engine::Ref<engine::GameObject> freeCheck, premiumCheck, premiumLock, reached;
+        int tierNumber = 0;
+    };
+    /// One quest row: its name, progress and the one action it offers.
+    struct QuestRow {
+        engine::Ref<engine::GameObject> root;
+        engine::Ref<engine::UiText> name, progress, reward, action;
+        engine::Ref<engine::UiImage> bar;
+        engine::Ref<AnimatedUIButton> button;
+        std::string id;
+    };
+
+    /// The WeekId of the week selected in the window; the quest lists filter by it.
+    static inline std::string battlePassId;
+    static UIBattlePass* Instance();
+
+    std::vector<TierRow> tierRows;
+    TierRow preview;
+    std::vector<QuestRow> questRows;
+    engine::Ref<engine::ScrollView> track;
+    engine::Ref<engine::GameObject> rewardPanel, questPanel, buyPanel, upgradePanel, claimAllPanel;
+    engine::Ref<engine::UiText> seasonName, countdown, tierText, tokenText, weekCaption, weekStatus,
+        weekProgress, weekReward, buyCount, buyCost, claimAllText;
+    engine::Ref<engine::UiImage> tokenBar, weekBar;
+    engine::Ref<AnimatedUIButton> tabReward, tabFree, tabPremium, upgradeButton, buyTierButton, weekClaim;
+    int tierGift = 10; ///< tiers the premium offer lifts a player below it to
+
+    void Show() override;
+    void Hide() override;
+
+    void OnButtonRewardBPClicked();
+    void OnButtonNormalQuestClicked();
+    void OnButtonEliteQuestClicked();
+    void OnButtonNextClicked();
+    void OnButtonPreviousClicked();
+    void OnButtonClaimWeekClicked();
+    void OnButtonClaimAllClicked();
+    void OnButtonCloseClicked();
+    void OnButtonUpgradeBPClicked();
+    void ShowBPBuyTier(bool active);
+    void ChangeBuyCount(int step);
+    void OnButtonPurchaseClicked();
+    void ShowClaimAllPanel(bool active);
+    void OnClaimAllConfirmed();
+    void OnOfferTaken(bool withTierGift);
+    void ClaimTier(int tier, bool premium);
+    void OnQuestAction(std::size_t row);
+    /// Redraws everything from the model.
+    void Refresh();
+
+protected:
+    void OnCreated() override;
+    void OnUpdate() override;
+
+private:
+    void SelectTab(Tolvane::GameDefine::EBattlePassTab tab);
+    void DrawTrack();
+    void DrawTierRow(TierRow& row, int tierNumber);
+    void DrawQuests();
+    void DrawWeek();
+    bool WeekComplete() const;
+    Tolvane::QuestTierType ShownTier() const;
+
+    Tolvane::GameDefine::EBattlePassTab _currentTab = Tolvane::GameDefine::EBattlePassTab::Reward;
+    int index = 0;
+    int buyTiers = 1;
+    int shownMilestone_ = -1;
+    std::int64_t shownSecond_ = -1;
+};
+
+} // namespace Grimhollow

@@ -1,0 +1,270 @@
+// The battle-pass window: a framed panel of 940 x 640 reference units, narrow enough for 4:3 with three tabs.
+// The reward track scrolls sideways under a fixed milestone preview; the quest list holds a filler and then a
+// row per quest of the shown week.
+#include "battlepass/ui/UIBattlePass.h"
+#include "content/Registration.h"
+#include "content/ui/UiKit.h"
+#include "data/texts/Localization.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/Mask.h"
+#include "engine/widgets/ScrollView.h"
+#include "ui/theme/UiTheme.h"
+
+namespace content::battlepass {
+namespace {
+
+using namespace content::ui;
+using Grimhollow::AnimatedUIButton;
+using Grimhollow::UIBattlePass;
+using Grimhollow::UiTheme;
+
+constexpr int WindowOrder = 50;
+constexpr float ColumnWidth = 128; ///< one tier of the track; wider shows fewer tiers at once
+constexpr int QuestRows = 8;       ///< rows made for a list; a week's track has six quests at most
+
+std::string T(const std::string& key) {
+    const auto& texts = Ultility::Localization::Localization::Instance().DictLocalizationData();
+    auto found = texts.find(key);
+    return found != texts.end() ? found->second : key;
+}
+
+template <class... A>
+std::function<void()> On(UIBattlePass& window, void (UIBattlePass::*method)(A...), A... args) {
+    engine::Ref<UIBattlePass> ref(window);
+    return [ref, method, args...] {
+        if (ref) {
+            (ref.Get()->*method)(args...);
+        }
+    };
+}
+
+template <class W>
+engine::Ref<W> R(W& widget) {
+    return engine::Ref<W>(widget);
+}
+
+engine::Ref<engine::GameObject> Obj(engine::Component& widget) {
+    return engine::Ref<engine::GameObject>(widget.gameObject());
+}
+
+engine::UiImage& Bar(const std::string& name, engine::Transform& parent, Place place, glm::vec4 colour) {
+    auto& back = Panel(name, parent, place, UiTheme::Inset);
+    auto& fill = Panel("Fill", back.transform(), {{0.5f, 0.5f}, {0, 0}, place.size - glm::vec2(6)}, colour);
+    fill.type = engine::UiImage::Type::Filled;
+    fill.fillAmount = 0;
+    return fill;
+}
+
+// One column of the track: the tier on top, the free reward, then the premium rewards with its lock.
+void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Transform& parent, Place place,
+                  bool preview) {
+    auto& root = Panel(preview ? "Milestone" : "Tier", parent, place, UiTheme::Inset);
+    row.root = Obj(root);
+    auto& top = root.transform();
+    auto& reached = Panel("Reached", top, {{0.5f, 1}, {0, -22}, {place.size.x - 8, 40}}, UiTheme::Accent);
+    row.reached = Obj(reached);
+    row.tier = R(Label("Number", top, {{0.5f, 1}, {0, -22}, {place.size.x - 12, 36}}, "1", UiTheme::Body,
+                       UiTheme::Text, true));
+    auto& free = Panel("Free", top, {{0.5f, 1}, {0, -110}, {place.size.x - 12, 120}}, UiTheme::Secondary);
+    row.free = R(Label("Reward", free.transform(), {{0.5f, 0.5f}, {0, 18}, {place.size.x - 20, 60}}, "",
+                       UiTheme::Small, UiTheme::Gold, true));
+    row.freeCheck =
+        Obj(Icon("Check", free.transform(), {{1, 1}, {-16, -16}, {26, 26}}, "flag", UiTheme::Win));
+    auto& premium = Panel("Premium", top, {{0.5f, 0}, {0, 110}, {place.size.x - 12, 150}},
+                          glm::vec4(0.30f, 0.20f, 0.08f, 1));
+    row.premium = R(Label("Reward", premium.transform(), {{0.5f, 0.5f}, {0, 28}, {place.size.x - 20, 80}}, "",
+                          UiTheme::Small, UiTheme::Diamond, true));
+    row.premiumCheck =
+        Obj(Icon("Check", premium.transform(), {{1, 1}, {-16, -16}, {26, 26}}, "flag", UiTheme::Win));
+    row.premiumLock =
+        Obj(Icon("Lock", premium.transform(), {{0, 1}, {16, -16}, {26, 26}}, "ring", UiTheme::TextDim));
+    if (preview) {
+        return; // the preview shows the rewards, not the buttons
+    }
+    auto claim = [&](engine::Transform& cell, bool premiumClaim) -> AnimatedUIButton& {
+        engine::Ref<UIBattlePass> ref(window);
+        UIBattlePass::TierRow* self = &row;
+        return Button(premiumClaim ? "BP.ClaimPremium" : "BP.ClaimFree", cell,
+                      {{0.5f, 0}, {0, 26}, {place.size.x - 24, 40}}, UiTheme::Accent, "",
+                      T("battlepass.claim"), [ref, self, premiumClaim] {
+                          if (ref) {
+                              ref->ClaimTier(self->tierNumber, premiumClaim);
+                          }
+                      });
+    };
+    row.freeClaim = R(claim(free.transform(), false));
+    row.premiumClaim = R(claim(premium.transform(), true));
+}
+
+void BuildTrack(UIBattlePass& window, engine::Transform& border) {
+    auto& panel = Rect("RewardPanel", border, {{0.5f, 0.5f}, {0, -50}, {920, 520}});
+    window.rewardPanel = Obj(panel);
+    auto& top = panel.transform();
+    window.tierText =
+        R(Label("Tier", top, {{0, 1}, {70, -24}, {130, 44}}, "", UiTheme::Heading, UiTheme::Text, true));
+    window.tokenBar = R(Bar("Tokens", top, {{0, 1}, {270, -24}, {240, 28}}, UiTheme::Accent));
+    window.tokenText =
+        R(Label("TokenText", top, {{0, 1}, {270, -24}, {220, 26}}, "", UiTheme::Small, UiTheme::Text, true));
+    window.buyTierButton = R(Button("BP.BuyTier", top, {{1, 1}, {-395, -24}, {170, 50}}, UiTheme::Diamond, "",
+                                    T("battlepass.buytier"), On(window, &UIBattlePass::ShowBPBuyTier, true)));
+    Button("BP.ClaimAll", top, {{1, 1}, {-215, -24}, {170, 50}}, UiTheme::Accent, "",
+           T("battlepass.claimall"), On(window, &UIBattlePass::OnButtonClaimAllClicked));
+    window.upgradeButton =
+        R(Button("BP.Upgrade", top, {{1, 1}, {-60, -24}, {110, 50}}, UiTheme::Gold, "",
+                 T("battlepass.premium"), On(window, &UIBattlePass::OnButtonUpgradeBPClicked)));
+    BuildTierRow(window, window.preview, top, {{0, 0}, {70, 225}, {130, 440}}, true);
+    auto& viewport = Panel("Track", top, {{0, 0}, {145, 10}, {765, 440}, {0, 0}}, UiTheme::Panel);
+    viewport.gameObject().AddComponent<engine::Mask>();
+    auto& content = Rect("Content", viewport.transform(), {{0, 0}, {0, 0}, {ColumnWidth * 30, 440}, {0, 0}});
+    auto& scroll = viewport.gameObject().AddComponent<engine::ScrollView>();
+    scroll.viewport =
+        engine::Ref<engine::RectTransform>(viewport.gameObject().GetComponent<engine::RectTransform>());
+    scroll.content = engine::Ref<engine::RectTransform>(content);
+    scroll.vertical = false;
+    scroll.movement = engine::ScrollView::Movement::Clamped;
+    window.track = engine::Ref<engine::ScrollView>(scroll);
+    window.tierRows.resize(30);
+    for (std::size_t i = 0; i < window.tierRows.size(); ++i) {
+        BuildTierRow(window, window.tierRows[i], content.transform(),
+                     {{0, 0.5f}, {ColumnWidth * (float(i) + 0.5f), 0}, {ColumnWidth - 8, 430}}, false);
+    }
+}
+
+void BuildQuests(UIBattlePass& window, engine::Transform& border) {
+    auto& panel = Rect("QuestPanel", border, {{0.5f, 0.5f}, {0, -50}, {920, 520}});
+    window.questPanel = Obj(panel);
+    auto& top = panel.transform();
+    Button("BP.PrevWeek", top, {{0, 1}, {35, -26}, {56, 50}}, UiTheme::Secondary, "", "<",
+           On(window, &UIBattlePass::OnButtonPreviousClicked));
+    window.weekCaption =
+        R(Label("Week", top, {{0, 1}, {140, -26}, {140, 46}}, "", UiTheme::Heading, UiTheme::Text, true));
+    Button("BP.NextWeek", top, {{0, 1}, {245, -26}, {56, 50}}, UiTheme::Secondary, "", ">",
+           On(window, &UIBattlePass::OnButtonNextClicked));
+    window.weekStatus =
+        R(Label("Status", top, {{0, 1}, {410, -26}, {250, 34}}, "", UiTheme::Small, UiTheme::Accent, true));
+    window.weekBar = R(Bar("WeekBar", top, {{1, 1}, {-290, -26}, {150, 26}}, UiTheme::Win));
+    window.weekProgress =
+        R(Label("WeekText", top, {{1, 1}, {-290, -26}, {140, 24}}, "", UiTheme::Small, UiTheme::Text, true));
+    Icon("Coin", top, {{1, 1}, {-200, -26}, {34, 34}}, "coin");
+    window.weekReward =
+        R(Label("WeekReward", top, {{1, 1}, {-150, -26}, {60, 34}}, "", UiTheme::Body, UiTheme::Gold, true));
+    window.weekClaim = R(Button("BP.ClaimWeek", top, {{1, 1}, {-60, -26}, {110, 50}}, UiTheme::Accent, "",
+                                T("battlepass.claim"), On(window, &UIBattlePass::OnButtonClaimWeekClicked)));
+    auto& list = Rect("List", top, {{0.5f, 0}, {0, 225}, {900, 450}});
+    // The filler keeps the top of the list clear of the week bar above it.
+    Rect("Filler", list.transform(), {{0.5f, 1}, {0, -4}, {900, 8}});
+    window.questRows.resize(QuestRows);
+    for (std::size_t i = 0; i < window.questRows.size(); ++i) {
+        auto& view = window.questRows[i];
+        float y = -40 - 64 * float(i);
+        auto& row = Panel("Quest", list.transform(), {{0.5f, 1}, {0, y}, {900, 58}}, UiTheme::Inset);
+        view.root = Obj(row);
+        auto& cell = row.transform();
+        view.name =
+            R(Label("Name", cell, {{0, 0.5f}, {200, 0}, {380, 44}}, "", UiTheme::Body, UiTheme::Text, true));
+        view.name->alignH = engine::TextAlignH::Left;
+        view.bar = R(Bar("Progress", cell, {{0, 0.5f}, {530, 0}, {200, 24}}, UiTheme::Accent));
+        view.progress = R(
+            Label("Value", cell, {{0, 0.5f}, {530, 0}, {190, 22}}, "", UiTheme::Small, UiTheme::Text, true));
+        view.reward = R(Label("Reward", cell, {{1, 0.5f}, {-210, 0}, {80, 40}}, "", UiTheme::Body,
+                              UiTheme::Accent, true));
+        auto& button = Button("BP.Quest" + std::to_string(i), cell, {{1, 0.5f}, {-80, 0}, {140, 48}},
+                              UiTheme::Accent, "", "-", On(window, &UIBattlePass::OnQuestAction, i));
+        view.button = R(button);
+        if (auto* label = button.transform().Find("Label")) {
+            view.action = engine::Ref<engine::UiText>(label->gameObject().GetComponent<engine::UiText>());
+        }
+    }
+}
+
+engine::Transform& Popup(const std::string& name, engine::Transform& border, glm::vec2 size,
+                         engine::Ref<engine::GameObject>& slot) {
+    auto& cover = Cover(name, border, UiTheme::Backdrop);
+    slot = Obj(cover);
+    auto& panel = Panel("Panel", cover.transform(), {{0.5f, 0.5f}, {0, 0}, size}, UiTheme::Panel);
+    cover.gameObject().SetActive(false);
+    return panel.transform();
+}
+
+void BuildPopups(UIBattlePass& window, engine::Transform& border) {
+    auto& buy = Popup("BuyTier", border, {560, 360}, window.buyPanel);
+    Label("Title", buy, {{0.5f, 1}, {0, -44}, {500, 56}}, T("battlepass.buytier"), UiTheme::Heading,
+          UiTheme::Text, true);
+    Button("BP.Fewer", buy, {{0.5f, 0.5f}, {-200, 20}, {70, 60}}, UiTheme::Secondary, "", "-",
+           On(window, &UIBattlePass::ChangeBuyCount, -1));
+    window.buyCount =
+        R(Label("Count", buy, {{0.5f, 0.5f}, {0, 20}, {300, 50}}, "", UiTheme::Heading, UiTheme::Text, true));
+    Button("BP.More", buy, {{0.5f, 0.5f}, {200, 20}, {70, 60}}, UiTheme::Secondary, "", "+",
+           On(window, &UIBattlePass::ChangeBuyCount, 1));
+    window.buyCost = R(
+        Label("Cost", buy, {{0.5f, 0}, {-90, 70}, {120, 50}}, "", UiTheme::Heading, UiTheme::Diamond, true));
+    Button("BP.Purchase", buy, {{0.5f, 0}, {90, 70}, {200, 64}}, UiTheme::Accent, "shop", T("battlepass.buy"),
+           On(window, &UIBattlePass::OnButtonPurchaseClicked));
+    Button("BP.CloseBuy", buy, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "", "X",
+           On(window, &UIBattlePass::ShowBPBuyTier, false));
+
+    auto& all = Popup("ClaimAll", border, {560, 360}, window.claimAllPanel);
+    Label("Title", all, {{0.5f, 1}, {0, -44}, {500, 56}}, T("battlepass.claimall"), UiTheme::Heading,
+          UiTheme::Text, true);
+    window.claimAllText =
+        R(Label("Sum", all, {{0.5f, 0.5f}, {0, 10}, {480, 120}}, "", UiTheme::Heading, UiTheme::Gold, true));
+    Button("BP.ClaimAllOk", all, {{0.5f, 0}, {0, 70}, {240, 64}}, UiTheme::Accent, "", T("battlepass.claim"),
+           On(window, &UIBattlePass::OnClaimAllConfirmed));
+    Button("BP.CloseClaimAll", all, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "", "X",
+           On(window, &UIBattlePass::ShowClaimAllPanel, false));
+
+    auto& offer = Popup("Upgrade", border, {760, 400}, window.upgradePanel);
+    Label("Title", offer, {{0.5f, 1}, {0, -50}, {700, 60}}, T("battlepass.getpremium"), UiTheme::Title,
+          UiTheme::Gold, true);
+    Button("BP.PassNormal", offer, {{0.5f, 0.5f}, {-180, -40}, {320, 140}}, UiTheme::Secondary, "",
+           T("battlepass.passnormal"), On(window, &UIBattlePass::OnOfferTaken, false));
+    Button("BP.PassPremium", offer, {{0.5f, 0.5f}, {180, -40}, {320, 140}}, UiTheme::Accent, "",
+           T("battlepass.passpremium"), On(window, &UIBattlePass::OnOfferTaken, true));
+    auto& close = Button("BP.CloseOffer", offer, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "", "X");
+    engine::Ref<engine::GameObject> cover = window.upgradePanel;
+    close.onClick.Connect([cover] {
+        if (cover) {
+            cover->SetActive(false);
+        }
+    });
+}
+
+engine::GameObject& BuildWindow() {
+    auto& canvas = engine::Canvas::Create("CanvasBattlePass", WindowOrder);
+    auto& window = canvas.gameObject().AddComponent<UIBattlePass>();
+    auto& border = Panel("Border", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {940, 640}}, UiTheme::Panel);
+    window.border =
+        engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
+    auto& top = border.transform();
+    window.seasonName =
+        R(Label("Season", top, {{0, 1}, {115, -40}, {200, 50}}, "", UiTheme::Heading, UiTheme::Gold, true));
+    window.countdown = R(
+        Label("Countdown", top, {{1, 1}, {-150, -40}, {150, 34}}, "", UiTheme::Body, UiTheme::TextDim, true));
+    Button("BP.Close", top, {{1, 1}, {-36, -40}, {52, 52}}, UiTheme::Danger, "", "X",
+           On(window, &UIBattlePass::OnButtonCloseClicked));
+    window.tabReward =
+        R(Button("BP.TabReward", top, {{0.5f, 1}, {-175, -40}, {160, 50}}, UiTheme::Secondary, "",
+                 T("battlepass.rewards"), On(window, &UIBattlePass::OnButtonRewardBPClicked)));
+    window.tabFree = R(Button("BP.TabFree", top, {{0.5f, 1}, {-10, -40}, {160, 50}}, UiTheme::Secondary, "",
+                              T("battlepass.normal"), On(window, &UIBattlePass::OnButtonNormalQuestClicked)));
+    window.tabPremium =
+        R(Button("BP.TabPremium", top, {{0.5f, 1}, {155, -40}, {160, 50}}, UiTheme::Secondary, "",
+                 T("battlepass.elite"), On(window, &UIBattlePass::OnButtonEliteQuestClicked)));
+    BuildTrack(window, top);
+    BuildQuests(window, top);
+    BuildPopups(window, top);
+    canvas.gameObject().SetActive(false);
+    return canvas.gameObject();
+}
+
+void Register() {
+    engine::World::Get().RegisterPrefab("Prefabs/UI/CanvasBattlePass",
+                                        []() -> engine::GameObject& { return BuildWindow(); });
+}
+
+const Registration registration(&Register);
+
+} // namespace
+} // namespace content::battlepass
