@@ -59,13 +59,14 @@ void WeaponShopMenu::OnStart() {
 
 void WeaponShopMenu::Show(ShopMode mode) {
     shopMode = mode;
-    if (backButton) {
-        backButton->EnableButton();
-    }
     if (auto* ads = Tolvane::Ads::AdsSystem::Instance()) {
         ads->HideBanner();
     }
+    // The buttons take their colours when they first wake, so they are switched after the screen is.
     DropIn();
+    if (backButton) {
+        backButton->EnableButton();
+    }
     if (playButton) {
         playButton->EnableButton();
     }
