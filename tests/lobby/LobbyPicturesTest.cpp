@@ -1,6 +1,7 @@
 #include "LobbyFixture.h"
 
 #include "content/ContentRegistry.h"
+#include "data/profile/Language.h"
 #include "data/tables/GameTables.h"
 #include "data/texts/Localization.h"
 #include "engine/assets/Resources.h"
@@ -45,8 +46,13 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
     auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
     ASSERT_TRUE(batch);
     batch->Load();
-    Ultility::Localization::Localization::Instance().LocalizationLanguage(
-        ::Language::ELocalizationLanguage::en);
+    // LOBBY_LANG picks another language by its number (9 Russian, 10 Thai), to check that texts fit.
+    const char* language = std::getenv("LOBBY_LANG");
+    auto chosen = std::make_shared<::Language>();
+    chosen->language = language != nullptr ? ::Language::ELocalizationLanguage(std::atoi(language))
+                                           : ::Language::ELocalizationLanguage::en;
+    UserData::LanguageSelected().SetValue(chosen); // the text service reads it when it starts
+    Ultility::Localization::Localization::Instance().LocalizationLanguage(chosen->language);
     content::RegisterContent();
     UserData::CurrentWave().SetValue(41);
     UserData::Gold().SetValue(48210);
@@ -105,7 +111,8 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
             engine::UiSystem::Get().SetWindowSize(width, height);
             renderer.SetInterface(&engine::UiSystem::Get().DrawList());
             renderer.DrawFrame(width, height);
-            auto file = folder / (std::string(shot.name) + "-" + std::to_string(width) + "x" +
+            std::string tag = language != nullptr ? std::string("-") + language : std::string();
+            auto file = folder / (std::string(shot.name) + tag + "-" + std::to_string(width) + "x" +
                                   std::to_string(height) + ".png");
             EXPECT_TRUE(renderer.SaveFrame(file.string())) << file;
         }

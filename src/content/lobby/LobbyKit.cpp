@@ -123,6 +123,7 @@ Grimhollow::ResourceMenu& ResourceBar(engine::Transform& canvas) {
 
 namespace {
 constexpr glm::vec3 ViewRigPosition{0, -200, 0}; ///< metres: far below every scene, seen by its own camera
+constexpr float RigSpacing = 20;                 ///< metres between two views, beyond each camera's frame
 constexpr int ViewPixels = 512;                  ///< the model picture's side; more costs fill rate
 } // namespace
 
@@ -135,7 +136,9 @@ Grimhollow::WeaponViewContainer& WeaponViewRig(engine::Transform& parent, Place 
     view.texture = std::make_shared<engine::RenderTexture>(ViewPixels, ViewPixels);
     image.sprite.image = engine::Ref<engine::Image>(*view.texture);
     auto& rig = engine::GameObject::Create("WeaponView3D");
-    rig.transform().SetPosition(ViewRigPosition);
+    // Each view stands apart from the others, so no camera sees another view's gun.
+    static int views = 0;
+    rig.transform().SetPosition(ViewRigPosition + glm::vec3(RigSpacing * float(views++), 0, 0));
     auto& cameraObject = engine::GameObject::Create("Camera", rig.transform());
     cameraObject.transform().SetLocalPosition({0, 0, -1.6f});
     auto& camera = cameraObject.AddComponent<engine::Camera>();

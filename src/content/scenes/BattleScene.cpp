@@ -1,5 +1,8 @@
 #include "content/scenes/BattleScene.h"
 
+#include "data/economy/PlayerResourceManager.h"
+#include "services/tracking/GameSessionDataProvider.h"
+
 #include "battle/Scoring.h"
 #include "battle/bot/BotManager.h"
 #include "battle/environment/AdditionalSceneManager.h"
@@ -63,6 +66,10 @@ void BuildBattleManagers(engine::GameObject& interface) {
     Manager("WaveConfigLoader").AddComponent<WaveConfigLoader>();
     Manager("Scoring").AddComponent<Scoring>();
     Manager("BotManager").AddComponent<BotManager>();
+    // The economy before the flow, whose first frame refills the day's free offers through it.
+    auto& resources = Manager("PlayerResourceManager").AddComponent<PlayerResourceManager>();
+    resources._gameSession =
+        engine::World::Get().FindObjectOfType<Tolvane::Tracking::GameSessionDataProvider>(true);
     BuildPlayer(interface);
     BuildSpawner();
     // The flow's first frame resets the wave before the scene manager's asks for the day's scene.

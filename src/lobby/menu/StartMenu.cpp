@@ -114,7 +114,7 @@ void StartMenu::Show() {
         player->ShowHandOnly();
     }
     if (btnPlay) {
-        btnPlay->interactable = true;
+        btnPlay->EnableButton();
     }
     ShowDay();
     if (canvasResource) {

@@ -26,12 +26,16 @@ bool AdsChecker::IsUsable() const {
 
 void AdsChecker::UpdateButtonInteraction() {
     bool usable = IsUsable();
-    if (button) {
-        button->interactable = usable;
-    }
-    if (panelButton) {
-        panelButton->interactable = usable;
-    }
+    // The themed button greys itself out; a plain one only stops taking taps.
+    auto apply = [usable](engine::Button* target) {
+        if (auto* themed = dynamic_cast<AnimatedUIButton*>(target)) {
+            usable ? themed->EnableButton() : themed->DisableButton();
+        } else if (target != nullptr) {
+            target->interactable = usable;
+        }
+    };
+    apply(button.Get());
+    apply(panelButton.Get());
 }
 
 void AdsChecker::Reset(ResetMode) {

@@ -2,6 +2,7 @@
 
 #include "data/UserData.h"
 #include "engine/scene/GameObject.h"
+#include "ui/widgets/AnimatedUIButton.h"
 
 namespace Grimhollow {
 
@@ -10,7 +11,9 @@ void NoAdsChecker::UpdateButtonInteraction() {
     if (purcharedMarker) {
         purcharedMarker->SetActive(removed);
     }
-    if (button) {
+    if (auto* themed = dynamic_cast<AnimatedUIButton*>(button.Get())) {
+        removed ? themed->DisableButton() : themed->EnableButton();
+    } else if (button) {
         button->interactable = !removed;
     }
 }

@@ -16,7 +16,7 @@ constexpr int DaysBetweenAsks = 20;
 
 void SetUsable(const engine::Ref<AnimatedUIButton>& button, bool usable) {
     if (button) {
-        button->interactable = usable;
+        usable ? button->EnableButton() : button->DisableButton();
     }
 }
 

@@ -51,7 +51,7 @@ void SetShown(const engine::Ref<T>& component, bool shown) {
 
 void SetUsable(const engine::Ref<AnimatedUIButton>& button, bool usable) {
     if (button) {
-        button->interactable = usable;
+        usable ? button->EnableButton() : button->DisableButton();
     }
 }
 

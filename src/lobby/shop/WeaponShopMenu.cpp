@@ -43,7 +43,7 @@ int UnlockDay(int gunId) {
 void SetTabLocked(const engine::Ref<AnimatedUIButton>& tab, const engine::Ref<engine::GameObject>& lock,
                   bool locked) {
     if (tab) {
-        tab->interactable = !locked;
+        locked ? tab->DisableButton() : tab->EnableButton();
     }
     if (lock) {
         lock->SetActive(locked);
@@ -60,15 +60,16 @@ void WeaponShopMenu::OnStart() {
 
 void WeaponShopMenu::Show(ShopMode mode) {
     shopMode = mode;
-    if (backButton) {
-        backButton->interactable = true;
-    }
     if (auto* ads = Tolvane::Ads::AdsSystem::Instance()) {
         ads->HideBanner();
     }
+    // The buttons take their colours when they first wake, so they are switched after the screen is.
     DropIn();
+    if (backButton) {
+        backButton->EnableButton();
+    }
     if (playButton) {
-        playButton->interactable = true;
+        playButton->EnableButton();
     }
     if (weaponView) {
         weaponView->EnableTouchDetect(true);
@@ -150,7 +151,7 @@ void WeaponShopMenu::StartGame() {
 
 engine::Routine WeaponShopMenu::GotoBattle() {
     if (playButton) {
-        playButton->interactable = false;
+        playButton->DisableButton();
     }
     co_await engine::RealSeconds{StartDelay};
     pendingStart_ = {};
@@ -257,11 +258,11 @@ void WeaponShopMenu::OnBtnTryNowClicked() {
             return;
         }
         if (self->backButton) {
-            self->backButton->interactable = false;
+            self->backButton->DisableButton();
             self->Invoke(
                 [self] {
                     if (self && self->gameObject().ActiveInHierarchy() && self->backButton) {
-                        self->backButton->interactable = true;
+                        self->backButton->EnableButton();
                     }
                 },
                 BackLockSeconds);
