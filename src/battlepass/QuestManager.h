@@ -15,8 +15,6 @@ struct QuestConfigData;
 
 namespace Grimhollow {
 
-class KillFeedbackManager;
-
 /// The saved progress of one quest.
 struct QuestGoal {
     int value = 0;
@@ -87,11 +85,9 @@ public:
 protected:
     void OnCreated() override;
     void OnStart() override;
-    void OnUpdate() override;
 
 private:
     std::map<std::string, std::vector<Trigger>, std::less<>> questTriggerDic;
-    engine::Ref<KillFeedbackManager> headshotSource_;
 };
 
 } // namespace Grimhollow

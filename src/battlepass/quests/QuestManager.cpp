@@ -9,7 +9,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "services/tracking/TolProjectTrackingTemplates.h"
-#include "ui/hud/KillFeedbackManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -230,21 +229,6 @@ void QuestManager::OnStart() {
             [] { return UserData::isStartBattlePass().Value() && BattlePassManager::IsReady; }};
         self->BuildQuests();
     }(this));
-}
-
-// A headshot is reported by the kill feedback, which may be made after this manager (with the battle).
-void QuestManager::OnUpdate() {
-    if (!KillFeedbackManager::IsInstanceValid()) {
-        return;
-    }
-    KillFeedbackManager* feedback = KillFeedbackManager::Instance();
-    if (headshotSource_.Get() == feedback) {
-        return;
-    }
-    headshotSource_ = engine::Ref<KillFeedbackManager>(feedback);
-    feedback->OnShowFeedbackHeadshot
-        .Subscribe([](const glm::vec3&) { Raise(QuestKeyName::HeadShootNZombie); })
-        .AddTo(*this);
 }
 
 } // namespace Grimhollow
