@@ -1,5 +1,7 @@
 #include "ui/tutorial/TutorialMenu.h"
 
+#include "weapons/player/TouchLook.h"
+
 #include "battle/bot/BotManager.h"
 #include "battle/spawn/SpawnZombies.h"
 #include "data/UserData.h"
@@ -131,11 +133,12 @@ void ResumePlay() {
 } // namespace
 
 float TutorialMenu::TurnedAngle() {
+    // The look rig is the object the touch look turns; the camera shake sits between it and the camera.
     auto* player = Player::Instance();
-    if (player == nullptr || !player->cameraMain || player->cameraMain->transform().Parent() == nullptr) {
+    if (player == nullptr || !player->touchLook) {
         return 0;
     }
-    glm::quat rotation = player->cameraMain->transform().Parent()->LocalRotation();
+    glm::quat rotation = player->touchLook->transform().LocalRotation();
     float dot = std::min(1.0f, std::abs(glm::dot(rotation, glm::quat(1, 0, 0, 0))));
     if (dot >= 1 - 1e-6f) {
         return 0;
