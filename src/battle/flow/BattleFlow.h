@@ -17,6 +17,9 @@ public:
     engine::Subject<engine::Unit> OnBattleStart;
     /// The battle is paused: the trigger is released.
     engine::Subject<engine::Unit> OnBattlePaused;
+    /// The battle was left, and the battle ended won or lost: battle-long effects end.
+    engine::Subject<engine::Unit> OnBattleExit;
+    engine::Subject<engine::Unit> OnBattleEnd;
 
     /// The loading screen is done for a returning player: the lobby opens.
     void FinishLoading();

@@ -14,6 +14,8 @@ class KillFeedbackManager : public Tolvane::GlobalReference<KillFeedbackManager>
 public:
     engine::ReactiveProperty<int> TotalKill;
     engine::Subject<glm::vec3> OnShowFeedbackHeadshot;
+    /// One blast killed several zombies at this point (world).
+    engine::Subject<glm::vec3> OnShowFeedbackMultikill;
     /// The streak was cleared by a screen (the result's plain Next).
     engine::Subject<engine::Unit> OnResetKillFeedback;
 
@@ -21,6 +23,7 @@ public:
     void UpdateKill(int kill);
     /// A head was hit at `position` (world).
     void ShowFeedbackHeadshot(glm::vec3 position);
+    void ShowFeedbackMultikill(glm::vec3 position);
 };
 
 } // namespace Grimhollow

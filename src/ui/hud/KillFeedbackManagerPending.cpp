@@ -11,4 +11,8 @@ void KillFeedbackManager::ShowFeedbackHeadshot(glm::vec3 position) {
     OnShowFeedbackHeadshot.OnNext(position);
 }
 
+void KillFeedbackManager::ShowFeedbackMultikill(glm::vec3 position) {
+    OnShowFeedbackMultikill.OnNext(position);
+}
+
 } // namespace Grimhollow
