@@ -39,8 +39,10 @@ void ArsenalEventHandle::OnCreated() {
         }
     });
     OnEvent("SpawnRocket", [this](int) {
-        if (rocketLauncher && rocketLauncher->IsEnabled()) {
-            rocketLauncher->SpawnRocket();
+        for (auto& launcher : rocketLaunchers) {
+            if (launcher && launcher->IsEnabled()) {
+                launcher->SpawnRocket();
+            }
         }
     });
     OnEvent("LaunchFirework", [this](int) {

@@ -3,6 +3,8 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 
+#include <vector>
+
 namespace Grimhollow {
 
 class AutomaticShootingMechanism;
@@ -22,7 +24,8 @@ public:
     engine::Ref<AutomaticShootingMechanism> _bolterTheDual;
     engine::Ref<ShootFromShuriken> _shootFromShuriken;
     int _shurikenAtk_1_Count = 0;
-    engine::Ref<LaunchFromCamera> rocketLauncher;
+    /// Launchers sharing these arms; the launch goes to the one in hand.
+    std::vector<engine::Ref<LaunchFromCamera>> rocketLaunchers;
     engine::Ref<ShootFireworkFromCamera> fireworks;
     engine::Ref<ShootFromSawLauncher> sawLauncher;
     engine::Ref<ThrowFromCamera> thrower;
