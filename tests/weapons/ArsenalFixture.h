@@ -11,7 +11,6 @@
 #include "engine/physics/Physics.h"
 #include "framework/pools/ObjectPooler.h"
 #include "ui/BattleUiManager.h"
-#include "weapons/guns/HandEventHandle.h"
 
 #include <map>
 
@@ -65,14 +64,7 @@ protected:
         for (auto* pistol : pistols) {
             pistol->isAnimReloadDoneByEvent = false;
         }
-        {
-            // The crowbar as the rack makes it: its hit lands on the swing's event, with the combo.
-            engine::World::BuildScope scope;
-            crowbar->_allowFireByEvent = true;
-            crowbar->_allowMultipleHitAnim = true;
-            crowbar->isAnimReloadDoneByEvent = false;
-            armsObject->AddComponent<HandEventHandle>()._crowbarMelee = crowbar;
-        }
+        crowbar->isAnimReloadDoneByEvent = false;
         for (const Weapon& weapon : Roster()) {
             AddArsenalWeapon(weapon);
         }

@@ -18,7 +18,7 @@ struct Use {
 
 const Use Uses[] = {
     {1, 10, 0.05f, nullptr, 0, 1},
-    {2, 3, 0.05f, "Handle_Start_Fire_1", 0, 1},
+    {2, 3, 0.05f, nullptr, 0, 1},
     {3, 3, 0.4f, nullptr, 0.3f, -1},
     {4, 10, 0.05f, "SpawnRocket", 0.6f, 1},
     {5, 10, 0.05f, nullptr, 0, 1},
