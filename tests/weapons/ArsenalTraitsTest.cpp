@@ -2,10 +2,14 @@
 
 #include "battle/boss/BossObject.h"
 #include "battle/explosives/ExplosiveBarrel.h"
+#include "engine/assets/SoundData.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
 #include "weapons/buff/BuffDivineShield.h"
 #include "weapons/flame/FlameImpact.h"
 #include "weapons/flame/ShootFromParticle.h"
+#include "weapons/guns/ArsenalGuns.h"
 #include "weapons/projectiles/SawBehaviour.h"
 #include "weapons/projectiles/ShurikenController.h"
 
@@ -255,6 +259,51 @@ TEST_F(ArsenalTest, AStarHurtsABossObjectItMeets) {
     Step(0.5);
     EXPECT_GE(thrown->damageTaken, 100);
     EXPECT_EQ(Flying("Shuriken"), 2) << "the middle star is spent on contact; the side ones fly past";
+}
+
+} // namespace Grimhollow
+
+namespace Grimhollow {
+
+namespace {
+engine::Ref<engine::AudioSource> LoopingSound(engine::GameObject& object,
+                                              std::shared_ptr<engine::AudioClip>& keep) {
+    auto data = std::make_shared<engine::SoundData>();
+    data->rate = 8000;
+    data->channels = 1;
+    data->samples.assign(8000 * 10, 0.1f);
+    keep = std::make_shared<engine::AudioClip>(std::move(data), "hum");
+    auto& source = object.AddComponent<engine::AudioSource>();
+    source.clip = keep.get();
+    source.SetLoop(true);
+    return source;
+}
+} // namespace
+
+// Let go, the chainsaw winds down and hums again a second later, but only if it is still in hand.
+TEST_F(ArsenalTest, TheChainsawHumsAgainOnlyInHand) {
+    for (bool putAway : {false, true}) {
+        SCOPED_TRACE(putAway ? "put away" : "in hand");
+        SetUp();
+        BuildArsenal();
+        auto& saw = static_cast<ChainSaw&>(*rack->guns[5]);
+        std::shared_ptr<engine::AudioClip> idleClip, cutClip;
+        saw.sfxIdle = LoopingSound(saw.gameObject(), idleClip);
+        saw.sfxShoot = LoopingSound(saw.gameObject(), cutClip);
+        Raise(6);
+        saw.sfxIdle->Play();
+        trigger->OnShootButtonDown();
+        Step(0.05);
+        EXPECT_TRUE(saw.sfxShoot->IsPlaying());
+        EXPECT_FALSE(saw.sfxIdle->IsPlaying()) << "the cut replaces the hum";
+        trigger->OnShootButtonUp();
+        EXPECT_FALSE(saw.sfxShoot->IsPlaying());
+        if (putAway) {
+            Switch(1);
+        }
+        Step(1.2);
+        EXPECT_EQ(saw.sfxIdle->IsPlaying(), !putAway);
+    }
 }
 
 } // namespace Grimhollow
