@@ -13,6 +13,8 @@ class BattlePassManager {
 public:
     /// Pays the token planned for this kill, if any, and moves on to the next kill.
     static void CollectTokenFromZombieDead(glm::vec3 zombiePos);
+    /// Spreads the wave's tokens over the kill indices, at every battle start.
+    static void PrepareTokenQuantity(int totalZombie);
 };
 
 } // namespace Grimhollow

@@ -1,6 +1,8 @@
 #include "content/ContentRegistry.h"
 
 #include "content/Registration.h"
+#include "content/scenes/BattleScene.h"
+#include "content/scenes/EnvironmentScenes.h"
 #include "content/services/ServiceObjects.h"
 #include "content/ui/UiPrefabs.h"
 #include "engine/scene/GameObject.h"
@@ -18,11 +20,12 @@ void RegisterBootScene() {
         engine::GameObject::Create("SystemInstall").AddComponent<Tolvane::SystemInstall>();
         engine::GameObject::Create("PerformanceTest").AddComponent<Tolvane::PerformanceTest>();
         BuildServiceObjects();
-        ui::BuildInterface();
+        BuildBattleManagers(ui::BuildInterface());
     });
 }
 
 const Registration bootScene(&RegisterBootScene);
+const Registration environmentScenes(&RegisterEnvironmentScenes);
 
 } // namespace
 

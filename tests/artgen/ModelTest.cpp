@@ -393,8 +393,9 @@ TEST(FirstPersonWeapons, SkinsAreFullyWeightedAndTheSameBytesEveryTime) {
 // the origin, about the size of the real thing.
 TEST(FirstPersonWeapons, WeaponsAloneSitOnTheirGrip) {
     OutputGroup arms = ArmsGroup();
-    for (const char* file :
-         {"pistol.glb", "crowbar.glb", "rifle.glb", "shotgun.glb", "rocket_launcher.glb", "rocket.glb"}) {
+    for (const char* file : {"pistol.glb", "crowbar.glb", "rifle.glb", "shotgun.glb", "rocket_launcher.glb",
+                             "rocket.glb", "dual_pistols.glb", "minigun.glb", "flamethrower.glb",
+                             "chainsaw.glb", "saw_blade.glb", "firework.glb"}) {
         SCOPED_TRACE(file);
         auto out =
             std::find_if(arms.outputs.begin(), arms.outputs.end(), [&](auto& o) { return o.file == file; });

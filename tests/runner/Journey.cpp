@@ -31,9 +31,10 @@ std::optional<double> ParseSeconds(const std::string& text) {
 
 } // namespace
 
-Journey::Journey(grimhollow::GameHost& host, engine::ManualClock& clock, int fps, std::ostream& out)
-    : host_(host), clock_(clock), frameSeconds_(1.0 / fps), out_(out),
-      probe_(std::make_unique<WorldProbe>()) {
+Journey::Journey(grimhollow::GameHost& host, engine::ManualClock& clock, int fps, std::uint64_t seed,
+                 std::ostream& out)
+    : host_(host), clock_(clock), frameSeconds_(1.0 / fps), out_(out), probe_(std::make_unique<WorldProbe>()),
+      monkey_(seed) {
     AddCommands();
 }
 
@@ -68,6 +69,10 @@ void Journey::AddCommands() {
     commands_["tap-at"] = [this](Args args, std::string& error) { return TapAtFractions(args, error); };
     commands_["drag"] = [this](Args args, std::string& error) { return Drag(args, error); };
     commands_["key"] = [this](Args args, std::string& error) { return Key(args, error); };
+    commands_["state"] = [this](Args args, std::string& error) { return State(args, error); };
+    commands_["fight"] = [this](Args args, std::string& error) { return Fight(args, error); };
+    commands_["dismiss"] = [this](Args args, std::string& error) { return Dismiss(args, error); };
+    commands_["monkey"] = [this](Args args, std::string& error) { return Monkey(args, error); };
     commands_["kill"] = [this](Args, std::string&) {
         killed_ = true;
         return true;

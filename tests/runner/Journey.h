@@ -3,6 +3,7 @@
 #include "Condition.h"
 #include "ScriptLine.h"
 
+#include "engine/core/Random.h"
 #include "engine/widgets/UiSystem.h"
 
 #include <functional>
@@ -26,7 +27,9 @@ class OffscreenEye;
 /// It acts only as a person could: through pointers, keys and the outside world.
 class Journey {
 public:
-    Journey(grimhollow::GameHost& host, engine::ManualClock& clock, int fps, std::ostream& out);
+    /// `seed` drives `monkey`, apart from the game's own random numbers.
+    Journey(grimhollow::GameHost& host, engine::ManualClock& clock, int fps, std::uint64_t seed,
+            std::ostream& out);
     ~Journey();
 
     /// Runs one line. Returns false with `error` set when the line failed.
@@ -55,6 +58,14 @@ private:
     bool Widgets(const std::vector<std::string>& args, std::string& error);
     bool Shot(const std::vector<std::string>& args, std::string& error);
 
+    // Play (JourneyPlay.cpp).
+    bool State(const std::vector<std::string>& args, std::string& error);
+    bool Fight(const std::vector<std::string>& args, std::string& error);
+    bool Dismiss(const std::vector<std::string>& args, std::string& error);
+    bool Monkey(const std::vector<std::string>& args, std::string& error);
+    /// One seeded random tap, drag or wait; says what it did.
+    std::string MonkeyAction();
+
     // Hands (JourneyInput.cpp).
     bool FindUsable(const std::string& name, engine::UiSystem::WidgetInfo& widget, std::string& error);
     bool Tap(const std::vector<std::string>& args, std::string& error);
@@ -63,6 +74,8 @@ private:
     bool Release(const std::vector<std::string>& args, std::string& error);
     bool TapAtFractions(const std::vector<std::string>& args, std::string& error);
     bool Drag(const std::vector<std::string>& args, std::string& error);
+    /// Drags the first finger between two window points over `seconds`.
+    void DragPixels(float x1, float y1, float x2, float y2, double seconds);
     bool Key(const std::vector<std::string>& args, std::string& error);
 
     grimhollow::GameHost& host_;
@@ -71,6 +84,7 @@ private:
     std::ostream& out_;
     std::unique_ptr<GameProbe> probe_;
     std::map<std::string, Command> commands_;
+    engine::Random monkey_;
     bool killed_ = false;
     bool pressing_ = false;
     float pressX_ = 0, pressY_ = 0;

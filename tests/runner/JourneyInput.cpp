@@ -106,18 +106,21 @@ bool Journey::Drag(const std::vector<std::string>& args, std::string& error) {
     }
     float w = static_cast<float>(In().WindowWidth());
     float h = static_cast<float>(In().WindowHeight());
-    In().InjectPointerDown(TapPointer, *v[0] * w, *v[1] * h);
+    DragPixels(*v[0] * w, *v[1] * h, *v[2] * w, *v[3] * h, *v[4]);
+    return true;
+}
+
+void Journey::DragPixels(float x1, float y1, float x2, float y2, double seconds) {
+    In().InjectPointerDown(TapPointer, x1, y1);
     StepFrame();
-    int frames = std::max(1, static_cast<int>(*v[4] / frameSeconds_));
+    int frames = std::max(1, static_cast<int>(seconds / frameSeconds_));
     for (int i = 1; i <= frames; ++i) {
         float t = static_cast<float>(i) / frames;
-        In().InjectPointerMove(TapPointer, (*v[0] + (*v[2] - *v[0]) * t) * w,
-                               (*v[1] + (*v[3] - *v[1]) * t) * h);
+        In().InjectPointerMove(TapPointer, x1 + (x2 - x1) * t, y1 + (y2 - y1) * t);
         StepFrame();
     }
-    In().InjectPointerUp(TapPointer, *v[2] * w, *v[3] * h);
+    In().InjectPointerUp(TapPointer, x2, y2);
     StepFrame();
-    return true;
 }
 
 bool Journey::Key(const std::vector<std::string>& args, std::string& error) {

@@ -10,7 +10,7 @@
 #include "engine/core/DateTime.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "ui/BattleUiManager.h"
+#include "ui/manager/BattleUiManager.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     }
     host.Boot();
     runner::WorldProbe::screenName = [] { return Grimhollow::BattleUiManager::CurrentScreen; };
-    runner::Journey journey(host, manual, options.fps, std::cout);
+    runner::Journey journey(host, manual, options.fps, options.seed, std::cout);
     int code = Play(options.script == "-" ? std::cin : file, journey);
     host.Quit();
     if (code == 0 && engine::Log::ExceptionCount() > 0) {

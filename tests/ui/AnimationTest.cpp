@@ -50,3 +50,23 @@ TEST_F(UiWorld, AStoppedTickLetsGoOfItsSlot) {
     EXPECT_FALSE(other->isFree);
     EXPECT_GT(other->delay, 4.0f);
 }
+
+TEST_F(UiWorld, EntrancesLandAtRestAndTheBackdropFollowsTheLastRequest) {
+    auto& effects = *UIPostEffectController::Instance();
+    auto& panel = engine::RectTransform::Create("Panel", BattleUiManager::Instance()->transform());
+    panel.anchoredPosition.y = 75; // a resting height other than 0: the drop still ends at 0
+    bool landed = false;
+    effects.EnableEffectVertical(panel, [&landed] { landed = true; });
+    Seconds(0.3);
+    EXPECT_FALSE(landed);
+    effects.DisableEffect(&panel, panel.gameObject()); // an exit at once reverses the backdrop
+    EXPECT_FALSE(panel.gameObject().ActiveSelf());
+    Seconds(0.7);
+    EXPECT_TRUE(landed); // the tween runs on, inactive object or not
+    EXPECT_FLOAT_EQ(panel.anchoredPosition.y, 0);
+    EXPECT_FLOAT_EQ(effects.Weight(), 0);
+    effects.EnableEffect(panel);
+    Seconds(0.7);
+    EXPECT_FLOAT_EQ(effects.Weight(), 1);
+    EXPECT_FLOAT_EQ(panel.transform().LocalScale().x, 1);
+}

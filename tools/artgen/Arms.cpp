@@ -13,6 +13,8 @@ OutputGroup ArmsGroup() {
         g.outputs.push_back({file + ".glb", [def] { return WriteGlb(BuildWeaponAlone(def())); }});
     }
     g.outputs.push_back({"rocket.glb", [] { return WriteGlb(RocketModel()); }});
+    g.outputs.push_back({"saw_blade.glb", [] { return WriteGlb(SawBladeModel()); }});
+    g.outputs.push_back({"firework.glb", [] { return WriteGlb(FireworkModel()); }});
     return g;
 }
 

@@ -43,7 +43,18 @@ float Field::BlobDistance(const Blob& blob, glm::vec3 p) const {
 float Field::Distance(glm::vec3 p) const {
     float d = 1e9f;
     for (const Blob& blob : blobs) {
+        // A blob further than its fillet beyond the surface so far changes nothing: a smooth union
+        // with it is the plain minimum. Its bounding sphere says so without measuring the blob.
+        float reach = blob.carve ? -d : d;
+        if (blob.shape == Shape::Capsule) {
+            glm::vec3 mid = (blob.a + blob.b) * 0.5f;
+            float bound = 0.5f * glm::length(blob.b - blob.a) + std::max(blob.ra, blob.rb);
+            if (glm::length(p - mid) - bound >= reach + blob.blend)
+                continue;
+        }
         float e = BlobDistance(blob, p);
+        if (e >= reach + blob.blend)
+            continue;
         d = blob.carve ? -SmoothMin(-d, e, blob.blend) : SmoothMin(d, e, blob.blend);
     }
     return d;

@@ -146,6 +146,8 @@ WeaponDef ChainsawDef();
 /// The pistol's shapes, for every weapon that carries one.
 void PistolShapes(WeaponShapes& s);
 Model RocketModel();
+Model SawBladeModel();
+Model FireworkModel();
 
 glm::vec3 Lin(glm::vec3 c);
 

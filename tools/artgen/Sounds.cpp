@@ -136,6 +136,7 @@ Samples LobbyMusic();
 Samples BossMusic();
 Samples GameOverMusic();
 void AddWeaponSounds(OutputGroup& group);
+void AddInterfaceSounds(OutputGroup& group);
 
 OutputGroup SoundGroup() {
     OutputGroup g{"sounds", {}};
@@ -151,6 +152,7 @@ OutputGroup SoundGroup() {
     g.outputs.push_back({"music_boss.wav", [] { return EncodeWav(BossMusic(), 0.8f); }});
     g.outputs.push_back({"music_gameover.wav", [] { return EncodeWav(GameOverMusic(), 0.8f); }});
     AddWeaponSounds(g);
+    AddInterfaceSounds(g);
     return g;
 }
 

@@ -16,7 +16,7 @@ glm::quat Pitch(float degrees) {
 /// The minigun "Thresher": six barrels in clamps round a spindle, a squat motor housing with a carry
 /// handle, a drum-red ammunition box on its left feeding a belt chute.
 void MinigunShapes(WeaponShapes& s) {
-    glm::vec3 gun = Lin({0.16f, 0.16f, 0.17f}), steel = Lin({0.42f, 0.42f, 0.44f}),
+    glm::vec3 gun = Lin({0.23f, 0.23f, 0.24f}), steel = Lin({0.42f, 0.42f, 0.44f}),
               dark = Lin({0.05f, 0.05f, 0.05f}), box = Lin({0.5f, 0.12f, 0.08f}),
               brass = Lin({0.75f, 0.58f, 0.25f});
     s.Box(-1, {0, 0.05f, 0.05f}, {0.045f, 0.05f, 0.09f}, gun);

@@ -16,7 +16,7 @@ glm::quat Pitch(float degrees) {
 /// The automatic rifle "Stoker A5": black receiver, tan furniture, a long vented handguard, a curved
 /// magazine and a slotted muzzle brake; the bolt shows through the ejection port on the right.
 void RifleShapes(WeaponShapes& s) {
-    glm::vec3 black = Lin({0.13f, 0.13f, 0.14f}), tan = Lin({0.42f, 0.36f, 0.24f}),
+    glm::vec3 black = Lin({0.19f, 0.19f, 0.2f}), tan = Lin({0.42f, 0.36f, 0.24f}),
               dark = Lin({0.05f, 0.05f, 0.05f}), steel = Lin({0.45f, 0.45f, 0.47f}),
               mag = Lin({0.2f, 0.19f, 0.17f});
     s.Box(-1, {0, -0.005f, 0.02f}, {0.019f, 0.018f, 0.09f}, black);

@@ -20,7 +20,7 @@ glm::quat Pitch(float degrees) {
 /// The pump shotgun "Harrow 12": blued receiver, walnut pump, grip and stock, a magazine tube under a
 /// long barrel with a bead at its end.
 void ShotgunShapes(WeaponShapes& s) {
-    glm::vec3 blued = Lin({0.12f, 0.12f, 0.14f}), wood = Lin({0.45f, 0.26f, 0.13f}),
+    glm::vec3 blued = Lin({0.2f, 0.2f, 0.23f}), wood = Lin({0.45f, 0.26f, 0.13f}),
               dark = Lin({0.04f, 0.04f, 0.04f}), brass = Lin({0.75f, 0.58f, 0.25f}),
               red = Lin({0.6f, 0.08f, 0.05f});
     s.Box(-1, {0, 0.025f, 0.035f}, {0.021f, 0.032f, 0.1f}, blued);

@@ -144,6 +144,18 @@ Samples Explosion() {
     return out;
 }
 
+/// The first `length` samples of `raw`, with what runs past them cross-faded back over the start: the
+/// end then flows into the beginning, so the sound loops without a seam.
+Samples Folded(const Samples& raw, size_t length) {
+    Samples out(raw.begin(), raw.begin() + long(length));
+    size_t fold = raw.size() - length;
+    for (size_t i = 0; i < fold; ++i) {
+        float k = float(i) / float(fold);
+        out[i] = raw[i] * k + raw[length + i] * (1.0f - k);
+    }
+    return out;
+}
+
 /// A fire's steady roar with crackles, made seamless by folding its overrun back over its start.
 Samples FireLoop() {
     const size_t length = Frames(4.0f), fold = Frames(0.5f);
@@ -160,10 +172,59 @@ Samples FireLoop() {
         pop *= 0.985f;
         raw[i] = 0.9f * lp.Run(n) * sway + 0.25f * bp.Run(n) + 0.7f * hp.Run(n * pop);
     }
-    Samples out(raw.begin(), raw.begin() + long(length));
-    for (size_t i = 0; i < fold; ++i) {
-        float k = float(i) / float(fold);
-        out[i] = raw[i] * k + raw[length + i] * (1.0f - k);
+    return Folded(raw, length);
+}
+
+/// A two-stroke engine: a buzzing pulse at its firing rate `hz`, rasped by noise, through a hollow
+/// housing resonance; `seconds` long, with its overrun folded back so it can loop.
+Samples Engine(float hz, float seconds, float rasp, unsigned seed, bool loop) {
+    const size_t length = Frames(seconds), fold = loop ? Frames(0.25f) : 0;
+    Samples raw(length + fold, 0.0f);
+    Rng rng(seed);
+    Biquad body = Biquad::BandPass(hz * 4.0f, 1.2f), hiss = Biquad::HighPass(2500.0f);
+    float phase = 0.0f;
+    for (size_t i = 0; i < raw.size(); ++i) {
+        float t = float(i) / kSampleRate;
+        phase += hz * (1.0f + 0.02f * std::sin(kTau * 3.0f * t)) / kSampleRate;
+        phase -= std::floor(phase);
+        float pulse = phase < 0.3f ? 1.0f : -0.43f;
+        float n = rng.Signed();
+        raw[i] = 0.6f * pulse + 1.4f * body.Run(pulse + 0.3f * n) +
+                 rasp * hiss.Run(n) * (phase < 0.3f ? 1.0f : 0.4f);
+    }
+    return loop ? Folded(raw, length) : raw;
+}
+
+/// The engine running up from idle into a cut and back: the sound of the blade biting.
+Samples ChainsawCut() {
+    Samples out(Frames(0.8f), 0.0f);
+    Rng rng(631);
+    Biquad body = Biquad::BandPass(400.0f, 1.0f), chew = Biquad::BandPass(3000.0f, 0.8f);
+    float phase = 0.0f;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = float(i) / kSampleRate, rev = std::sin(3.14159265f * std::min(1.0f, t / 0.8f));
+        float hz = 50.0f + 80.0f * rev;
+        phase += hz / kSampleRate;
+        phase -= std::floor(phase);
+        float pulse = phase < 0.3f ? 1.0f : -0.43f, n = rng.Signed();
+        out[i] = 0.5f * pulse + body.Run(pulse + 0.3f * n) +
+                 1.2f * rev * chew.Run(n) * (0.6f + 0.4f * rng.Uniform());
+    }
+    return out;
+}
+
+/// The engine dying away when the trigger is let go: its firing rate and its loudness sink together.
+Samples ChainsawWindDown() {
+    Samples out(Frames(1.0f), 0.0f);
+    Rng rng(632);
+    Biquad body = Biquad::BandPass(300.0f, 1.0f);
+    float phase = 0.0f;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = float(i) / kSampleRate;
+        phase += (45.0f + 75.0f * std::exp(-t / 0.25f)) / kSampleRate;
+        phase -= std::floor(phase);
+        float pulse = phase < 0.3f ? 1.0f : -0.43f;
+        out[i] = (0.5f * pulse + body.Run(pulse + 0.3f * rng.Signed())) * Env(t, 0.002f, 0.45f);
     }
     return out;
 }
@@ -194,6 +255,11 @@ void AddWeaponSounds(OutputGroup& g) {
     add("rifle_shot.wav", [] {
         return Shot({0.7f, 55.0f, 120.0f, 0.045f, 3500.0f, 0.025f, 1100.0f, 0.16f, 1.3f}, 601);
     });
+    add("minigun_shot.wav", [] {
+        return Shot({0.35f, 70.0f, 140.0f, 0.03f, 4200.0f, 0.018f, 1400.0f, 0.08f, 1.0f}, 633);
+    });
+    add("chainsaw_cut.wav", ChainsawCut);
+    add("chainsaw_winddown.wav", ChainsawWindDown);
     add("shotgun_shot.wav", [] {
         return Shot({1.4f, 38.0f, 90.0f, 0.09f, 1600.0f, 0.06f, 600.0f, 0.42f, 1.6f}, 602);
     });
@@ -257,6 +323,8 @@ void AddWeaponSounds(OutputGroup& g) {
     for (unsigned v = 0; v < 3; ++v)
         add("zombie_step_" + std::to_string(v) + ".wav", [v] { return ZombieStep(620 + v * 7); });
     g.outputs.push_back({"fire_loop.wav", [] { return EncodeWav(FireLoop(), 0.8f); }});
+    g.outputs.push_back(
+        {"chainsaw_idle_loop.wav", [] { return EncodeWav(Engine(45.0f, 2.0f, 0.3f, 634, true), 0.8f); }});
 }
 
 } // namespace artgen

@@ -1,36 +1,69 @@
 #pragma once
 
+#include "data/waves/ResetMode.h"
 #include "engine/reactive/StreamError.h"
 #include "engine/reactive/Subject.h"
 #include "framework/singletons/GlobalReference.h"
 
 namespace Grimhollow {
 
-/// The life of one battle. Only what the weapons and the screens use is declared here so far.
+class AdditionalSceneManager;
+
+/// The life of one battle in both game modes: its start, the goldrush's chained waves, pause and
+/// resume, the end won or lost, and the ways out of the result screen. Tells the rest of the game
+/// through six parameterless events, each raised as the last step of its operation.
 class BattleFlow : public Tolvane::GlobalReference<BattleFlow> {
 public:
+    engine::Ref<AdditionalSceneManager> sceneManager;
+    /// The reset mode the next start hands to the wave reset; a start uses it up.
+    ResetMode nextAction = ResetMode::RETRY;
     bool isInBattle = false;
+    /// Written by the pause screen.
     bool isPaused = false;
-    /// Starts the next battle from the weapon shop; the trial gun, if any, is already equipped.
-    void StartBattleFromGameOver();
-    /// The battle starts: the weapon rack raises the chosen weapon.
-    engine::Subject<engine::Unit> OnBattleStart;
-    /// The battle is paused: the trigger is released.
-    engine::Subject<engine::Unit> OnBattlePaused;
-    /// The battle was left, and the battle ended won or lost: battle-long effects end.
-    engine::Subject<engine::Unit> OnBattleExit;
-    engine::Subject<engine::Unit> OnBattleEnd;
 
-    /// The loading screen is done for a returning player: the lobby opens.
-    void FinishLoading();
-    /// The very first battle, straight from the loading screen, spending no energy.
+    engine::Subject<engine::Unit> OnBattleStart;
+    engine::Subject<engine::Unit> OnBattleEnd;
+    engine::Subject<engine::Unit> OnBattleExit;
+    engine::Subject<engine::Unit> OnNextEndlessWave;
+    engine::Subject<engine::Unit> OnBattlePaused;
+    engine::Subject<engine::Unit> OnBattleResume;
+
+    // Starting (the screens call these).
     void StartBattleFromLoadingScreen();
-    void NextBattle();
-    void ExitBattle();
-    void RetryBattle();
-    void GiveUp();
+    void FinishLoading();
+    void StartBattleFromStartMenu();
+    void StartBattleFromGameOver();
+    void StartBattle();
+    void Handle_OnRequestNextEndlessWave();
     void PauseBattle();
     void ResumeBattle();
+
+    // Ending and the ways out of the result screen.
+    void EndBattle(bool isWin);
+    void FinalizeRewardGold();
+    void OnBattleWon();
+    void OnBattleLost();
+    void NextBattle();
+    void NextBattleFunc();
+    void RetryBattle();
+    void GiveUp();
+    void ExitBattle();
+    void StopTutorialOnExitBattle();
+    /// Renews the daily revive allowance on the first launch of a calendar day (local time).
+    void CheckNewDayLogin();
+
+protected:
+    void OnStart() override;
+    void OnApplicationPause(bool paused) override;
+
+private:
+    void NormalStart();
+    void GoldrushStart();
+    void StartMusicAndBanner();
+    void StartTracking();
+    static void RequestBanner();
+
+    engine::Ref<class WeaponSelector> watchedWeapons_;
 };
 
 } // namespace Grimhollow

@@ -41,6 +41,18 @@ void BuildActions(HudMenu& hud, engine::Transform& root) {
     shoot.image->sprite = UiTheme::Icon("circle", 256);
     shoot.image->type = engine::UiImage::Type::Simple;
     hud.shootButton = engine::Ref<engine::Button>(shoot);
+    engine::Ref<HudMenu> ref(hud);
+    auto& hold = shoot.gameObject().AddComponent<FireButton>();
+    hold.pressed.Connect([ref] {
+        if (ref) {
+            ref->OnShootDown();
+        }
+    });
+    hold.released.Connect([ref] {
+        if (ref) {
+            ref->OnShootUp();
+        }
+    });
     auto& mask =
         Icon("FiringMask", shoot.transform(), {{0.5f, 0.5f}, {0, 0}, {190, 190}}, "circle", {0, 0, 0, 0.35f});
     mask.type = engine::UiImage::Type::Filled;
@@ -50,9 +62,27 @@ void BuildActions(HudMenu& hud, engine::Transform& root) {
     auto& reload = Button("Hud.Reload", root, {{1, 0}, {-250, 48}, {110, 110}, {1, 0}}, UiTheme::Secondary,
                           "reload", "");
     hud.reloadButton = engine::Ref<AnimatedUIButton>(reload);
+    reload.onClick.Connect([ref] {
+        if (ref) {
+            ref->OnReloadClicked();
+        }
+    });
+    auto& progress =
+        Icon("ReloadFill", reload.transform(), {{0.5f, 0.5f}, {0, 0}, {110, 110}}, "ring", UiTheme::Accent);
+    progress.type = engine::UiImage::Type::Filled;
+    progress.fillMethod = engine::UiImage::FillMethod::Radial360;
+    progress.fillOrigin = 2;
+    progress.color.a = 0;
+    auto& percent = Label("Percent", reload.transform(), {{0.5f, 0}, {0, -22}, {110, 30}}, "", UiTheme::Small,
+                          UiTheme::Text, true);
+    percent.gameObject().SetActive(false);
+    auto& bar = reload.gameObject().AddComponent<ReloadBar>();
+    bar.btnFire = engine::Ref<engine::Selectable>(shoot);
+    bar.btnReload = engine::Ref<engine::Selectable>(reload);
+    bar.fillBar = engine::Ref<engine::UiImage>(progress);
+    bar.timeLeft = engine::Ref<engine::UiText>(percent);
     auto& pause =
         Button("Hud.Pause", root, {{1, 1}, {-24, -24}, {84, 84}, {1, 1}}, UiTheme::Secondary, "pause", "");
-    engine::Ref<HudMenu> ref(hud);
     pause.onClick.Connect([ref] {
         if (ref) {
             ref->OnGamePaused();

@@ -39,7 +39,7 @@ void FillCues(UISoundManager& sounds) {
     sounds.playGame = sounds.playButton = Cue("ui_enter_game");
     sounds.selectGun = sounds.slotSlide = Cue("ui_select_gun");
     sounds.upgrade = Cue("ui_upgrade");
-    sounds.coinCount = sounds.goldCount = Cue("ui_coin_count");
+    sounds.coinCount = sounds.goldCount = Cue("ui_coin_count_loop");
     sounds.panelOpen = Cue("ui_panel_open");
     sounds.panelClose = Cue("ui_panel_close");
     sounds.buySoftCClick = sounds.buyHardCClick = Cue("ui_buy");
@@ -48,7 +48,7 @@ void FillCues(UISoundManager& sounds) {
     sounds.loseSound = Cue("ui_lose");
     sounds.nextButtonClick = Cue("ui_next");
     sounds.playerDead = Cue("ui_player_dead");
-    sounds.luckyWheelSound = Cue("ui_wheel_tick");
+    sounds.luckyWheelSound = Cue("ui_wheel_tick_loop");
 }
 
 template <class T>

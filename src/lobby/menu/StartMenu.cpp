@@ -67,10 +67,10 @@ std::string LocalisedDayName(const std::string& name) {
 
 void StartMenu::OnCreated() {
     instance_ = engine::Ref<StartMenu>(this);
+    // Every gun that reaches level 1 from now on is presented; the manager skips the trial gun.
     UserData::OnWeaponUnlock = [](int gunId) {
-        // The trial gun is lent, not won: it gets no new-weapon popup.
-        if (gunId != UserData::CurrentTryGun().Value()) {
-            BattleUiManager::SetCurrentScreen("Unlock Weapon");
+        if (auto* ui = BattleUiManager::Instance()) {
+            ui->ShowUnlockWeapon(gunId);
         }
     };
 }

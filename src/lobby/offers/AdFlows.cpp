@@ -1,5 +1,6 @@
 #include "lobby/offers/AdFlows.h"
 
+#include "battlepass/QuestManager.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/profile/UserAdsData.h"
@@ -7,6 +8,7 @@
 #include "framework/common/Util.h"
 #include "services/ads/AdsSystem.h"
 #include "services/ads/IAdsServiceProvider.h"
+#include "services/tracking/TolProjectTrackingTemplates.h"
 #include "ui/BattleUiManager.h"
 
 #include <memory>
@@ -25,6 +27,7 @@ void ShowNoInternet() {
 
 void ShowRewardedVideo(const std::string& placement, std::function<void()> onReward,
                        std::function<void()> onError, std::function<void()> onClosed) {
+    Tolvane::Tracking::TolProjectTrackingTemplates::TrackAdview(placement);
     auto* provider = Tolvane::Ads::AdsSystem::ServiceProvider();
     auto fail = [onError](const engine::StreamError&) {
         ShowNoInternet();
@@ -37,7 +40,8 @@ void ShowRewardedVideo(const std::string& placement, std::function<void()> onRew
         return;
     }
     provider->ShowRewardedVideo(placement).Subscribe(
-        [onReward] {
+        [onReward, placement] {
+            Tolvane::Tracking::TolProjectTrackingTemplates::TrackAdCompleted(placement);
             if (onReward) {
                 onReward();
             }
@@ -81,6 +85,15 @@ void RunAfterPacedInterstitial(const std::string& placement, std::function<void(
             engine::Log::Error("{} interstitial ads has error! {}", placement, error.message);
         },
         once);
+}
+
+void QuestEvent(const std::string& key, int gunId, int upgradeLevel) {
+    if (auto* quests = QuestManager::Instance()) {
+        QuestDataTransfer data;
+        data.gunId = gunId;
+        data.upgradeLevel = upgradeLevel;
+        quests->InvokeEventTrigger(key, data);
+    }
 }
 
 } // namespace Grimhollow::AdFlows

@@ -1,21 +1,45 @@
 #include "lobby/shop/AdsGunRules.h"
 
+#include "services/remote/FirebaseRemoteConfigManager.h"
+
+#include <nlohmann/json.hpp>
+
 namespace Grimhollow::AdsGunRules {
 
-// The remote records of ad guns, the store type and the banner place are not published by the
-// configuration in force yet; until they are, the built-in choice holds: a priced store, no ad guns and
-// the banner at the bottom.
+namespace {
+
+const Tolvane::FirebaseRemoteConfigManager* Manager() {
+    return Tolvane::FirebaseRemoteConfigManager::Instance();
+}
+
+} // namespace
+
 bool IsAdsStore() {
+    return Manager() != nullptr && Manager()->StoreType() == 1;
+}
+
+bool IsAdsGun(int gunId) {
+    if (Manager() == nullptr) {
+        return false;
+    }
+    const auto& config = Manager()->AdsGunConfig();
+    if (!config.contains("data") || !config["data"].contains("listAdsGuns")) {
+        return false;
+    }
+    for (const auto& gun : config["data"]["listAdsGuns"]) {
+        if (gun.value("id", 0) == gunId) {
+            return gun.value("isAdsGun", false);
+        }
+    }
     return false;
 }
-bool IsAdsGun(int) {
-    return false;
+
+std::optional<int> AdsRequiredToUnlock(int gunId) {
+    return Manager() != nullptr ? Manager()->AdsRequiredToUnlock(gunId) : std::nullopt;
 }
-std::optional<int> AdsRequiredToUnlock(int) {
-    return std::nullopt;
-}
+
 bool BannerOnTop() {
-    return false;
+    return Manager() != nullptr && Manager()->PlaceOnTop();
 }
 
 } // namespace Grimhollow::AdsGunRules

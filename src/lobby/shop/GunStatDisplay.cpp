@@ -145,6 +145,7 @@ void GunStatDisplay::ToggleItem() {
         ShowGunStat();
     } else {
         SetShown(equippedLabel, IsEquipped());
+        SetShown(ownedLabel, IsOwned());
     }
 }
 
@@ -347,6 +348,10 @@ void GunStatDisplay::CheckParamChanged() {
 }
 
 void GunStatDisplay::UnlockByCurrency(bool gold) {
+    // Gold waits for the gun's day whatever state the button shows; diamonds do not.
+    if (gold && gunUpgrader->CheckUpgradeState() == GunUpgradeState::Locked) {
+        return;
+    }
     oldGunUpgradeData = gunUpgrader->CurrentUpgradeConfig();
     bool bought = gold ? gunUpgrader->UpgradeByGold() : gunUpgrader->UpgradeByDiamond();
     ShowGunStat();
@@ -400,6 +405,9 @@ void GunStatDisplay::OnUpgradeButtonClicked() {
 }
 
 void GunStatDisplay::FinishUpgrade() {
+    int level = gunUpgrader->CurrentUpgradeConfig().GunLevel;
+    AdFlows::QuestEvent("UpgradeXGunToLevelY", gunID, level);
+    AdFlows::QuestEvent("UpgradeGunXTime", gunID, level);
     oldGunUpgradeData = gunUpgrader->CurrentUpgradeConfig();
 }
 

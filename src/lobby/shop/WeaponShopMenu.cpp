@@ -76,6 +76,19 @@ void WeaponShopMenu::Show(ShopMode mode) {
     if (canvasResource) {
         canvasResource->ResetChangeEnergyEffect();
     }
+    Run(SelectEquippedGun());
+}
+
+engine::Routine WeaponShopMenu::SelectEquippedGun() {
+    // The cards hear the selector from their first frame on.
+    co_await engine::NextFrame{};
+    if (itemSelector && itemSelector->selectedItem == 0) {
+        int gunId = UserData::EquippedMainWeapon().Value();
+        itemSelector->SelectItem(gunId);
+        if (auto* card = CardOf(gunId); card != nullptr && card->toggle) {
+            card->toggle->SetIsOn(true);
+        }
+    }
 }
 
 void WeaponShopMenu::Hide() {
@@ -227,6 +240,7 @@ void WeaponShopMenu::OnButtonUnlockByWatchAdsClicked() {
         if (self->txtWatchAds) {
             self->txtWatchAds->SetText(fmt::format("{}/{}", watched, required));
         }
+        AdFlows::QuestEvent("WatchAds");
         if (watched >= required) {
             self->HideAdsGun();
             Raise(self->OnUnlockByAds);

@@ -78,6 +78,7 @@ private:
         }
     }
     engine::Routine GotoBattle();
+    engine::Routine SelectEquippedGun();
     engine::Routine CrossFade(float alpha, float duration);
     engine::Routine MoveWeaponTexture(glm::vec2 endPos, float duration);
     void SetInspection(bool open);

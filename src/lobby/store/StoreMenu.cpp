@@ -129,6 +129,7 @@ void StoreMenu::TakeFreeOffer(Currency currency) {
             } else {
                 resources->IncreaseDiamond(resources->DiamondFreeValue(), ResourceChangeSource::StoreAds);
             }
+            AdFlows::QuestEvent("WatchAds");
             ChargeAdsFree(currency);
             if (self) {
                 self->ShowFreeOffers();

@@ -24,6 +24,24 @@ engine::ParticleSystem* ParticleEffectManager::Find(const std::string& key) {
     return found != map_.end() && found->second ? found->second.Get() : nullptr;
 }
 
+void ParticleEffectManager::Spawn(const std::string& key, const engine::ParticleEmitParams& emitParams) {
+    if (engine::ParticleSystem* system = Find(key)) {
+        system->Emit(emitParams, 1);
+    }
+}
+
+void ParticleEffectManager::Spawn(const std::string& key, const engine::ParticleEmitParams& emitParams,
+                                  const engine::ParticleBurst& burst) {
+    if (engine::ParticleSystem* system = Find(key)) {
+        if (system->bursts.empty()) {
+            system->bursts.push_back(burst);
+        } else {
+            system->bursts[0] = burst;
+        }
+        system->Emit(emitParams, 1);
+    }
+}
+
 engine::ParticleSystem* ParticleEffectManager::Spawn(const std::string& key, glm::vec3 position) {
     engine::ParticleSystem* system = Find(key);
     if (system != nullptr) {

@@ -18,6 +18,11 @@ public:
     static ParticleEffectManager* Instance() { return instance_.Get(); }
     std::vector<engine::Ref<engine::ParticleSystem>> systems;
 
+    /// Emits one particle from the system of `key` with those overrides.
+    void Spawn(const std::string& key, const engine::ParticleEmitParams& emitParams);
+    /// Sets the system's first burst to `burst` (for every later play too), then emits one particle.
+    void Spawn(const std::string& key, const engine::ParticleEmitParams& emitParams,
+               const engine::ParticleBurst& burst);
     /// Emits one particle from the system of `key` at `position`; null when no system has that name.
     engine::ParticleSystem* Spawn(const std::string& key, glm::vec3 position);
     /// Moves the system of `key` to `position` and plays it; its rotation is left as it was.

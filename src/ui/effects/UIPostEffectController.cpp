@@ -71,6 +71,124 @@ void UIPostEffectController::OnUpdate() {
     }
 }
 
+void UIPostEffectController::FlyCoins(engine::GameObject& coins, glm::vec2 from, engine::UiText& label) {
+    auto* coinsRect = coins.GetComponent<engine::RectTransform>();
+    if (coinsRect == nullptr) {
+        return;
+    }
+    engine::Ref<engine::UiText> gold(label);
+    auto placed = coinsRect->ComputePlacement();
+    glm::vec2 a = placed.ToLocal(from), b = placed.ToLocal(WindowCentre(label.transform()));
+    auto& children = coins.transform();
+    for (int i = 0; i < children.ChildCount(); ++i) {
+        auto* coin = children.Child(i).gameObject().GetComponent<engine::RectTransform>();
+        if (coin == nullptr) {
+            continue;
+        }
+        engine::Ref<engine::RectTransform> coinRef(coin);
+        coin->anchoredPosition = a;
+        auto flight = engine::Tween::To(&coin->anchoredPosition, b, 0.5f).WithTarget(*coin);
+        Ui(flight).WithDelay(0.1f * float(i));
+        flight.OnStart([coinRef] {
+            if (coinRef) {
+                coinRef->gameObject().SetActive(true);
+            }
+        });
+        flight.OnComplete([coinRef, gold] {
+            if (coinRef) {
+                coinRef->gameObject().SetActive(false);
+            }
+            if (gold) {
+                gold->transform().SetLocalScale(glm::vec3(1.3f));
+                Ui(engine::TransformTweens::Scale(gold->transform(), 1.0f, 0.1f)
+                       .WithEase(engine::Ease::InBack));
+            }
+        });
+    }
+}
+
+void UIPostEffectController::AnimMoney(engine::GameObject& goldBox, engine::GameObject& goldAnimToUserMoney,
+                                       engine::UiText& userMoney, std::int64_t curUserMoney) {
+    bool wasHidden = !goldBox.ActiveInHierarchy();
+    if (wasHidden) {
+        ShowGoldBox(goldBox);
+    }
+    FlyCoins(goldAnimToUserMoney, WindowCentre(goldAnimToUserMoney.transform()), userMoney);
+    engine::Ref<engine::UiText> label(userMoney);
+    std::int64_t end = UserData::Gold().Value();
+    auto count = engine::Tween::FromTo(
+        [label, curUserMoney, end](float k) {
+            if (label) {
+                label->SetText(Tolvane::ProjectUtils::MoneyToString(CountAt(curUserMoney, end, k)));
+            }
+        },
+        0.0f, 1.0f, 1.0f);
+    Ui(count.WithTarget(userMoney).WithDelay(0.3f));
+    if (wasHidden) {
+        HideGoldBox(goldBox);
+    }
+    LoopCue(&UISoundManager::coinCount, 0.3f, 1.0f);
+}
+
+void UIPostEffectController::ShowGoldBox(engine::GameObject& goldBox) {
+    goldBox.SetActive(true);
+    goldBox.transform().SetLocalScale(glm::vec3(0));
+    Ui(engine::TransformTweens::Scale(goldBox.transform(), 1.0f, 0.2f));
+}
+
+void UIPostEffectController::HideGoldBox(engine::GameObject& goldBox) {
+    engine::Ref<engine::GameObject> box(goldBox);
+    Ui(engine::TransformTweens::Scale(goldBox.transform(), 0.0f, 0.3f))
+        .WithEase(engine::Ease::InBack)
+        .WithDelay(2.0f)
+        .OnComplete([box] {
+            if (box) {
+                box->SetActive(false);
+            }
+        });
+}
+
+void UIPostEffectController::Pulse(engine::Transform& target, float scale, float half, engine::Ease ease,
+                                   float delay) {
+    engine::Ref<engine::Transform> ref(target);
+    auto pulse = engine::TransformTweens::Scale(target, scale, half)
+                     .WithEase(ease)
+                     .WithLoops(-1, engine::LoopMode::Yoyo);
+    Ui(pulse).WithDelay(delay).OnStart([ref] {
+        if (ref) {
+            ref->SetLocalScale(glm::vec3(1));
+        }
+    });
+}
+
+void UIPostEffectController::AnimTutorial(engine::RectTransform& background, engine::Transform& guide,
+                                          float bgXPos, float scale) {
+    guide.SetLocalScale(glm::vec3(0));
+    Ui(engine::Tween::To(&background.anchoredPosition.x, bgXPos, 0.3f).WithTarget(background))
+        .WithEase(engine::Ease::OutQuart);
+    Ui(engine::TransformTweens::Scale(guide, 1.0f, 0.2f)).WithDelay(0.1f);
+    Pulse(guide, scale, 0.2f, engine::Ease::OutSine, 0.4f);
+}
+
+void UIPostEffectController::AnimDragMotion(engine::RectTransform& obj, float distance) {
+    obj.transform().SetLocalScale(glm::vec3(0));
+    Ui(engine::TransformTweens::Scale(obj.transform(), 1.0f, 0.3f)).WithDelay(0.1f);
+    auto swing = engine::Tween::To(&obj.anchoredPosition.x, distance, 0.8f).WithTarget(obj);
+    Ui(swing).WithEase(engine::Ease::InOutQuart).WithLoops(-1, engine::LoopMode::Yoyo).WithDelay(0.5f);
+}
+
+void UIPostEffectController::AnimTapMotion(engine::Transform& obj, engine::Transform*, float scaleIcon) {
+    obj.SetLocalScale(glm::vec3(0));
+    Ui(engine::TransformTweens::Scale(obj, 1.0f, 0.2f)).WithDelay(0.1f);
+    Pulse(obj, scaleIcon, 0.3f, engine::Ease::OutQuart, 0.3f);
+}
+
+void UIPostEffectController::AnimHighlightBox(engine::Transform& highlight, float scale) {
+    highlight.SetLocalScale(glm::vec3(0));
+    Ui(engine::TransformTweens::Scale(highlight, 1.0f, 0.2f));
+    Pulse(highlight, scale, 0.4f, engine::Ease::InOutQuad, 0.4f);
+}
+
 void UIPostEffectController::EnableEffect(engine::RectTransform& animObj) {
     StartFade(true);
     auto& transform = animObj.transform();
@@ -197,37 +315,7 @@ void UIPostEffectController::CoinStep(BattleResultMenu& menu, glm::vec2 from, en
     }
     engine::Ref<engine::UiText> gold(txtGold);
     if (menu.goldAnimToUserMonney) {
-        auto* coinsRect = menu.goldAnimToUserMonney->GetComponent<engine::RectTransform>();
-        glm::vec2 to = WindowCentre(txtGold.transform());
-        int index = 0;
-        auto& coins = menu.goldAnimToUserMonney->transform();
-        for (int i = 0; i < coins.ChildCount(); ++i) {
-            auto* coin = coins.Child(i).gameObject().GetComponent<engine::RectTransform>();
-            if (coin == nullptr || coinsRect == nullptr) {
-                continue;
-            }
-            auto placed = coinsRect->ComputePlacement();
-            glm::vec2 a = placed.ToLocal(from), b = placed.ToLocal(to);
-            engine::Ref<engine::RectTransform> coinRef(coin);
-            coin->anchoredPosition = a;
-            auto flight = engine::Tween::To(&coin->anchoredPosition, b, 0.5f).WithTarget(*coin);
-            Ui(flight).WithDelay(0.1f * float(index++));
-            flight.OnStart([coinRef] {
-                if (coinRef) {
-                    coinRef->gameObject().SetActive(true);
-                }
-            });
-            flight.OnComplete([coinRef, gold] {
-                if (coinRef) {
-                    coinRef->gameObject().SetActive(false);
-                }
-                if (gold) {
-                    gold->transform().SetLocalScale(glm::vec3(1.3f));
-                    Ui(engine::TransformTweens::Scale(gold->transform(), 1.0f, 0.1f)
-                           .WithEase(engine::Ease::InBack));
-                }
-            });
-        }
+        FlyCoins(*menu.goldAnimToUserMonney, from, txtGold);
     }
     auto count = engine::Tween::FromTo(
         [gold, start, end](float k) {

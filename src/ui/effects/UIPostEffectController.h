@@ -32,6 +32,8 @@ public:
 
     void EnableEffect(engine::RectTransform& animObj);
     void EnableEffectVertical(engine::RectTransform& animObj, std::function<void()> onNext = {});
+    /// The same, with the panel set to `scale` instead of 1.
+    void EnableEffectVertical(engine::RectTransform& animObj, glm::vec3 scale, std::function<void()> onNext);
     void DisableEffect(engine::RectTransform* animObj, engine::GameObject& inactiveObj);
     void DisableEffectVertical(engine::RectTransform* animObj, engine::GameObject& inactiveObj) {
         DisableEffect(animObj, inactiveObj);
@@ -49,6 +51,20 @@ public:
                             BattleResultMenu& gameOverMenu, std::function<void()> onNext,
                             engine::Transform* holder = nullptr);
 
+    /// A shop's balance: coins fly from `goldAnimToUserMoney` to `userMoney`, which counts up from
+    /// `curUserMoney` to the gold owned; the gold box shows meanwhile if it was hidden.
+    void AnimMoney(engine::GameObject& goldBox, engine::GameObject& goldAnimToUserMoney,
+                   engine::UiText& userMoney, std::int64_t curUserMoney);
+    void ShowGoldBox(engine::GameObject& goldBox);
+    /// Shrinks the box away 2 s later.
+    void HideGoldBox(engine::GameObject& goldBox);
+
+    // Tutorial hints; the pulses run until the tutorial cancels the interface tweens.
+    void AnimTutorial(engine::RectTransform& background, engine::Transform& guide, float bgXPos, float scale);
+    void AnimDragMotion(engine::RectTransform& obj, float distance);
+    void AnimTapMotion(engine::Transform& obj, engine::Transform* buttonHighlight, float scaleIcon);
+    void AnimHighlightBox(engine::Transform& highlight, float scale);
+
     float Weight() const { return weight_; }
 
 protected:
@@ -58,6 +74,10 @@ private:
     void StartFade(bool in);
     void CoinStep(BattleResultMenu& menu, glm::vec2 from, engine::UiText& txtGold,
                   std::function<void()> onNext);
+    /// Coins under `coins` fly from `from` to the label (window points), popping it as each arrives.
+    void FlyCoins(engine::GameObject& coins, glm::vec2 from, engine::UiText& label);
+    /// Pulses `target` between scale 1 and `scale` for ever, `delay` seconds from now.
+    void Pulse(engine::Transform& target, float scale, float half, engine::Ease ease, float delay);
 
     float countAnim_ = 0;
     bool isEnable_ = false;

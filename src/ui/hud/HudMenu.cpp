@@ -5,9 +5,11 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "ui/effects/UIPostEffectController.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/widgets/WaveTitle.h"
+#include "weapons/loadout/WeaponTrigger.h"
 
 namespace Grimhollow {
 
@@ -138,6 +140,33 @@ engine::Routine HudMenu::FollowBossTarget(glm::vec3 position) {
             targetBoss->anchoredPosition = container->ComputePlacement().ToLocal({screen.x, screen.y});
         }
         co_await engine::NextFrame{};
+    }
+}
+
+namespace {
+WeaponTrigger* Trigger() {
+    return engine::World::Get().FindObjectOfType<WeaponTrigger>(true).Get();
+}
+} // namespace
+
+void HudMenu::OnShootDown() {
+    if (auto* trigger = Trigger()) {
+        trigger->OnShootButtonDown();
+    }
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->OnShoot();
+    }
+}
+
+void HudMenu::OnShootUp() {
+    if (auto* trigger = Trigger()) {
+        trigger->OnShootButtonUp();
+    }
+}
+
+void HudMenu::OnReloadClicked() {
+    if (auto* trigger = Trigger()) {
+        trigger->OnReloadButtonClick();
     }
 }
 

@@ -37,6 +37,10 @@ public:
     void UnlockShootButton();
     void UnlockGun(int index);
     void SetFiringMaskPercent(float fillAmount);
+    /// The shoot button's hold and the reload button, handed to the weapon's trigger.
+    void OnShootDown();
+    void OnShootUp();
+    void OnReloadClicked();
     /// Keeps the weak-spot marker over `position` (world) every frame until HideBossTargetGroup.
     void ShowBossTargetGroup(glm::vec3 position);
     void HideBossTargetGroup();

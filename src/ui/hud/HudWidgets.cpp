@@ -3,13 +3,23 @@
 #include "battle/Scoring.h"
 #include "data/UserData.h"
 #include "data/tables/ItemConfig.h"
+#include "data/weapons/GunSpec.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "ui/effects/ParticleEffectManager.h"
+#include "weapons/guns/AccuracyModifier.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/guns/Hand.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/trigonometric.hpp>
 
 namespace Grimhollow {
 
@@ -124,6 +134,112 @@ void UIBtnFirstAid::ConsumeFirstAid() {
     UserData::ComsumeFirstAid();
     if (auto* effects = ParticleEffectManager::Instance(); effects != nullptr && health) {
         effects->Play("Particle_FirstAid", health->transform().Position());
+    }
+}
+
+} // namespace Grimhollow
+
+namespace Grimhollow {
+
+void FireButton::OnPointerDown(const engine::PointerData&) {
+    auto* button = gameObject().GetComponent<engine::Selectable>();
+    if (button != nullptr && !button->IsInteractable()) {
+        return;
+    }
+    held_ = true;
+    pressed.Emit();
+}
+
+void FireButton::OnPointerUp(const engine::PointerData&) {
+    if (held_) {
+        held_ = false;
+        released.Emit();
+    }
+}
+
+namespace {
+engine::Ref<WeaponSelector> PlayerRack() {
+    auto* player = Player::Instance();
+    return player != nullptr ? player->weaponSelector : engine::Ref<WeaponSelector>();
+}
+} // namespace
+
+void ReloadBar::OnStart() {
+    if (!weaponSelector) {
+        weaponSelector = PlayerRack();
+    }
+}
+
+void ReloadBar::SetButtons(bool usable) {
+    if (btnFire) {
+        btnFire->interactable = usable;
+    }
+    if (btnReload) {
+        btnReload->interactable = usable;
+    }
+}
+
+void ReloadBar::OnLateUpdate() {
+    if (!weaponSelector || weaponSelector->guns.empty() || !fillBar) {
+        return;
+    }
+    auto& shooting = weaponSelector->CurrentShooting();
+    auto& gun = weaponSelector->CurrentGun();
+    bool reloading = shooting.IsReloading() && shooting.ReloadPercent() < 1;
+    if (gun.spec && gun.spec->noReload) {
+        if (btnReload) {
+            btnReload->interactable = false;
+        }
+    } else if (reloading) {
+        SetButtons(false);
+        fillBar->fillAmount = shooting.ReloadPercent();
+        fillBar->color.a = 1;
+        int percent = int(std::nearbyint(double(shooting.ReloadPercent()) * 100.0));
+        if (timeLeft && percent != shownPercent_) {
+            shownPercent_ = percent;
+            timeLeft->SetText(std::to_string(percent) + "%");
+        }
+        if (timeLeft) {
+            timeLeft->gameObject().SetActive(true);
+        }
+        return;
+    } else {
+        SetButtons(true);
+    }
+    if (timeLeft) {
+        timeLeft->gameObject().SetActive(false);
+    }
+    fillBar->color.a = 0;
+}
+
+void CrosshairPanel::OnStart() {
+    if (!weaponSelector) {
+        weaponSelector = PlayerRack();
+    }
+    for (auto& image : crosshairImages) {
+        if (image) {
+            image->SetEnabled(false);
+        }
+    }
+}
+
+void CrosshairPanel::OnUpdate() {
+    if (!weaponSelector || weaponSelector->guns.empty()) {
+        return;
+    }
+    auto& gun = weaponSelector->CurrentGun();
+    int id = gun.spec ? gun.spec->gunId : 0;
+    bool aims = std::find(nonAimGunId.begin(), nonAimGunId.end(), id) == nonAimGunId.end();
+    bool shown = gun.hand && gun.hand->IsHandReady() && aims;
+    for (auto& image : crosshairImages) {
+        if (image && image->IsEnabled() != shown) {
+            image->SetEnabled(shown);
+        }
+    }
+    auto& accuracy = weaponSelector->CurrentShooting().accuracy;
+    if (accuracy && myRec) {
+        float side = 8 + std::tan(glm::radians(accuracy->curSpreadAngle)) * CrosshairDistance;
+        myRec->sizeDelta = {side, side};
     }
 }
 

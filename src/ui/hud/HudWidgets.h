@@ -1,11 +1,16 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/reactive/Disposable.h"
+#include "engine/widgets/PointerHandlers.h"
+#include "engine/widgets/Selectable.h"
 #include "engine/widgets/UiImage.h"
 #include "engine/widgets/UiText.h"
 #include "ui/widgets/AnimatedUIButton.h"
 #include "weapons/player/Health.h"
+
+#include <vector>
 
 namespace Grimhollow {
 
@@ -62,6 +67,57 @@ protected:
 private:
     engine::CompositeDisposable subscriptions_;
     bool isCompletedWaitTime_ = true;
+};
+
+} // namespace Grimhollow
+
+namespace Grimhollow {
+
+class WeaponSelector;
+
+/// The shoot button's hold: down starts the trigger, up lets it go, while the button is usable.
+class FireButton : public engine::Component,
+                   public engine::IPointerDownHandler,
+                   public engine::IPointerUpHandler {
+public:
+    engine::Signal<> pressed, released;
+
+    void OnPointerDown(const engine::PointerData&) override;
+    void OnPointerUp(const engine::PointerData&) override;
+
+private:
+    bool held_ = false;
+};
+
+/// The reload progress over the reload button, and the fire and reload buttons locked while it runs.
+class ReloadBar : public engine::Component {
+public:
+    engine::Ref<engine::Selectable> btnFire, btnReload;
+    engine::Ref<engine::UiText> timeLeft;
+    engine::Ref<WeaponSelector> weaponSelector;
+    engine::Ref<engine::UiImage> fillBar;
+
+protected:
+    void OnStart() override;
+    void OnLateUpdate() override;
+
+private:
+    void SetButtons(bool usable);
+    int shownPercent_ = -1;
+};
+
+/// The crosshair: shown while the weapon in hand is up and aims, sized by its spread.
+class CrosshairPanel : public engine::Component {
+public:
+    static constexpr float CrosshairDistance = 800.0f; ///< reference units; the spread's tangent scales it
+    engine::Ref<engine::RectTransform> myRec;
+    std::vector<engine::Ref<engine::UiImage>> crosshairImages;
+    std::vector<int> nonAimGunId{11};
+    engine::Ref<WeaponSelector> weaponSelector;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
 };
 
 } // namespace Grimhollow

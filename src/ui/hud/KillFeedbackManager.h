@@ -24,6 +24,8 @@ public:
     /// A head was hit at `position` (world).
     void ShowFeedbackHeadshot(glm::vec3 position);
     void ShowFeedbackMultikill(glm::vec3 position);
+    /// Drops the pending kill tracking (a retry).
+    void ClearAndDispose();
 };
 
 } // namespace Grimhollow

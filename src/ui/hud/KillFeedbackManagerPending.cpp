@@ -16,3 +16,9 @@ void KillFeedbackManager::ShowFeedbackMultikill(glm::vec3 position) {
 }
 
 } // namespace Grimhollow
+
+namespace Grimhollow {
+
+void KillFeedbackManager::ClearAndDispose() {}
+
+} // namespace Grimhollow

@@ -2,6 +2,9 @@
 
 #include "data/UserData.h"
 #include "engine/scene/World.h"
+#include "lobby/offers/CanvasOfferCurrencyPack.h"
+#include "lobby/offers/NoAdsOfferMenu.h"
+#include "lobby/popups/UnlockWeaponMenu.h"
 #include "services/ads/AdsSystem.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
 #include "ui/audio/UISoundManager.h"
@@ -264,23 +267,22 @@ void BattleUiManager::ShowThankYouFromFeedback() {
 
 void BattleUiManager::ShowNoAdsOffer(std::function<void()> nextStep) {
     SetCurrentScreen("NoAdsOffer");
-    if (UiScreen* offer = Screen("CanvasNoAdsOffer")) {
-        offer->Show();
+    if (auto* offer = dynamic_cast<NoAdsOfferMenu*>(Screen("CanvasNoAdsOffer"))) {
+        offer->Show(std::move(nextStep));
     } else if (nextStep) {
         nextStep();
     }
 }
 
-void BattleUiManager::ShowGoldOffer(std::int64_t) {
-    // The offer popup reads the amount itself once it lands; until then it opens as it is.
-    if (UiScreen* offer = Screen("CanvasGoldPackOffer")) {
-        offer->Show();
+void BattleUiManager::ShowGoldOffer(std::int64_t valueRequired) {
+    if (auto* offer = dynamic_cast<CanvasOfferCurrencyPack*>(Screen("CanvasGoldPackOffer"))) {
+        offer->Show(valueRequired, CanvasOfferCurrencyPack::EPackageOfferType::Gold);
     }
 }
 
-void BattleUiManager::ShowDiamondOffer(std::int64_t) {
-    if (UiScreen* offer = Screen("CanvasDiamondPackOffer")) {
-        offer->Show();
+void BattleUiManager::ShowDiamondOffer(std::int64_t valueRequired) {
+    if (auto* offer = dynamic_cast<CanvasOfferCurrencyPack*>(Screen("CanvasDiamondPackOffer"))) {
+        offer->Show(valueRequired, CanvasOfferCurrencyPack::EPackageOfferType::Diamond);
     }
 }
 
@@ -300,7 +302,11 @@ void BattleUiManager::ShowUnlockWeapon(int gunID) {
     if (!popup) {
         return;
     }
-    popup->Show();
+    if (auto* unlock = dynamic_cast<UnlockWeaponMenu*>(popup.Get())) {
+        unlock->Show(gunID);
+    } else {
+        popup->Show();
+    }
     if (!weaponUnlockList_.empty()) {
         popup->gameObject().SetActive(false); // waits its turn
     }

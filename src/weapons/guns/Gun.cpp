@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Random.h"
 #include "engine/render/MeshRenderer.h"
-#include "ui/BattleUiManager.h"
+#include "ui/manager/BattleUiManager.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/player/Player.h"

@@ -1,6 +1,7 @@
 #include "weapons/loadout/WeaponTrigger.h"
 
 #include "battle/flow/BattleFlow.h"
+#include "ui/manager/BattleUiManager.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/mechanism/ShootingMechanism.h"
 
@@ -14,6 +15,9 @@ void WeaponTrigger::OnStart() {
 
 void WeaponTrigger::OnShootButtonDown() {
     selector->CurrentShooting().RequestFiring();
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->OnShoot(); // the first battle's shooting tutorial
+    }
 }
 
 void WeaponTrigger::OnShootButtonUp() {

@@ -3,7 +3,8 @@
 namespace engine::detail {
 
 RenderRegistry& RenderRegistry::Get() {
-    static RenderRegistry registry;
+    // Never destroyed: components still alive at process exit leave it from their destructors.
+    static RenderRegistry& registry = *new RenderRegistry();
     return registry;
 }
 

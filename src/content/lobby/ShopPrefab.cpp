@@ -1,0 +1,257 @@
+#include "content/Registration.h"
+#include "content/lobby/LobbyKit.h"
+#include "data/tables/GunConfig.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/World.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/ToggleGroup.h"
+#include "lobby/menu/ResourceMenu.h"
+#include "lobby/shop/GunStatDisplay.h"
+#include "lobby/shop/ItemSelector.h"
+#include "lobby/shop/WeaponShopMenu.h"
+#include "lobby/shop/WeaponViewContainer.h"
+#include "ui/theme/UiTheme.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+
+namespace content::lobby {
+
+using namespace Grimhollow;
+using namespace content::ui;
+
+namespace {
+
+template <class T>
+engine::Ref<T> RefOf(T& value) {
+    return engine::Ref<T>(value);
+}
+
+engine::Ref<engine::GameObject> ObjectOf(engine::Component& component) {
+    return engine::Ref<engine::GameObject>(component.gameObject());
+}
+
+WeaponViewContainer& WeaponView(engine::Transform& parent, WeaponShopMenu& shop) {
+    auto& view =
+        WeaponViewRig(parent, {{0.5f, 0.5f}, {-65, 20}, {320, 320}}); // between the cards and the panel
+    shop.weaponView = RefOf(view);
+    shop.weaponModelTexture =
+        engine::Ref<engine::RectTransform>(*view.gameObject().GetComponent<engine::RectTransform>());
+    return view;
+}
+
+/// One stat row: its name, its figure, the current and upgrade fills, and the bonus of the next level.
+ShopPanel::Bar StatRow(engine::Transform& panel, float y, const std::string& caption,
+                       engine::Ref<engine::UiText>& figure) {
+    auto& row = Rect(caption, panel, {{0.5f, 1}, {0, y}, {400, 50}});
+    Label("Name", row.transform(), {{0, 1}, {0, -12}, {200, 24}, {0, 0.5f}}, Text(caption), UiTheme::Small,
+          UiTheme::TextDim)
+        .alignH = engine::TextAlignH::Left;
+    auto& value = Label("Value", row.transform(), {{1, 1}, {-70, -12}, {130, 24}, {1, 0.5f}}, "",
+                        UiTheme::Small, UiTheme::Text);
+    value.alignH = engine::TextAlignH::Right;
+    figure = RefOf(value);
+    ShopPanel::Bar bar;
+    auto& bonus = Label("Bonus", row.transform(), {{1, 1}, {0, -12}, {66, 24}, {1, 0.5f}}, "", UiTheme::Small,
+                        UiTheme::Win);
+    bar.bonus = RefOf(bonus);
+    auto& track = Panel("Track", row.transform(), {{0, 0}, {28, 10}, {344, 12}, {0, 0.5f}}, UiTheme::Inset);
+    auto& upgrade =
+        Panel("Upgrade", track.transform(), {{0, 0.5f}, {0, 0}, {0, 12}, {0, 0.5f}}, UiTheme::Win);
+    auto& current =
+        Panel("Current", track.transform(), {{0, 0.5f}, {0, 0}, {0, 12}, {0, 0.5f}}, UiTheme::Accent);
+    bar.upgradeFill =
+        engine::Ref<engine::RectTransform>(*upgrade.gameObject().GetComponent<engine::RectTransform>());
+    bar.currentFill =
+        engine::Ref<engine::RectTransform>(*current.gameObject().GetComponent<engine::RectTransform>());
+    return bar;
+}
+
+void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
+    auto& p = shop.panel;
+    auto& panel =
+        Panel("Detail", parent, {{1, 0.5f}, {-24, 10}, {430, 470}, {1, 0.5f}}, UiTheme::Panel).transform();
+    p.gunNameText = RefOf(
+        Label("GunName", panel, {{0.5f, 1}, {-30, -36}, {340, 48}}, "", UiTheme::Heading, UiTheme::Text));
+    p.gunLevelText =
+        RefOf(Label("Level", panel, {{1, 1}, {-44, -36}, {76, 34}}, "LV 1", UiTheme::Body, UiTheme::Gold));
+    p.damage = StatRow(panel, -92, "gunstore.damage", p.damageText);
+    p.fireRate = StatRow(panel, -144, "gunstore.firerate", p.fireRateText);
+    p.clipSize = StatRow(panel, -196, "gunstore.clipsize", p.clipSizeText);
+    p.reload = StatRow(panel, -248, "gunstore.reload", p.reloadText);
+    p.ammo = StatRow(panel, -300, "gunstore.ammo", p.ammoText);
+    p.infinityLabel =
+        ObjectOf(Label("Infinity", *p.ammoText->transform().Parent(),
+                       {{1, 1}, {-70, -12}, {60, 24}, {1, 0.5f}}, "∞", UiTheme::Body, UiTheme::Text));
+
+    // Unlock: gold (waits for the gun's day) and diamonds (never wait), or the watch button of ad guns.
+    auto& unlock = Rect("UnlockPanel", panel, {{0.5f, 0}, {0, 90}, {400, 170}});
+    p.unlockPanel = ObjectOf(unlock);
+    p.unlockLabelText = RefOf(Label("UnlockLabel", unlock.transform(), {{0.5f, 1}, {0, -18}, {380, 32}}, "",
+                                    UiTheme::Body, UiTheme::Text));
+    p.iconLockUnlock =
+        ObjectOf(Icon("Lock", unlock.transform(), {{0, 1}, {18, -18}, {28, 28}}, "lobby/lock"));
+    auto& gold = Button("Shop.UnlockGold", unlock.transform(), {{0, 0}, {100, 50}, {190, 76}},
+                        UiTheme::Secondary, "", "", Call(shop, &WeaponShopMenu::OnButtonUnlockByGoldClicked));
+    p.unlockGoldPriceText = RefOf(Amount("Price", gold.transform(), {{0.5f, 0.5f}, {0, 0}, {150, 40}},
+                                         "lobby/gold", "", UiTheme::Gold));
+    p.unlockByGoldButton = RefOf(gold);
+    auto& diamond =
+        Button("Shop.UnlockDiamond", unlock.transform(), {{1, 0}, {-100, 50}, {190, 76}}, UiTheme::Secondary,
+               "", "", Call(shop, &WeaponShopMenu::OnButtonUnlockByDiamondClicked));
+    p.unlockDiamondPriceText = RefOf(Amount("Price", diamond.transform(), {{0.5f, 0.5f}, {0, 0}, {150, 40}},
+                                            "lobby/diamond", "", UiTheme::Diamond));
+    p.unlockByDiamondButton = RefOf(diamond);
+    // The watch-to-unlock button sits inside the unlock panel: it takes the priced buttons' place.
+    auto& watch =
+        Button("Shop.WatchAds", unlock.transform(), {{0.5f, 0}, {0, 50}, {380, 76}}, UiTheme::Accent,
+               "lobby/video", "0/0", Call(shop, &WeaponShopMenu::OnButtonUnlockByWatchAdsClicked));
+    watch.gameObject().SetActive(false);
+    shop.btnWatchAds = RefOf(watch);
+    shop.txtWatchAds =
+        engine::Ref<engine::UiText>(*watch.gameObject().GetComponentInChildren<engine::UiText>(true));
+
+    // Upgrade and equip.
+    auto& upgrade = Rect("UpgradePanel", panel, {{0.5f, 0}, {0, 40}, {400, 170}});
+    p.upgradePanel = ObjectOf(upgrade);
+    auto& up = Button("Shop.Upgrade", upgrade.transform(), {{0, 0}, {100, 110}, {190, 96}}, UiTheme::Win, "",
+                      "", Call(shop, &WeaponShopMenu::OnUpgradeButtonClicked));
+    p.upgradeButton = RefOf(up);
+    Icon("Arrow", up.transform(), {{0, 1}, {26, -26}, {30, 30}}, "lobby/upgrade");
+    p.upgradeLabelText = RefOf(Label("UpgradeLabel", up.transform(), {{0.5f, 1}, {16, -26}, {140, 30}}, "",
+                                     UiTheme::Small, UiTheme::Text, true));
+    p.upgradePriceText = RefOf(
+        Amount("Price", up.transform(), {{0.5f, 0}, {0, 28}, {130, 32}}, "lobby/gold", "", UiTheme::Gold));
+    p.iconLockUpgrade = ObjectOf(Icon("Lock", up.transform(), {{1, 1}, {-18, -18}, {24, 24}}, "lobby/lock"));
+    auto& max = Button("Shop.Max", upgrade.transform(), {{0, 0}, {100, 110}, {190, 96}}, UiTheme::Secondary,
+                       "", Text("gunstore.max"));
+    max.interactable = false;
+    p.maxButton = RefOf(max);
+    auto& equip =
+        Button("Shop.Equip", upgrade.transform(), {{1, 0}, {-100, 110}, {190, 96}}, UiTheme::Secondary,
+               "lobby/check", Text("gunstore.equip"), Call(shop, &WeaponShopMenu::OnEquipButtonClicked));
+    p.equipButton = RefOf(equip);
+    auto& equipped = Label("Equipped", upgrade.transform(), {{1, 0}, {-100, 110}, {190, 96}},
+                           Text("gunstore.equipped"), UiTheme::Body, UiTheme::Win, true);
+    p.hasEquippedButton = ObjectOf(equipped);
+
+    // The ad store's trial and claim.
+    auto& trial = Rect("TryAdsPanel", panel, {{0.5f, 0}, {0, 90}, {400, 170}});
+    p.tryAdsPanel = ObjectOf(trial);
+    p.txtDesc = RefOf(
+        Label("Desc", trial.transform(), {{0.5f, 1}, {0, -18}, {380, 32}}, "", UiTheme::Body, UiTheme::Text));
+    p.btnTryAds =
+        RefOf(Button("Shop.TryNow", trial.transform(), {{0.5f, 0}, {0, 50}, {380, 76}}, UiTheme::Accent,
+                     "lobby/video", Text("common.trynow"), Call(shop, &WeaponShopMenu::OnBtnTryNowClicked)));
+    auto& claim = Rect("ClaimPanel", panel, {{0.5f, 0}, {0, 90}, {400, 170}});
+    p.claimPanel = ObjectOf(claim);
+    p.btnClaim =
+        RefOf(Button("Shop.Claim", claim.transform(), {{0.5f, 0}, {0, 50}, {380, 76}}, UiTheme::Win,
+                     "lobby/check", Text("common.claim"), Call(shop, &WeaponShopMenu::OnBtnClaimClicked)));
+    for (auto* hidden : {&p.tryAdsPanel, &p.claimPanel, &p.upgradePanel}) {
+        (*hidden)->SetActive(false);
+    }
+}
+
+/// The four weapon tabs and, under each, the cards of its guns.
+void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& selector) {
+    static const char* icons[] = {"lobby/rifle", "lobby/melee", "lobby/special", "lobby/heavy"};
+    static const char* captions[] = {"gunstore.main", "gunstore.melee", "gunstore.special", "gunstore.heavy"};
+    auto& tabs = Rect("WeaponPanel", parent, {{0, 1}, {24, -112}, {300, 560}, {0, 1}});
+    std::vector<engine::Ref<engine::GameObject>> lists;
+    for (int tab = 0; tab < 4; ++tab) {
+        auto& list =
+            Rect(fmt::format("List{}", tab), tabs.transform(), {{0, 1}, {0, -80}, {300, 480}, {0, 1}});
+        lists.emplace_back(list.gameObject());
+        auto& group = list.gameObject().AddComponent<engine::ToggleGroup>();
+        auto guns = Tolvane::GunConfig::Instance();
+        int slot = 0;
+        for (const auto& gun : guns ? guns->dataArray : std::vector<Tolvane::GunConfigData>{}) {
+            if (static_cast<int>(gun.GunType) != tab + 1) {
+                continue;
+            }
+            float x = float(slot % 2) * 150 + 72, y = -float(slot / 2) * 118 - 56;
+            auto& back = Panel(fmt::format("Card{}", gun.GunID), list.transform(),
+                               {{0, 1}, {x, y}, {140, 108}}, UiTheme::Inset);
+            auto& toggle = back.gameObject().AddComponent<engine::Toggle>();
+            toggle.SetGroup(&group);
+            toggle.targetGraphic = engine::Ref<engine::Graphic>(back);
+            auto& card = back.gameObject().AddComponent<GunStatDisplay>();
+            card.gunIndex = gun.GunID;
+            card.toggle = RefOf(toggle);
+            card.itemSelector = RefOf(selector);
+            card.gunAvatar =
+                RefOf(Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 10}, {64, 64}}, icons[tab]));
+            Label("Name", back.transform(), {{0.5f, 0}, {0, 16}, {130, 24}},
+                  Text(fmt::format("gun.{}", gun.GunID)), UiTheme::Small * 0.8f, UiTheme::Text);
+            card.ownedLabel =
+                ObjectOf(Icon("Owned", back.transform(), {{0, 1}, {16, -16}, {22, 22}}, "lobby/check"));
+            card.equippedLabel = ObjectOf(
+                Panel("Equipped", back.transform(), {{1, 1}, {-12, -12}, {16, 16}}, UiTheme::Accent));
+            shop.BindItemDisplayData(card);
+            ++slot;
+        }
+        list.gameObject().SetActive(tab == 0);
+    }
+    for (int tab = 0; tab < 4; ++tab) {
+        auto& button = Button(fmt::format("Shop.Tab{}", tab), tabs.transform(),
+                              {{0, 1}, {tab * 74.0f + 34, -34}, {68, 64}}, UiTheme::Secondary, icons[tab], "",
+                              [lists, tab] {
+                                  for (int other = 0; other < 4; ++other) {
+                                      if (lists[other]) {
+                                          lists[other]->SetActive(other == tab);
+                                      }
+                                  }
+                              });
+        (void)captions;
+        auto& lock = Icon("Lock", button.transform(), {{1, 1}, {-12, -12}, {22, 22}}, "lobby/lock");
+        lock.gameObject().SetActive(false);
+        if (tab == 2) {
+            shop.specialTab = RefOf(button);
+            shop.specialTabLock = ObjectOf(lock);
+        } else if (tab == 3) {
+            shop.heavyTab = RefOf(button);
+            shop.heavyTabLock = ObjectOf(lock);
+        }
+    }
+}
+
+engine::GameObject& BuildWeaponShop() {
+    auto& canvas = ScreenCanvas("CanvasWeaponShopMenu", ScreenOrder);
+    auto& root = canvas.transform();
+    Cover("Background", root, {0.05f, 0.055f, 0.07f, 1});
+    auto& shop = canvas.gameObject().AddComponent<WeaponShopMenu>();
+    auto& selector = canvas.gameObject().AddComponent<ItemSelector>();
+    shop.itemSelector = RefOf(selector);
+    WeaponView(root, shop); // under the panels, which fade while it is inspected
+    auto& border = Rect("Border", root, {});
+    border.Stretch();
+    shop.border = RefOf(border);
+    auto& inspection = border.gameObject().AddComponent<engine::CanvasGroup>();
+    shop.weaponInspectionObjects = RefOf(inspection);
+    shop.canvasResource = RefOf(ResourceBar(border.transform()));
+    GunTabs(border.transform(), shop, selector);
+    DetailPanel(border.transform(), shop);
+    shop.backButton =
+        RefOf(CloseButton("Shop", border.transform(), Call(shop, &WeaponShopMenu::OnCloseButtonClicked)));
+    shop.playButton =
+        RefOf(Button("Shop.Play", border.transform(), {{1, 0}, {-150, 70}, {240, 110}}, UiTheme::Accent,
+                     "lobby/play", Text("common.play"), Call(shop, &WeaponShopMenu::OnPlayButtonClicked)));
+    Localize(canvas.gameObject());
+    return canvas.gameObject();
+}
+
+void RegisterShopPrefab() {
+    engine::World::Get().RegisterPrefab("Prefabs/UI/CanvasWeaponShopMenu",
+                                        []() -> engine::GameObject& { return BuildWeaponShop(); });
+}
+
+const Registration registration(&RegisterShopPrefab);
+
+} // namespace
+
+} // namespace content::lobby

@@ -1,0 +1,83 @@
+#include "content/Registration.h"
+#include "data/tables/GunConfig.h"
+#include "engine/animation/ModelInstance.h"
+#include "engine/core/Log.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+namespace content::lobby {
+
+namespace {
+
+constexpr int GunCount = 17;
+constexpr float ModelSize = 0.62f; ///< metres; the view's camera frames about 0.85 m
+
+/// The model that shows gun `gunId` in the shop's and the new-weapon popup's turning view: the outline
+/// closest to the gun among the weapon models there are.
+const char* ModelOf(int gunId) {
+    auto guns = Tolvane::GunConfig::Instance();
+    auto row = guns ? guns->Index_GunID.find(gunId) : decltype(guns->Index_GunID.end()){};
+    if (!guns || row == guns->Index_GunID.end()) {
+        return "rifle.glb";
+    }
+    const auto& gun = *row->second;
+    if (gun.GunName.find("Pistol") != std::string::npos) {
+        return "pistol.glb";
+    }
+    if (gun.GunName.find("Shotgun") != std::string::npos) {
+        return "shotgun.glb";
+    }
+    switch (gun.GunType) {
+    case Grimhollow::GunType::Melee:
+        return "crowbar.glb";
+    case Grimhollow::GunType::Special:
+    case Grimhollow::GunType::Heavy:
+        return "rocket_launcher.glb";
+    default:
+        return "rifle.glb";
+    }
+}
+
+engine::GameObject& BuildModel(int gunId) {
+    auto& root = engine::GameObject::Create(fmt::format("Gun{:02}", gunId));
+    // Side on: the barrel, which points along +Z, turns to the right of the picture.
+    if (auto* model = engine::ModelInstance::Create(ModelOf(gunId), "Model", &root.transform())) {
+        model->transform().SetLocalEulerAngles({0, 90, 0});
+        // The model loader leaves static meshes without bounds, which culling would take as empty.
+        engine::Bounds all;
+        for (auto* renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+            if (renderer->mesh) {
+                renderer->mesh->RecalculateBounds();
+                all.Encapsulate(renderer->WorldBounds());
+            }
+        }
+        // Every gun fills the picture alike: its longest side is made ModelSize long, about its centre.
+        glm::vec3 size = all.max - all.min;
+        float longest = std::max({size.x, size.y, size.z});
+        if (longest > 0) {
+            float scale = ModelSize / longest;
+            root.transform().SetLocalScale(glm::vec3(scale));
+            model->transform().SetLocalPosition(-(all.min + all.max) * 0.5f);
+        }
+    }
+    return root;
+}
+
+void RegisterWeaponModels() {
+    for (int id = 1; id <= GunCount; ++id) {
+        engine::World::Get().RegisterPrefab(fmt::format("Weapons/Gun{:02}", id),
+                                            [id]() -> engine::GameObject& { return BuildModel(id); });
+    }
+}
+
+const Registration registration(&RegisterWeaponModels);
+
+} // namespace
+
+} // namespace content::lobby

@@ -1,0 +1,4 @@
+#pragma once
+
+// The rating popup lives with the other popups.
+#include "lobby/popups/RatingMenu.h"

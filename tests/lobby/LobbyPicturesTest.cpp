@@ -1,0 +1,116 @@
+#include "LobbyFixture.h"
+
+#include "content/ContentRegistry.h"
+#include "data/tables/GameTables.h"
+#include "data/texts/Localization.h"
+#include "engine/assets/Resources.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Renderer.h"
+#include "engine/widgets/UiSystem.h"
+#include "framework/config/ConfigBatch.h"
+#include "framework/context/UserContext.h"
+#include "lobby/offers/CanvasOfferCurrencyPack.h"
+#include "lobby/popups/RatingMenu.h"
+#include "lobby/popups/UnlockWeaponMenu.h"
+#include "ui/manager/UiScreen.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+
+using namespace Grimhollow;
+
+namespace {
+
+struct Shot {
+    const char* name;
+    const char* prefab;
+    std::function<void(engine::GameObject&)> open; ///< after the screen is shown
+};
+
+} // namespace
+
+// Every lobby screen drawn at 16:9, 4:3 and 21:9 into build/<preset>/lobby-shots, to be looked at.
+// Skipped where no offscreen GL context can be had.
+TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = engine::Window::Open({2560, 1080, false, false, "shots"});
+    if (!window) {
+        GTEST_SKIP() << "no offscreen GL context";
+    }
+    engine::Renderer renderer;
+    ASSERT_TRUE(renderer.Initialize());
+    engine::Resources::SetSearchPath({GRIM_SOURCE_DIR "/assets", GRIM_BINARY_DIR "/generated"});
+    RegisterGameTables();
+    auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
+    ASSERT_TRUE(batch);
+    batch->Load();
+    Ultility::Localization::Localization::Instance().LocalizationLanguage(
+        ::Language::ELocalizationLanguage::en);
+    content::RegisterContent();
+    UserData::CurrentWave().SetValue(41);
+    UserData::Gold().SetValue(48210);
+    UserData::Diamond().SetValue(135);
+    UserData::Energy().SetValue(15);
+    resources->energyConfig.PurchasedPack = {20, 20};
+    resources->energyConfig.FreePack = {3, 10};
+    for (int gun : {1, 2}) { // the weapon loaders give the default guns level 1 before the lobby exists
+        UserData::WeaponList().Value()->SetWeaponLevel(gun, 1);
+    }
+    std::filesystem::path folder = std::filesystem::path(GRIM_BINARY_DIR) / "lobby-shots";
+    std::filesystem::create_directories(folder);
+    const char* only = std::getenv("LOBBY_SHOT");
+    const Shot shots[] = {
+        {"lobby", "Prefabs/UI/CanvasGameStart", {}},
+        {"shop", "Prefabs/UI/CanvasWeaponShopMenu", {}},
+        {"store", "Prefabs/UI/CanvasStore", {}},
+        {"energy", "Prefabs/UI/CanvasEnergy", {}},
+        {"rating", "Prefabs/UI/CanvasRatingMenu",
+         [](engine::GameObject& o) { o.GetComponent<RatingMenu>()->StarClicked(4); }},
+        {"feedback", "Prefabs/UI/CanvasFeedbakMenu", {}},
+        {"thankyou", "Prefabs/UI/CanvasThankYouMenu", {}},
+        {"goldoffer", "Prefabs/UI/CanvasGoldPackOffer",
+         [](engine::GameObject& o) {
+             o.GetComponent<CanvasOfferCurrencyPack>()->Show(
+                 60000, CanvasOfferCurrencyPack::EPackageOfferType::Gold);
+         }},
+        {"diamondoffer", "Prefabs/UI/CanvasDiamondPackOffer",
+         [](engine::GameObject& o) {
+             o.GetComponent<CanvasOfferCurrencyPack>()->Show(
+                 140, CanvasOfferCurrencyPack::EPackageOfferType::Diamond);
+         }},
+        {"starteroffer", "Prefabs/UI/CanvasStarterOffer", {}},
+        {"prooffer", "Prefabs/UI/CanvasProOffer", {}},
+        {"noads", "Prefabs/UI/CanvasNoAdsOffer", {}},
+        {"newweapon", "Prefabs/UI/CanvasUnlockWeapon",
+         [](engine::GameObject& o) { o.GetComponent<UnlockWeaponMenu>()->Show(7); }},
+    };
+    const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    for (const auto& shot : shots) {
+        if (only != nullptr && std::string(only) != shot.name) {
+            continue;
+        }
+        auto* object = engine::World::Get().Instantiate(shot.prefab);
+        ASSERT_NE(object, nullptr) << shot.prefab;
+        if (auto* screen = object->GetComponent<UiScreen>()) {
+            screen->Show();
+        } else {
+            object->SetActive(true);
+        }
+        if (shot.open) {
+            shot.open(*object);
+        }
+        Seconds(1.0);
+        for (auto [width, height] : sizes) {
+            engine::UiSystem::Get().SetWindowSize(width, height);
+            renderer.SetInterface(&engine::UiSystem::Get().DrawList());
+            renderer.DrawFrame(width, height);
+            auto file = folder / (std::string(shot.name) + "-" + std::to_string(width) + "x" +
+                                  std::to_string(height) + ".png");
+            EXPECT_TRUE(renderer.SaveFrame(file.string())) << file;
+        }
+        engine::UiSystem::Get().SetWindowSize(1280, 720);
+        engine::GameObject::Destroy(*object);
+        Seconds(0.1);
+    }
+}

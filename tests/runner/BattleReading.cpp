@@ -1,0 +1,103 @@
+#include "BattleReading.h"
+
+#include "battle/zombie/Zombie.h"
+#include "battle/zombie/ZombieHealth.h"
+#include "data/weapons/GunSpec.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/mechanism/ShootingMechanism.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
+
+#include <glm/geometric.hpp>
+#include <nlohmann/json.hpp>
+
+namespace runner {
+namespace {
+
+/// The weapon in hand, or null while the rack holds none (the selector's own accessor assumes one).
+Grimhollow::Gun* GunInHand(const Grimhollow::Player& player) {
+    const Grimhollow::WeaponSelector* rack = player.weaponSelector.Get();
+    if (rack == nullptr || rack->selectedIndex < 0 || rack->selectedIndex >= int(rack->guns.size())) {
+        return nullptr;
+    }
+    Grimhollow::Gun* slot = rack->guns[std::size_t(rack->selectedIndex)].Get();
+    if (slot == nullptr || !slot->shooting) {
+        return nullptr;
+    }
+    return slot->shooting->gun.Get();
+}
+
+void ReadPlayer(const Grimhollow::Player& player, BattleReading& reading) {
+    if (player.playerHealth) {
+        reading.health = player.playerHealth->HealthPoint();
+    }
+    reading.camera = player.cameraMain.Get();
+    if (Grimhollow::Gun* gun = GunInHand(player)) {
+        reading.gun = gun->spec ? gun->spec->gunId : -1;
+        reading.loaded = gun->LoadedBulletCount();
+        reading.reserve = gun->RemainingAmmo();
+    }
+}
+
+void ReadZombies(BattleReading& reading) {
+    for (auto& zombie : engine::World::Get().FindObjectsOfType<Grimhollow::Zombie>()) {
+        if (zombie->zombieState != Grimhollow::Zombie::ZombieState::Live || !zombie->zombieHealth ||
+            !zombie->zombieHealth->IsAlive()) {
+            continue;
+        }
+        glm::vec3 position = zombie->transform().Position();
+        // A zombie without a body bone is aimed at about a metre up, where its chest would be.
+        glm::vec3 aim = zombie->body ? zombie->body->Position() : position + glm::vec3(0, 1, 0);
+        reading.zombies.push_back({zombie->ZombieType(), zombie->zombieHealth->HealthPoint(), position, aim});
+    }
+}
+
+} // namespace
+
+BattleReading BattleReading::Read(const std::string& screen) {
+    BattleReading reading;
+    reading.screen = screen;
+    reading.timeScale = engine::Time::Scale();
+    if (const Grimhollow::Player* player = Grimhollow::Player::Instance()) {
+        ReadPlayer(*player, reading);
+    }
+    ReadZombies(reading);
+    return reading;
+}
+
+const BattleReading::Zombie* BattleReading::Nearest() const {
+    if (camera == nullptr) {
+        return nullptr;
+    }
+    glm::vec3 eye = camera->transform().Position();
+    const Zombie* nearest = nullptr;
+    for (const Zombie& zombie : zombies) {
+        if (nearest == nullptr ||
+            glm::distance(eye, zombie.aimPoint) < glm::distance(eye, nearest->aimPoint)) {
+            nearest = &zombie;
+        }
+    }
+    return nearest;
+}
+
+nlohmann::json BattleReading::ToJson() const {
+    auto optional = [](const std::optional<int>& value) {
+        return value ? nlohmann::json(*value) : nlohmann::json();
+    };
+    nlohmann::json list = nlohmann::json::array();
+    for (const Zombie& zombie : zombies) {
+        list.push_back({{"type", zombie.type},
+                        {"health", zombie.health},
+                        {"position", {zombie.position.x, zombie.position.y, zombie.position.z}}});
+    }
+    return {{"screen", screen},     {"timeScale", timeScale},     {"health", optional(health)},
+            {"gun", optional(gun)}, {"loaded", optional(loaded)}, {"reserve", optional(reserve)},
+            {"zombies", list}};
+}
+
+} // namespace runner

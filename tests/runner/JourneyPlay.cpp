@@ -1,0 +1,152 @@
+// The journey's playing commands: reading the battle, fighting it, closing popups and random play.
+#include "BattleReading.h"
+#include "Fighter.h"
+#include "Journey.h"
+#include "WorldProbe.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/Input.h"
+#include "engine/widgets/UiSystem.h"
+
+#include <nlohmann/json.hpp>
+
+#include <charconv>
+#include <ostream>
+
+namespace runner {
+namespace {
+
+/// A battle lasts a few minutes at most; a fight without a limit stops after this many seconds.
+constexpr double DefaultFightSeconds = 300;
+/// Seconds a popup may take to animate away after its close button is tapped.
+constexpr double CloseSeconds = 3;
+/// More popups than this in a row means closing one opens another, for ever.
+constexpr int MostPopups = 20;
+
+std::optional<int> Count(const std::string& text) {
+    int value = 0;
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || ptr != text.data() + text.size() || value < 0) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+/// The close button of the popup on top: the last drawn one a touch reaches.
+std::optional<engine::UiSystem::WidgetInfo> TopClose() {
+    std::optional<engine::UiSystem::WidgetInfo> top;
+    for (auto& widget : engine::UiSystem::Get().VisibleWidgets()) {
+        bool close = widget.name == "Close" || widget.name.ends_with(".Close");
+        if (close && widget.usable && WorldProbe::Reachable(widget)) {
+            top = widget;
+        }
+    }
+    return top;
+}
+
+} // namespace
+
+bool Journey::State(const std::vector<std::string>& args, std::string& error) {
+    if (!args.empty()) {
+        error = "state takes no arguments";
+        return false;
+    }
+    out_ << BattleReading::Read(probe_->Screen()).ToJson().dump() << std::endl;
+    return true;
+}
+
+bool Journey::Fight(const std::vector<std::string>& args, std::string& error) {
+    std::optional<double> seconds = DefaultFightSeconds;
+    if (args.size() == 1) {
+        int whole = 0;
+        auto [ptr, ec] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), whole);
+        seconds = ec == std::errc() && ptr == args[0].data() + args[0].size() && whole > 0
+                      ? std::optional<double>(whole)
+                      : std::nullopt;
+    }
+    if (args.size() > 1 || !seconds) {
+        error = "fight wants at most a whole number of seconds";
+        return false;
+    }
+    Fighter fighter([this] { StepFrame(); }, frameSeconds_);
+    return fighter.Run(*seconds, error);
+}
+
+bool Journey::Dismiss(const std::vector<std::string>& args, std::string& error) {
+    if (!args.empty()) {
+        error = "dismiss takes no arguments";
+        return false;
+    }
+    for (int closed = 0;; ++closed) {
+        auto close = TopClose();
+        if (!close) {
+            return true;
+        }
+        if (closed == MostPopups) {
+            error = "still a popup on top after closing " + std::to_string(MostPopups);
+            return false;
+        }
+        TapAt(close->rect.CenterX(), close->rect.CenterY());
+        engine::GameObject* tapped = close->object.Get();
+        auto gone = [tapped] {
+            auto next = TopClose();
+            return !next || next->object.Get() != tapped;
+        };
+        if (!StepUntil(gone, CloseSeconds)) {
+            error =
+                close->name + " did not close its popup within " + std::to_string(int(CloseSeconds)) + " s";
+            return false;
+        }
+    }
+}
+
+bool Journey::Monkey(const std::vector<std::string>& args, std::string& error) {
+    auto count = args.size() == 1 ? Count(args[0]) : std::nullopt;
+    if (!count) {
+        error = "monkey wants a number of actions";
+        return false;
+    }
+    for (int i = 1; i <= *count; ++i) {
+        int before = engine::Log::ExceptionCount();
+        std::string action = MonkeyAction();
+        if (engine::Log::ExceptionCount() > before) {
+            error = "the game caught an exception at action " + std::to_string(i) + " (" + action + ")";
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string Journey::MonkeyAction() {
+    float roll = monkey_.Value();
+    if (roll < 0.7f) { // mostly what a player can see and use
+        std::vector<engine::UiSystem::WidgetInfo> usable;
+        for (auto& widget : engine::UiSystem::Get().VisibleWidgets()) {
+            if (widget.usable && WorldProbe::Reachable(widget)) {
+                usable.push_back(widget);
+            }
+        }
+        if (!usable.empty()) {
+            auto& widget = usable[std::size_t(monkey_.Range(0, int(usable.size())))];
+            TapAt(widget.rect.CenterX(), widget.rect.CenterY());
+            return "tap " + widget.name;
+        }
+    }
+    float w = float(engine::Input::Get().WindowWidth()), h = float(engine::Input::Get().WindowHeight());
+    if (roll < 0.85f) {
+        float x1 = monkey_.Value(), y1 = monkey_.Value(), x2 = monkey_.Value(), y2 = monkey_.Value();
+        DragPixels(x1 * w, y1 * h, x2 * w, y2 * h, monkey_.Range(0.1f, 0.6f));
+        return "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " +
+               std::to_string(y2);
+    }
+    if (roll < 0.95f) {
+        double seconds = monkey_.Range(0.1f, 2.0f);
+        StepUntil([] { return false; }, seconds);
+        return "wait " + std::to_string(seconds);
+    }
+    float x = monkey_.Value(), y = monkey_.Value();
+    TapAt(x * w, y * h);
+    return "tap-at " + std::to_string(x) + " " + std::to_string(y);
+}
+
+} // namespace runner

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Plays the real game in a real window under Xvfb, with real mouse and key events: it boots, the
+# loading screen's Play button is clicked, the battle's keys are pressed, and the window is closed.
+# Passes when the game quits cleanly with nothing caught in its log. Usage: smoke.sh GRIMHOLLOW
+set -euo pipefail
+game=$1
+data=$(mktemp -d)
+display=:$((90 + RANDOM % 100))
+Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
+export DISPLAY=$display
+for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$game" --data-dir "$data" --size 1280x720 &
+pid=$!
+window=""
+for _ in $(seq 100); do
+    window=$(xdotool search --name '^Grimhollow$' 2>/dev/null | head -n 1 || true)
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || { echo "no game window appeared"; kill $pid; exit 1; }
+
+sleep 4                                   # the loading bar takes about two seconds
+xdotool mousemove --window "$window" 640 470 click 1   # Play
+sleep 2
+xdotool mousemove --window "$window" 640 360 mousedown 1 mousemove --window "$window" 760 360 mouseup 1
+xdotool key --window "$window" space r 2 1
+sleep 1
+# Without a window manager there is nobody to close the window: SIGTERM reaches the game as a quit request.
+kill -TERM $pid
+wait $pid
+status=$?
+if grep -q '^error: exception:' "$data/game.log"; then
+    grep '^error: exception:' "$data/game.log"
+    exit 1
+fi
+exit $status
