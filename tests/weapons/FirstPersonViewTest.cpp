@@ -135,7 +135,7 @@ TEST(FirstPersonView, TheRaisedPistolShowsOverSceneryAndKeepsClearOfTheCrosshair
     rig.AddComponent<GunList>();
     Player& player = *rig.GetComponent<Player>();
     WeaponSelector& rack = *player.weaponSelector;
-    ASSERT_EQ(rack.guns.size(), 2u);
+    ASSERT_EQ(rack.guns.size(), 17u);
 
     double now = 0;
     auto step = [&](double seconds) {

@@ -70,13 +70,14 @@ protected:
 // The rack from assets/weapons/rack.json, its statistics from the gun tables: both weapons are owned
 // from the start, at level 1.
 TEST_F(RigTest, TheRackHoldsThePistolAndTheCrowbarInIdOrderWithTheirTableStatistics) {
-    ASSERT_EQ(rack->guns.size(), 2u);
-    EXPECT_EQ(rack->guns[0]->spec->gunId, 1);
-    EXPECT_EQ(rack->guns[1]->spec->gunId, 2);
+    ASSERT_EQ(rack->guns.size(), 17u);
+    for (std::size_t k = 0; k < rack->guns.size(); ++k) {
+        EXPECT_EQ(rack->guns[k]->spec->gunId, int(k) + 1);
+    }
     EXPECT_EQ(rack->guns[1]->_weaponType, WeaponType::Melee);
     EXPECT_FALSE(rack->guns[0]->renderers.empty()) << "the pistol shows the arms model's pistol";
-    EXPECT_EQ(rack->handAnims.size(), 2u);
-    for (auto& gun : rack->guns) {
+    EXPECT_EQ(rack->handAnims.size(), rack->guns.size());
+    for (auto& gun : {rack->guns[0], rack->guns[1]}) {
         EXPECT_EQ(gun->spec->gunLevel, 1) << gun->spec->gunName;
         EXPECT_TRUE(gun->Usable()) << gun->spec->gunName;
     }

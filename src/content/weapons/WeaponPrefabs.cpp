@@ -1,5 +1,6 @@
 #include "content/weapons/WeaponPrefabs.h"
 
+#include "content/weapons/ArsenalPrefabs.h"
 #include "content/weapons/FirstPersonRig.h"
 #include "data/weapons/GunSpec.h"
 #include "data/weapons/GunUpgrader.h"
@@ -117,7 +118,7 @@ Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, 
     spec.gunId = entry.gunId;
     spec.gunName = entry.name;
     object.AddComponent<GunUpgrader>().GunId = entry.gunId;
-    auto& gun = object.AddComponent<Gun>();
+    auto& gun = ArsenalPrefabs::AddGun(entry.mechanism, object);
     gun.spec = spec;
     gun.hand = hand;
     gun._weaponType = WeaponType(entry.weaponType);
@@ -134,6 +135,8 @@ Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, 
         auto& hitscan = AddMechanism<ShootFromCamera>(object, gun, aimingCamera);
         AddMuzzle(hitscan, entry, arms);
         mechanism = &hitscan;
+    } else if (auto* arsenal = ArsenalPrefabs::AddMechanism(entry, object, gun, arms, aimingCamera)) {
+        mechanism = arsenal;
     } else {
         auto& melee = AddMechanism<MeleeMechanism>(object, gun, aimingCamera);
         melee.attackRange = entry.attackRange;

@@ -1,5 +1,7 @@
 #include "content/weapons/WeaponRackData.h"
 
+#include "content/weapons/ArsenalPrefabs.h"
+
 #include "engine/assets/FileBytes.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -32,7 +34,7 @@ WeaponEntry ReadEntry(const nlohmann::json& row) {
     entry.hitByEvent = row.value("hitByEvent", false);
     entry.comboSwings = row.value("comboSwings", false);
     entry.swingSeconds = row.value("swingSeconds", 0.0f);
-    if (entry.mechanism != "hitscan" && entry.mechanism != "melee") {
+    if (!ArsenalPrefabs::Knows(entry.mechanism)) {
         throw std::runtime_error("unknown mechanism \"" + entry.mechanism + "\"");
     }
     return entry;

@@ -14,7 +14,7 @@ namespace content {
 struct WeaponEntry {
     int gunId = 0;
     std::string name;
-    std::string mechanism; ///< "hitscan" or "melee"
+    std::string mechanism; ///< "hitscan", "melee", or one of the arsenal's kinds (ArsenalPrefabs::Knows)
     int weaponType = 1;    ///< animation family: 0 melee, 1 ranged
     int reloadType = 1;    ///< 0 none, 1 the whole clip, 2 bullet by bullet
     bool reloadByEvent = true;

@@ -9,6 +9,7 @@
 #include "weapons/guns/AccuracyModifier.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
+#include "weapons/hits/BossHit.h"
 #include "weapons/hits/ZombieHit.h"
 
 namespace Grimhollow {
@@ -82,6 +83,7 @@ MeleeMechanism::Struck MeleeMechanism::Strike() {
             bloodEffect->Play();
         }
     }
+    StrikeObjects(impact, gunSpec().damage);
     if (meleeSlashEffect) {
         meleeSlashEffect->Play();
     }

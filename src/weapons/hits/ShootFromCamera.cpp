@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "weapons/guns/AccuracyModifier.h"
 #include "weapons/guns/Gun.h"
+#include "weapons/hits/BossHit.h"
 #include "weapons/hits/ZombieHit.h"
 
 #include <glm/geometric.hpp>
@@ -64,6 +65,7 @@ void ShootFromCamera::KillOnHit(const engine::Ray& aimingRay) {
             PlayAt(zombieExplosion.Get(), impact.transform->Position());
         }
     }
+    StrikeObjects(impact, gunSpec().damage);
     GenerateImpactEffect(hit);
     AimTrailToPoint(hit.point);
 }

@@ -1,0 +1,34 @@
+#include "weapons/flame/Flame.h"
+
+#include "battle/explosives/ExplosiveBarrel.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/scene/GameObject.h"
+#include "weapons/flame/FlameImpact.h"
+#include "weapons/hits/BossHit.h"
+
+namespace Grimhollow {
+
+void Flame::Play() {
+    if (effect) {
+        effect->Play();
+    }
+}
+
+void Flame::Stop() {
+    if (effect) {
+        effect->Stop();
+    }
+}
+
+void Flame::OnParticleCollision(engine::GameObject& other) {
+    if (FlameImpact* burn = FlameImpact::Of(other)) {
+        // Every touch starts the burn over at full length, at this flame's rate.
+        burn->StartBurning(damage, damageCastingInterval, 0);
+    }
+    if (auto* barrel = other.GetComponent<ExplosiveBarrel>(); barrel && !barrel->IsExploded()) {
+        barrel->Explode();
+    }
+    HurtBossTargets(other, damage);
+}
+
+} // namespace Grimhollow

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace Grimhollow {
+
+/// The flamethrower's particle flame: what its particles touch catches fire, barrels burst and a
+/// boss's objects and weak spots are hurt on every touch.
+class Flame : public engine::Component {
+public:
+    engine::Ref<engine::ParticleSystem> effect;
+    int damage = 0;
+    float damageCastingInterval = 0.1f; ///< seconds between burn ticks of what it sets alight
+
+    void Play();
+    void Stop();
+
+protected:
+    void OnParticleCollision(engine::GameObject& other) override;
+};
+
+} // namespace Grimhollow
