@@ -18,7 +18,7 @@ endfunction()
 # One test program a folder of tests; CTest runs every test case in its own process,
 # because the game keeps process-wide singletons.
 function(grim_tests NAME DIR)
-    cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DEPS;LABELS" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${DIR}/*.cpp)
     if(NOT sources)
         return()
@@ -28,5 +28,5 @@ function(grim_tests NAME DIR)
     target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${NAME} PRIVATE GRIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                GRIM_BINARY_DIR="${CMAKE_BINARY_DIR}")
-    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS "${ARG_LABELS}")
 endfunction()
