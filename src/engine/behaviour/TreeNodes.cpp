@@ -22,41 +22,24 @@ protected:
     TreeNodes children_;
 };
 
-/// Children in order while they succeed; the first failure fails it.
-class SequenceNode final : public Composite {
+/// Children in order while each ends with `goOn`; the first that ends otherwise decides, and if all
+/// end with `goOn` so does the node. A sequence goes on while children succeed, a selector while they fail.
+class OrderedNode final : public Composite {
 public:
-    using Composite::Composite;
+    OrderedNode(TreeNodes children, TaskStatus goOn) : Composite(std::move(children)), goOn_(goOn) {}
 
 private:
     void Enter() override { index_ = 0; }
     TaskStatus Update() override {
         for (; index_ < children_.size(); ++index_) {
             TaskStatus status = children_[index_]->Tick();
-            if (status != TaskStatus::Success) {
+            if (status != goOn_) {
                 return status;
             }
         }
-        return TaskStatus::Success;
+        return goOn_;
     }
-    std::size_t index_ = 0;
-};
-
-/// Children in order while they fail; the first success succeeds it.
-class SelectorNode final : public Composite {
-public:
-    using Composite::Composite;
-
-private:
-    void Enter() override { index_ = 0; }
-    TaskStatus Update() override {
-        for (; index_ < children_.size(); ++index_) {
-            TaskStatus status = children_[index_]->Tick();
-            if (status != TaskStatus::Failure) {
-                return status;
-            }
-        }
-        return TaskStatus::Failure;
-    }
+    TaskStatus goOn_;
     std::size_t index_ = 0;
 };
 
@@ -227,10 +210,10 @@ private:
 } // namespace
 
 std::unique_ptr<TreeNode> Sequence(TreeNodes children) {
-    return std::make_unique<SequenceNode>(std::move(children));
+    return std::make_unique<OrderedNode>(std::move(children), TaskStatus::Success);
 }
 std::unique_ptr<TreeNode> Selector(TreeNodes children) {
-    return std::make_unique<SelectorNode>(std::move(children));
+    return std::make_unique<OrderedNode>(std::move(children), TaskStatus::Failure);
 }
 std::unique_ptr<TreeNode> Parallel(TreeNodes children, bool succeedOnAny) {
     return std::make_unique<ParallelNode>(std::move(children), succeedOnAny);

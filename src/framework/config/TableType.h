@@ -20,13 +20,6 @@ inline bool TableFromJson(std::string_view, std::any&, std::string& error) {
 
 /// In the table's source file: lets the store hold the table under its full name.
 #define TOLVANE_DEFINE_TABLE_TYPE(T, FULL_NAME)                                                              \
-    template <>                                                                                              \
-    const ::Tolvane::TypeInfo& ::Tolvane::TypeOf<T>() {                                                      \
-        static const ::Tolvane::TypeInfo info{FULL_NAME,                                                     \
-                                              true,                                                          \
-                                              &::Tolvane::detail::EqualByIdentity<T>,                        \
-                                              &::Tolvane::detail::NullPointer<T>,                            \
-                                              &::Tolvane::detail::TableToJson<T>,                            \
-                                              &::Tolvane::detail::TableFromJson};                            \
-        return info;                                                                                         \
-    }
+    TOLVANE_DEFINE_TYPE_INFO(T, FULL_NAME, true, &::Tolvane::detail::EqualByIdentity<T>,                     \
+                             &::Tolvane::detail::NullPointer<T>, &::Tolvane::detail::TableToJson<T>,         \
+                             &::Tolvane::detail::TableFromJson)

@@ -66,28 +66,22 @@ bool EnumFromJson(std::string_view text, std::any& out, std::string& error) {
 
 } // namespace Tolvane::detail
 
-/// In one source file: a record saved as compact JSON of its fields (it needs to_json and from_json).
-#define TOLVANE_DEFINE_RECORD_TYPE(T, FULL_NAME)                                                             \
+/// The one shape of every descriptor definition; the macros below name what differs.
+#define TOLVANE_DEFINE_TYPE_INFO(T, FULL_NAME, BY_POINTER, EQUAL, IS_NULL, TO_JSON, FROM_JSON)               \
     template <>                                                                                              \
     const ::Tolvane::TypeInfo& ::Tolvane::TypeOf<T>() {                                                      \
-        static const ::Tolvane::TypeInfo info{FULL_NAME,                                                     \
-                                              true,                                                          \
-                                              &::Tolvane::detail::EqualByIdentity<T>,                        \
-                                              &::Tolvane::detail::NullPointer<T>,                            \
-                                              &::Tolvane::detail::RecordToJson<T>,                           \
-                                              &::Tolvane::detail::RecordFromJson<T>};                        \
+        static const ::Tolvane::TypeInfo info{FULL_NAME, BY_POINTER, EQUAL, IS_NULL, TO_JSON, FROM_JSON};    \
         return info;                                                                                         \
     }
 
+/// In one source file: a record saved as compact JSON of its fields (it needs to_json and from_json).
+#define TOLVANE_DEFINE_RECORD_TYPE(T, FULL_NAME)                                                             \
+    TOLVANE_DEFINE_TYPE_INFO(T, FULL_NAME, true, &::Tolvane::detail::EqualByIdentity<T>,                     \
+                             &::Tolvane::detail::NullPointer<T>, &::Tolvane::detail::RecordToJson<T>,        \
+                             &::Tolvane::detail::RecordFromJson<T>)
+
 /// In one source file: an enumeration, held by value and written as its number.
 #define TOLVANE_DEFINE_ENUM_TYPE(T, FULL_NAME)                                                               \
-    template <>                                                                                              \
-    const ::Tolvane::TypeInfo& ::Tolvane::TypeOf<T>() {                                                      \
-        static const ::Tolvane::TypeInfo info{FULL_NAME,                                                     \
-                                              false,                                                         \
-                                              &::Tolvane::detail::EqualByValue<T>,                           \
-                                              &::Tolvane::detail::NeverNull,                                 \
-                                              &::Tolvane::detail::EnumToJson<T>,                             \
-                                              &::Tolvane::detail::EnumFromJson<T>};                          \
-        return info;                                                                                         \
-    }
+    TOLVANE_DEFINE_TYPE_INFO(T, FULL_NAME, false, &::Tolvane::detail::EqualByValue<T>,                       \
+                             &::Tolvane::detail::NeverNull, &::Tolvane::detail::EnumToJson<T>,               \
+                             &::Tolvane::detail::EnumFromJson<T>)
