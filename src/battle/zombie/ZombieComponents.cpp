@@ -35,6 +35,7 @@ void ZombieComponents::AddTo(engine::GameObject& root) {
     capsule.SetHeight(1.8f);
     capsule.SetCenter({0, 0.9f, 0});
     capsule.SetTrigger(true);
+    root.layer = Tolvane::GameDefine::Layer::ZOMBIE_OUTLINE;
     root.AddComponent<ZombieHealth>();
     root.AddComponent<ZombieAttack>();
     root.AddComponent<ZombieMovement>();

@@ -39,6 +39,9 @@ void ZombiePrefabs::Register() {
     // Hit boxes of one zombie or of two never touch: shots query them, they need no contacts.
     engine::Physics::IgnoreLayerCollision(Tolvane::GameDefine::Layer::ZOMBIE,
                                           Tolvane::GameDefine::Layer::ZOMBIE);
+    for (int layer = 0; layer < 32; ++layer) {
+        engine::Physics::IgnoreLayerCollision(Tolvane::GameDefine::Layer::ZOMBIE_OUTLINE, layer);
+    }
     for (auto& kind : Kinds()) {
         engine::World::Get().RegisterPrefab(std::string(kind.path), [kind]() -> engine::GameObject& {
             auto& root = engine::GameObject::Create(std::string(kind.path.substr(kind.path.rfind('/') + 1)));

@@ -40,6 +40,9 @@ struct GameDefine {
     struct Layer {
         static constexpr int ROAD = 8;    ///< the ground zombies walk, land and cast their shadows on
         static constexpr int ZOMBIE = 10; ///< the physics layer of zombie hit boxes
+        /// The zombie's whole-body trigger: found by area queries, paired with nothing, since a capsule
+        /// against the street's triangles every step would cost more than all the rest of a frame.
+        static constexpr int ZOMBIE_OUTLINE = 11;
     };
 
     /// Bit flags of the hit boxes.
