@@ -2,7 +2,8 @@
 # Runs one journey script on a fresh data folder: run.sh RUNNER SCRIPT [runner flags...]
 # "#! launch FLAGS" adds runner flags to every launch (paths relative to the script's folder). A line
 # "#! restart [FLAGS]" ends one launch of the game and starts the next on the same data folder, with that
-# line's own flags too (a later --clock, say). The runner reads both as comments.
+# line's own flags too (a later --clock, say); one before any command gives the first launch its flags. The
+# runner reads both as comments.
 set -euo pipefail
 runner=$(realpath "$1")
 script=$(realpath "$2")
@@ -22,7 +23,10 @@ while IFS= read -r line || [[ -n $line ]]; do
         read -r -a more <<< "${line#"#! launch"}"
         common+=("${more[@]}")
     elif [[ $line == "#! restart"* ]]; then
-        launch || { echo "in launch $((part + 1)) of $script" >&2; exit 1; }
+        # A restart before the first command only gives the first launch its flags.
+        if grep -qv '^\s*\(#\|$\)' "$data/part$part.journey"; then
+            launch || { echo "in launch $((part + 1)) of $script" >&2; exit 1; }
+        fi
         part=$((part + 1))
         read -r -a flags <<< "${line#"#! restart"}"
         # Blank lines in place of the earlier launches' keep a failure's line number the script's own.
