@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "weapons/guns/AccuracyModifier.h"
+#include "weapons/guns/ArsenalGuns.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/guns/HandEventHandle.h"
@@ -124,6 +125,15 @@ Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, 
     gun._weaponType = WeaponType(entry.weaponType);
     gun._reloadType = ReloadType(entry.reloadType);
     gun.sfxShoot = AddSound(object, entry.shotSound);
+    gun.sfxHandUpInGame = AddSound(object, entry.raiseSound);
+    gun.sfxHandUpLobby = gun.sfxHandUpInGame;
+    gun.sfxOutOfAmmo = AddSound(object, entry.emptySound);
+    if (auto* idling = dynamic_cast<IdlingGun*>(&gun)) {
+        idling->sfxIdle = AddSound(object, entry.idleSound);
+        if (idling->sfxIdle) {
+            idling->sfxIdle->SetLoop(true);
+        }
+    }
     for (auto* renderer : arms.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         const auto& names = entry.renderers;
         if (std::find(names.begin(), names.end(), renderer->gameObject().name) != names.end()) {
