@@ -42,7 +42,7 @@ void ChargeClips(FpClips& c) {
         h.part[Rails] = {0.0f, 0.0f, 0.004f * std::fabs(shake)};
         return h;
     }));
-    Hold kick = Kicked({0.0f, 0.03f, -0.08f}, {-16.0f, 2.0f, -4.0f});
+    Hold kick = Kicked({0.0f, 0.012f, -0.09f}, {-7.0f, 2.0f, -4.0f});
     kick.part[Rails] = {0.0f, 0.0f, -0.05f};
     Hold settle = Kicked({0.0f, -0.005f, 0.004f}, {2.0f, 0.0f, 0.0f});
     settle.part[Rails] = {0.0f, 0.0f, -0.03f};

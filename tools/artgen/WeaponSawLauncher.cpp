@@ -37,11 +37,9 @@ void SawLauncherShapes(WeaponShapes& s) {
 void SawLauncherClips(FpClips& c) {
     Hold ready;
     c.AddCommon(ready);
-    // The blade leaves and the next is not loaded until the reload; it spins a sixteenth a pass.
-    Hold kick = Kicked({0.0f, 0.02f, -0.06f}, {-9.0f, 1.0f, -2.0f});
-    kick.part[Blade] = {0.0f, 0.0f, 0.3f};
+    // The blade leaves from the slot; the launcher bucks up and back.
+    Hold kick = Kicked({0.0f, 0.004f, -0.07f}, {-3.0f, 1.0f, -2.0f});
     Hold settle = Kicked({0.0f, -0.004f, 0.004f}, {1.5f, 0.0f, 0.0f});
-    settle.part[Blade] = {0.0f, 0.0f, 0.0f};
     c.Add(c.Keyed("Armature_Fire", {{0.0f, ready}, {0.04f, kick}, {0.2f, settle}, {0.66f, ready}}));
     Hold tilt = Kicked({0.03f, -0.03f, -0.03f}, {5.0f, -10.0f, 35.0f});
     Hold away = tilt, fetch = tilt;

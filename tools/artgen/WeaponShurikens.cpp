@@ -12,7 +12,7 @@ const glm::vec3 kLeftStars{0.26f, 0.0f, 0.0f};
 /// A fan of three stars pinched between thumb and fingers.
 void FanShapes(WeaponShapes& s, int part, glm::vec3 at) {
     for (int i = 0; i < 3; ++i)
-        StarShapes(s, part, at + glm::vec3(0.0f, 0.05f + 0.006f * float(i), 0.02f * float(i - 1)),
+        StarShapes(s, part, at + glm::vec3(0.0f, 0.04f + 0.006f * float(i), 0.02f * float(i - 1)),
                    glm::normalize(glm::vec3(1.0f, 0.1f * float(i - 1), 0.0f)), 0.05f);
 }
 
@@ -39,9 +39,9 @@ std::vector<HoldKey> Throw(bool left) {
     };
     Hold ready;
     return {{0.0f, ready},
-            {0.1f, at({-0.04f, 0.05f, -0.08f}, {-25.0f, -20.0f, -20.0f})},
-            {0.18f, at({0.08f, 0.04f, 0.12f}, {40.0f, 30.0f, 10.0f})},
-            {0.26f, at({0.1f, -0.04f, 0.08f}, {60.0f, 40.0f, 10.0f})},
+            {0.1f, at({-0.03f, 0.04f, -0.04f}, {-10.0f, -4.0f, -4.0f})},
+            {0.18f, at({0.05f, 0.02f, 0.02f}, {14.0f, 5.0f, 3.0f})},
+            {0.26f, at({0.05f, -0.02f, 0.01f}, {16.0f, 5.0f, 3.0f})},
             {0.4f, ready}};
 }
 
@@ -112,7 +112,7 @@ WeaponDef ShurikensDef() {
 Model ShurikenModel() {
     WeaponShapes s;
     s.Node("Shuriken");
-    StarShapes(s, -1, glm::vec3(0.0f), {0, 1, 0}, 0.07f);
+    StarShapes(s, -1, glm::vec3(0.0f), {0, 1, 0}, 0.09f);
     Model m;
     m.name = "shuriken";
     m.materials = {Material{.name = "Shuriken", .roughness = 0.3f, .metallic = 0.8f}};

@@ -84,7 +84,7 @@ void AddMuzzle(ShootFromCamera& gun, const WeaponEntry& entry, engine::GameObjec
     flash.bursts = {{.time = 0, .count = 2}};
     flash.startLifetime = {0.05f, 0.07f};
     flash.startSpeed = 0;
-    flash.startSize = {0.06f, 0.1f};
+    flash.startSize = {0.12f, 0.18f};
     flash.startRotation = {0, 360};
     flash.startColour = {{1, 0.95f, 0.8f, 1}, {1, 0.8f, 0.5f, 1}};
     flash.endSize = 1.4f;
@@ -94,7 +94,8 @@ void AddMuzzle(ShootFromCamera& gun, const WeaponEntry& entry, engine::GameObjec
     auto& tracer = AddEffect("Tracer", muzzle.transform());
     tracer.material = TracerPicture;
     tracer.startSpeed = TracerSpeed;
-    tracer.startSize = 0.03f;
+    // Thick enough to read at 20 m on a phone; the streak's picture carries the taper.
+    tracer.startSize = 0.09f;
     tracer.startColour = {{1, 0.9f, 0.6f, 1}, {1, 0.9f, 0.6f, 1}};
     tracer.additive = true;
     tracer.simulationSpace = engine::ParticleSpace::World;
