@@ -12,8 +12,8 @@
 #include "framework/context/UserContext.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
-#include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/loadout/WeaponSelector.h"
+#include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/player/Player.h"
 
 #include <gtest/gtest.h>

@@ -46,7 +46,7 @@ protected:
         ASSERT_TRUE(batch);
         batch->Load();
         engine::GameObject& rig = content::FirstPersonRig::Build();
-            player = rig.GetComponent<Player>();
+        player = rig.GetComponent<Player>();
         rack = player->weaponSelector.Get();
         Step(1.0 / 30); // the loaders read the tables
     }
