@@ -8,7 +8,8 @@ namespace bench {
 struct Options {
     int zombies = 30;
     std::string quality = "low";
-    int frames = 600;
+    int frames = 600; ///< measured ones, after the warm-up
+    int seed = 1;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);
