@@ -33,8 +33,9 @@ constexpr int CrowdHp = 100000000;
 /// Frames between the crowd being complete and the first measured one, so that the last zombies in
 /// have left their entrance.
 constexpr int SettleFrames = 60;
-/// Seconds of battle the crowd may take to come; one zombie enters a frame, so it needs far less.
-constexpr double MostCrowdSeconds = 30;
+/// Seconds between two zombies entering: zombies that enter on top of each other lock in the crowd and
+/// never walk.
+constexpr float EntrySeconds = 0.4f;
 
 // A returning player's way into a battle: the lobby (its popups closed), the weapon shop, the fight.
 constexpr const char* WayIntoBattle[] = {
@@ -136,7 +137,9 @@ bool BattleBench::Crowd(std::string& error) {
     spawner->SpawnArray = std::move(slots);
     spawner->zombieSpawned = 0;
     spawner->totalZombiesInScene = options_.zombies;
-    spawner->waveDuration = 0; // one zombie a frame until the crowd is complete
+    // The wave's formation curve spreads the list's entries over its duration.
+    spawner->waveDuration = EntrySeconds * float(spawner->SpawnArray.size());
+    spawner->waveTime = 0;
     spawner->ZombiesInWave.SetValue(int(spawner->SpawnArray.size()));
     return true;
 }
@@ -167,19 +170,31 @@ bool BattleBench::Fight(FrameMeter& meter, std::string& error) {
         } else if (settle == 0 && ++recorded >= options_.frames) {
             done = true;
         }
+        if (settle == 0) {
+            CountShot();
+        }
     };
     runner::Fighter fighter(step, 1.0 / Fps);
-    double seconds = MostCrowdSeconds + double(SettleFrames + options_.frames) / Fps;
+    double mostCrowdSeconds = EntrySeconds * 4.0 * options_.zombies; // whatever the formation
+    double seconds = mostCrowdSeconds + double(SettleFrames + options_.frames) / Fps;
     if (!fighter.Run(seconds, error)) {
         return false;
     }
     if (!done) {
         error = settle < 0 ? fmt::format("the crowd of {} did not come in {} s (screen {})", options_.zombies,
-                                         MostCrowdSeconds, journey_->Screen())
+                                         mostCrowdSeconds, journey_->Screen())
                            : "the battle ended before the run did (screen " + journey_->Screen() + ")";
         return false;
     }
     return true;
+}
+
+void BattleBench::CountShot() {
+    std::optional<int> loaded = runner::BattleReading::Read(journey_->Screen()).loaded;
+    if (loaded && lastLoaded_ && *loaded < *lastLoaded_) {
+        ++shots_;
+    }
+    lastLoaded_ = loaded;
 }
 
 std::string BattleBench::StateHash() const {

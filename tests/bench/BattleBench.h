@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -41,11 +42,14 @@ public:
     bool Fight(FrameMeter& meter, std::string& error);
     /// A digest of the battle's state (player, weapon, every live zombie): one seed, one result.
     std::string StateHash() const;
+    /// Frames of the measured run in which the weapon in hand spent a round: whether it was under fire.
+    int Shots() const { return shots_; }
 
 private:
     bool Play(const std::string& line, std::string& error);
     bool Crowd(std::string& error);
     int LiveZombies() const;
+    void CountShot();
 
     Options options_;
     std::string data_;
@@ -53,6 +57,8 @@ private:
     engine::ManualClock* clock_ = nullptr;
     std::ostringstream out_; // what the journey's commands print; the bench prints only its figures
     std::unique_ptr<runner::Journey> journey_;
+    std::optional<int> lastLoaded_;
+    int shots_ = 0;
 };
 
 } // namespace bench

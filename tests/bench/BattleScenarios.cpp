@@ -40,6 +40,7 @@ bool RunSimulate(const Options& options, std::string& line, std::string& error) 
         CountsAllocations() ? nlohmann::json(summary.allocationsPerFrame) : nlohmann::json();
     figures["peakMb"] = PeakResidentMb();
     figures["stateHash"] = battle.StateHash();
+    figures["shots"] = battle.Shots();
     line = figures.dump();
     return true;
 }
@@ -69,6 +70,10 @@ bool RunDraw(const Options& options, std::string& line, std::string& error) {
     Tolvane::QualityControlSystem::Quality().SetValue(
         options.quality == "high" ? Tolvane::GPUPerformance::High : Tolvane::GPUPerformance::Low);
     if (!battle.Fight(meter, error)) {
+        return false;
+    }
+    if (!options.shot.empty() && !renderer.SaveFrame(options.shot)) {
+        error = "cannot write " + options.shot;
         return false;
     }
     nlohmann::json figures = Figures(meter.Summarize());

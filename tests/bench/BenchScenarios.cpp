@@ -29,12 +29,16 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
             ++i;
         } else if (flag == "--seed" && value != nullptr && ParseInt(value, options.seed)) {
             ++i;
+        } else if (flag == "--shot" && value != nullptr) {
+            options.shot = value;
+            ++i;
         } else if (flag == "--quality" && value != nullptr &&
                    (std::string(value) == "low" || std::string(value) == "high")) {
             options.quality = value;
             ++i;
         } else {
-            error = "bad option " + flag + " (--zombies N, --quality low|high, --frames N, --seed N)";
+            error = "bad option " + flag +
+                    " (--zombies N, --quality low|high, --frames N, --seed N, --shot FILE)";
             return false;
         }
     }
