@@ -39,6 +39,8 @@ constexpr float ShootRadiusHeights = 0.05f;
 constexpr float DragBeforeVerdict = 0.5f;
 /// Seconds with a zombie under the crosshair and the shoot button locked after which the fight gives up.
 constexpr double MostLockedSeconds = 10;
+/// Seconds between two slot taps of the fight's own, so a switch's lowering and raising can play out.
+constexpr double SwitchSeconds = 1.5;
 /// The look finger stays this share of the window away from its edges.
 constexpr float EdgeMargin = 0.04f;
 
@@ -105,6 +107,9 @@ bool Fighter::Act(std::string& error) {
     if (!CheckTurning(reading, error)) {
         return false;
     }
+    if (BackToMainWeapon(reading)) {
+        return true;
+    }
     const BattleReading::Zombie* target = reading.Nearest();
     sawZombie_ = sawZombie_ || target != nullptr;
     glm::vec2 window = Window();
@@ -138,6 +143,16 @@ bool Fighter::Act(std::string& error) {
     }
     HoldShoot(aimed);
     return CheckShooting(aimed, error);
+}
+
+bool Fighter::BackToMainWeapon(const BattleReading& reading) {
+    sinceSwitch_ += frameSeconds_;
+    if (!reading.melee || sinceSwitch_ < SwitchSeconds || reading.timeScale <= 0) {
+        return false;
+    }
+    // A player shoots from the post: the melee weapon the switch prompt handed over reaches no one there.
+    HoldShoot(false);
+    return TapWidget("Hud.Slot1");
 }
 
 bool Fighter::CheckShooting(bool aimed, std::string& error) {
@@ -242,6 +257,9 @@ bool Fighter::TapWidget(const std::string& name) {
     auto widget = WorldProbe::FindWidget(name);
     if (!widget || !widget->usable || !WorldProbe::Reachable(*widget)) {
         return false;
+    }
+    if (name.starts_with("Hud.Slot")) {
+        sinceSwitch_ = 0;
     }
     In().InjectPointerDown(TapFinger, widget->rect.CenterX(), widget->rect.CenterY());
     stepFrame_();

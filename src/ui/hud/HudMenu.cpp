@@ -1,4 +1,5 @@
 #include "ui/hud/HudMenu.h"
+#include "weapons/loadout/GunToggle.h"
 
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
@@ -102,10 +103,14 @@ void HudMenu::UnlockAllButtons() {
     if (pauseButton) {
         pauseButton->interactable = true;
     }
-    // The weapons' own slot check decides each toggle; until it runs every slot is usable.
+    // A slot bound to a weapon is usable only while its weapon is; an unbound one is usable.
     for (auto& toggle : gunToogles) {
-        if (toggle) {
-            toggle->interactable = true;
+        if (!toggle) {
+            continue;
+        }
+        toggle->interactable = true;
+        if (auto* slot = toggle->gameObject().GetComponent<GunToggle>()) {
+            slot->UpdateGunLock();
         }
     }
 }
