@@ -1,4 +1,5 @@
 #include "WorldProbe.h"
+#include "BattleReading.h"
 
 #include "engine/scene/GameObject.h"
 #include "framework/context/UserContext.h"
@@ -49,6 +50,10 @@ bool WorldProbe::TextVisible(const std::string& text) const {
 
 std::optional<std::string> WorldProbe::Value(const std::string& key) const {
     return Tolvane::UserContext::Instance()[key];
+}
+
+std::optional<int> WorldProbe::Health() const {
+    return BattleReading::Read(Screen()).health;
 }
 
 } // namespace runner
