@@ -41,7 +41,6 @@ void ReadPlayer(const Grimhollow::Player& player, BattleReading& reading) {
         reading.gun = gun->spec ? gun->spec->gunId : -1;
         reading.loaded = gun->LoadedBulletCount();
         reading.reserve = gun->RemainingAmmo();
-        reading.melee = gun->_weaponType == Grimhollow::WeaponType::Melee;
     }
 }
 

@@ -28,8 +28,6 @@ struct BattleReading {
     float timeScale = 1;
     std::optional<int> health;
     std::optional<int> gun, loaded, reserve;
-    /// The weapon in hand strikes at arm's length only.
-    bool melee = false;
     std::vector<Zombie> zombies;
     /// The player's view, or null while there is no player.
     engine::Camera* camera = nullptr;

@@ -147,10 +147,15 @@ bool Fighter::Act(std::string& error) {
 
 bool Fighter::BackToMainWeapon(const BattleReading& reading) {
     sinceSwitch_ += frameSeconds_;
-    if (!reading.melee || sinceSwitch_ < SwitchSeconds || reading.timeScale <= 0) {
+    if (sinceSwitch_ < SwitchSeconds || reading.timeScale <= 0 || !reading.gun) {
         return false;
     }
-    // A player shoots from the post: the melee weapon the switch prompt handed over reaches no one there.
+    // The prompts hand over a melee weapon, which reaches no one from the post, or the heavy one, whose few
+    // rounds burst at arm's length: a player goes back to the main weapon.
+    auto main = WorldProbe().Value("EquippedMainWeapon");
+    if (!main || *main == std::to_string(*reading.gun)) {
+        return false;
+    }
     HoldShoot(false);
     return TapWidget("Hud.Slot1");
 }

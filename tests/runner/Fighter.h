@@ -38,7 +38,7 @@ private:
     void LiftAll();
     bool CheckTurning(const BattleReading& reading, std::string& error);
     bool CheckShooting(bool aimed, std::string& error);
-    /// Takes up the main weapon again after a prompt left a melee one in hand; true when it tapped.
+    /// Takes up the main weapon again after a prompt left another in hand; true when it tapped.
     bool BackToMainWeapon(const BattleReading& reading);
 
     std::function<void()> stepFrame_;
