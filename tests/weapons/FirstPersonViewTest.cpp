@@ -3,6 +3,7 @@
 #include "content/weapons/FirstPersonRig.h"
 #include "data/UserData.h"
 #include "data/tables/GameTables.h"
+#include "data/weapons/GunList.h"
 #include "engine/animation/ModelInstance.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
@@ -131,6 +132,7 @@ TEST(FirstPersonView, TheRaisedPistolShowsOverSceneryAndKeepsClearOfTheCrosshair
     sun.transform().SetEulerAngles({50, 210, 0});
 
     engine::GameObject& rig = content::FirstPersonRig::Build();
+    rig.AddComponent<GunList>();
     Player& player = *rig.GetComponent<Player>();
     WeaponSelector& rack = *player.weaponSelector;
     ASSERT_EQ(rack.guns.size(), 17u);

@@ -4,6 +4,7 @@
 #include "data/UserData.h"
 #include "data/profile/WeaponList.h"
 #include "data/tables/GameTables.h"
+#include "data/weapons/GunList.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
@@ -46,6 +47,7 @@ protected:
         ASSERT_TRUE(batch);
         batch->Load();
         engine::GameObject& rig = content::FirstPersonRig::Build();
+        rig.AddComponent<GunList>();
         player = rig.GetComponent<Player>();
         rack = player->weaponSelector.Get();
         Step(1.0 / 30); // the loaders read the tables

@@ -12,6 +12,7 @@
 #include "content/weapons/FirstPersonRig.h"
 #include "content/zombies/ZombiePrefabs.h"
 #include "data/waves/WaveConfigLoader.h"
+#include "data/weapons/GunList.h"
 #include "engine/core/AnimationCurve.h"
 #include "engine/scene/GameObject.h"
 #include "framework/pools/ObjectPooler.h"
@@ -37,6 +38,7 @@ void BuildPlayer(engine::GameObject& interface) {
     auto* player = object.GetComponent<Player>();
     if (auto* hud = interface.GetComponentInChildren<HudMenu>(true); player != nullptr && hud != nullptr) {
         player->canvasHud = engine::Ref<engine::GameObject>(&hud->gameObject());
+        player->gunList = engine::Ref<GunList>(hud->gameObject().GetComponent<GunList>());
     }
 }
 

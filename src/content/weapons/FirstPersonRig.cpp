@@ -3,7 +3,6 @@
 #include "content/Registration.h"
 #include "content/weapons/WeaponPrefabs.h"
 #include "content/weapons/WeaponRackData.h"
-#include "data/weapons/GunList.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ModelInstance.h"
 #include "engine/core/Log.h"
@@ -112,8 +111,6 @@ engine::GameObject& FirstPersonRig::Build(engine::Transform* parent) {
     auto& root = parent != nullptr ? engine::GameObject::Create("Player", *parent)
                                    : engine::GameObject::Create("Player");
     auto& player = root.AddComponent<Player>();
-    // The slot bar's binding: until it exists the rack never raises a weapon, and the battle shows none.
-    player.gunList = root.AddComponent<GunList>();
     auto& health = root.AddComponent<PlayerHealth>();
     health.player = player;
     player.playerHealth = health;
