@@ -2,6 +2,7 @@
 
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/ResetWaveHelper.h"
+#include "battle/goldrush/ZombieEndlessMovement.h"
 #include "battle/spawn/SpawnPointControl.h"
 #include "battle/waves/WaveRow.h"
 #include "battle/zombie/AttackPointManager.h"
@@ -251,6 +252,12 @@ void SpawnZombies::SpawnMoreZombie(const SpawnData& slot) {
     }
     if (zombie.zombieMovement) {
         zombie.zombieMovement->BaseSpeed = slot.Speed;
+    }
+    if (auto* endless = zombie.gameObject().GetComponent<ZombieEndlessMovement>()) {
+        endless->BaseSpeed = slot.Speed;
+        endless->RefreshSpeed();
+        endless->_destination =
+            engine::Ref<engine::Transform>(slot.spawnPoint ? slot.spawnPoint->Destination() : nullptr);
     }
     if (zombie.zombieSkin) {
         zombie.zombieSkin->ApplyRandomSkin();

@@ -9,6 +9,7 @@
 #include "battle/flow/BattleFlow.h"
 #include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/AttackPointManager.h"
+#include "content/ui/GoldrushHudPrefab.h"
 #include "content/weapons/FirstPersonRig.h"
 #include "content/zombies/ZombiePrefabs.h"
 #include "data/waves/WaveConfigLoader.h"
@@ -76,6 +77,8 @@ void BuildBattleManagers(engine::GameObject& interface) {
     auto& flow = Manager("BattleFlow").AddComponent<BattleFlow>();
     auto& scenes = Manager("AdditionalSceneManager").AddComponent<AdditionalSceneManager>();
     flow.sceneManager = engine::Ref<AdditionalSceneManager>(&scenes);
+    // After the flow, whose events it follows from its first frame.
+    ui::BuildGoldrushHud(interface);
 }
 
 } // namespace content

@@ -207,6 +207,15 @@ void Spawns(StreetLayout& l) {
     l.bossPoints = {{0, 0, 24.5f}, {-4, 0, 22}, {4.5f, 0, 19}};
 }
 
+// The goldrush: everyone crosses the street in front of the post and leaves down the other alley, deep
+// enough that the corner hides the moment they are gone.
+void Exits(StreetLayout& l) {
+    const glm::vec3 left{-16, 0, 19.5f}, right{16, 0, 17.5f};
+    for (SpawnSpot& spot : l.spawns) {
+        spot.exit = spot.position.x < 0 ? right : left;
+    }
+}
+
 } // namespace
 
 StreetLayout LayOutStreet(StreetBuilders& builders, const RegionPalette& palette) {
@@ -219,6 +228,9 @@ StreetLayout LayOutStreet(StreetBuilders& builders, const RegionPalette& palette
     Lanes(builders, palette, layout);
     Pavement(builders, palette, layout);
     Spawns(layout);
+    if (palette.kind == RegionPalette::Kind::Mine) {
+        Exits(layout);
+    }
     StreetBuilders far;
     Skyline(far, palette, 95, 130, 80, 29);
     layout.skyline = std::move(far.lit);

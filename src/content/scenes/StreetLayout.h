@@ -3,6 +3,7 @@
 #include "content/scenes/StreetProps.h"
 #include "engine/navigation/OffMeshLink.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@ struct SpawnSpot {
     glm::vec3 position{0};
     float yaw = 0;
     glm::vec3 scale{1};
+    /// Where a goldrush zombie from here leaves the battle; only the goldrush scene sets it.
+    std::optional<glm::vec3> exit;
 };
 
 /// What composing a street leaves for the scene: the ground and skyline builders, where lamps hang,
