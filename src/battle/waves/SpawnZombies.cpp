@@ -1,5 +1,6 @@
 #include "battle/spawn/SpawnZombies.h"
 
+#include "battle/environment/WeatherManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/ResetWaveHelper.h"
 #include "battle/goldrush/ZombieEndlessMovement.h"
@@ -87,6 +88,10 @@ void SpawnZombies::Reset(ResetMode) {
         cache.Reset();
     }
     WaveRow row = WaveRow::Current(IsNormalMode());
+    // The goldrush keeps whatever weather was last shown.
+    if (auto* weather = WeatherManager::Instance(); weather != nullptr && IsNormalMode()) {
+        weather->weatherConfigID = row.Weather;
+    }
     randomSeed = row.RandomSeed;
     totalZombiesInScene = row.MaxZombieAppear;
     rand.Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(randomSeed)));
