@@ -172,6 +172,7 @@ void BuildRegionScene(const RegionPalette& palette, bool night) {
     if (!glowMesh->indices.empty()) {
         MeshObject("Glow", glowMesh, glow, false);
     }
+    BuildBreakables(palette, layout.breakables);
     Lights(palette, night, layout.lamps);
     SpawnPoints(layout);
     auto& post = engine::GameObject::Create("PlayerPost");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/scenes/Breakables.h"
 #include "content/scenes/StreetProps.h"
 #include "engine/navigation/OffMeshLink.h"
 
@@ -29,6 +30,7 @@ struct StreetLayout {
     std::vector<SpawnSpot> spawns;
     std::vector<glm::vec3> bossPoints;
     std::vector<engine::OffMeshLink> jumps;
+    std::vector<BreakSpot> breakables;
     glm::vec3 post{0};
 };
 
