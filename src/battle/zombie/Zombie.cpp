@@ -121,6 +121,7 @@ void Zombie::Respawn(glm::vec3 newPos, int spawnType) {
     if (IsBoss()) {
         isSummond = false;
         canBossChangePosition = false;
+        BossRespawned();
     }
     OnRespawn.Emit();
 }
