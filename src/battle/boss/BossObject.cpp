@@ -46,6 +46,13 @@ void BossObject::OnObjectDespawn() {
     gameObject().SetActive(false);
 }
 
+void BossObject::Reset(ResetMode /*mode*/) {
+    // The held barrels are boss objects too; their boss puts them away itself.
+    if (isThrowing || isDestroy) {
+        gameObject().SetActive(false);
+    }
+}
+
 void BossObject::ThrowObject(glm::vec3 posS, bool isLeftHand) {
     glm::vec3 gun = posS;
     BossFacing::GunPosition(gun);

@@ -2,6 +2,7 @@
 
 #include "battle/boss/BallisticArc.h"
 #include "battle/boss/BossObjectType.h"
+#include "battle/wave/IResetable.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "framework/pools/IPooledObject.h"
@@ -19,7 +20,7 @@ namespace Grimhollow {
 
 /// What a boss throws, handed out by a pool: it flies a fixed arc to where the player's gun was at the
 /// throw and hurts the player on arrival, unless a weapon shoots it down on the way.
-class BossObject : public engine::Component, public Tolvane::IPooledObject {
+class BossObject : public engine::Component, public Tolvane::IPooledObject, public IResetable {
 public:
     float HP = 1000;
     engine::Ref<engine::Camera> mainCamera;
@@ -50,6 +51,8 @@ public:
     virtual void ThrowObject(glm::vec3 posS, bool isLeftHand);
     virtual void TakeDamage(int damageTaken);
     virtual void ObjectHadDestroy();
+    /// A retry takes back whatever is still in the air: the new fight starts with nothing thrown.
+    void Reset(ResetMode mode) override;
 
 protected:
     void OnCreated() override;
