@@ -25,6 +25,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -33,6 +34,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
 #include <string>
 
 namespace content {
@@ -185,6 +187,31 @@ void AddHands(GameObject& root, BossZombieAttack& attack, bool male) {
     attack.modelExplosionBarrel_InHole = HeldBarrel("BarrelInHole", inHole);
 }
 
+/// A ball of `radius` metres, `rings` bands from pole to pole: the weak spot's visible boil.
+std::shared_ptr<engine::Mesh> Ball(float radius, int rings) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    int segments = 2 * rings;
+    for (int i = 0; i <= rings; ++i) {
+        float theta = 3.14159265f * float(i) / float(rings);
+        for (int j = 0; j <= segments; ++j) {
+            float phi = 6.2831853f * float(j) / float(segments);
+            glm::vec3 n{std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)};
+            mesh->positions.push_back(n * radius);
+            mesh->normals.push_back(n);
+            mesh->colors.push_back(glm::vec4(1));
+        }
+    }
+    auto at = [segments](int i, int j) { return std::uint32_t(i * (segments + 1) + j); };
+    for (int i = 0; i < rings; ++i) {
+        for (int j = 0; j < segments; ++j) {
+            mesh->indices.insert(mesh->indices.end(), {at(i, j), at(i + 1, j), at(i, j + 1), at(i, j + 1),
+                                                       at(i + 1, j), at(i + 1, j + 1)});
+        }
+    }
+    mesh->MarkChanged();
+    return mesh;
+}
+
 /// A glowing boil the male shows on its chest, on the side of the striking arm, while it winds up:
 /// shot, it breaks the blow off. It stands proud of the chest's hit box, so a shot at the body meets it.
 void AddWeakSpot(GameObject& root, Zombie& zombie, AttackSide side) {
@@ -200,6 +227,14 @@ void AddWeakSpot(GameObject& root, Zombie& zombie, AttackSide side) {
     auto& weakness = spot.AddComponent<BossWeakness>();
     weakness.zombie = engine::Ref<Zombie>(zombie);
     weakness.attackSide = side;
+    auto& boil = spot.AddComponent<engine::MeshRenderer>();
+    boil.castShadows = false;
+    // Unlit, so it burns as bright at night as by day: the one thing to aim at in the slow motion.
+    auto lit = std::make_shared<engine::Material>("unlit");
+    lit->SetColor(glm::vec4(1.0f, 0.55f, 0.1f, 1));
+    boil.SetSharedMaterial(lit);
+    static const auto ball = Ball(0.22f, 8);
+    boil.mesh = ball;
     auto& glow = Effect("Glow", spot.transform(), "spark.png");
     glow.simulationSpace = engine::ParticleSpace::Local;
     glow.playOnAwake = true;
