@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Plays the real game in a real window under Xvfb, with real mouse and key events: it boots, the
 # loading screen's Play button is clicked, the battle's keys are pressed, and the window is closed.
-# Passes when the game quits cleanly with nothing caught in its log. Usage: smoke.sh GRIMHOLLOW
+# Passes when the click started the first battle and the game quits cleanly with nothing caught in its
+# log. Usage: smoke.sh GRIMHOLLOW
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
@@ -32,6 +33,10 @@ sleep 1
 kill -TERM $pid
 wait $pid
 status=$?
+if ! grep -q 'NotifyEvent(OnBattleStart)' "$data/game.log"; then
+    echo "the click on Play did not start the first battle"
+    exit 1
+fi
 if grep -q '^error: exception:' "$data/game.log"; then
     grep '^error: exception:' "$data/game.log"
     exit 1

@@ -55,8 +55,14 @@ const std::vector<std::filesystem::path>& Resources::SearchPath() {
 void Resources::UseDefaultRoots() {
     std::filesystem::path build = ExecutableFolder().parent_path();
     std::vector<std::filesystem::path> roots;
+    // An installed copy keeps its content beside the program's prefix, so it runs from any folder.
+    std::filesystem::path installed = build / "share" / "grimhollow";
+    std::error_code error;
+    if (std::filesystem::is_directory(installed / "assets", error)) {
+        SetSearchPath({installed / "assets", installed / "generated"});
+        return;
+    }
     for (auto folder = build; !folder.empty(); folder = folder.parent_path()) {
-        std::error_code error;
         if (std::filesystem::is_directory(folder / "assets", error)) {
             roots.push_back(folder / "assets");
             break;
