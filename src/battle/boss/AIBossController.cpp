@@ -54,6 +54,9 @@ void AIBossController::StartBehaviorTree() {
         }
     }
     behaviorTree->SetVariable("isScream", true);
+    if (zombie_) {
+        zombie_->isWakeUpBoss = false;
+    }
     for (const char* optional : {"isAttackMelee", "hasJumping", "hasSummonWife", "isMaleBossAngry"}) {
         behaviorTree->SetVariable(optional, false);
     }

@@ -24,7 +24,6 @@ namespace Grimhollow {
 /// throw and hurts the player on arrival, unless a weapon shoots it down on the way.
 class BossObject : public engine::Component, public Tolvane::IPooledObject, public IResetable {
 public:
-<<<<<<< HEAD
     float HP = 1000;
     engine::Ref<engine::Camera> mainCamera;
     float currentHP = 1000;
@@ -45,16 +44,6 @@ public:
     float angle = 0;
     bool isOnScreen = false;
     glm::vec3 dirOnScreen{0};
-=======
-    int damageTaken = 0; ///< everything taken since it was made
-    /// For the HUD's radar, kept each frame as a zombie keeps its own: whether it is in view, its unit
-    /// direction in the camera's plane and the degrees that turn an upward arrow towards it; and whether
-    /// it was shot down or has landed.
-    bool isOnScreen = false;
-    glm::vec3 dirOnScreen{0};
-    float angle = 0;
-    bool isDestroy = false;
->>>>>>> main
 
     const BallisticArc& Arc() const { return arc_; }
     float duration() const { return arc_.duration; }

@@ -14,10 +14,6 @@ constexpr float AngryTint = 0.6f; ///< the skin's flush while the male rages
 constexpr float AngryBuff = 2;    ///< the angry male's animation rate
 } // namespace
 
-bool Zombie::isWakeUpBoss() const {
-    return aiBossController && aiBossController->GetBool("isWakeUp");
-}
-
 bool Zombie::isAttackingMelee() const {
     return aiBossController && aiBossController->GetBool("isAttackMelee");
 }

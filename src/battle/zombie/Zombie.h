@@ -101,8 +101,7 @@ public:
     void ReturnToSpawnStart();
     /// The boss may change position again after the next fifth of its health.
     void SetHPPercentForBoss();
-    /// Bosses only: the tree's "isWakeUp" (the entrance is over) and "isAttackMelee" (next to the player).
-    bool isWakeUpBoss() const;
+    /// Bosses only: the tree's "isAttackMelee" (next to the player after a leap).
     bool isAttackingMelee() const;
     void MaleBossAngry();
     void MaleBossUnAngry();

@@ -10,11 +10,8 @@
 #include "battle/flow/BattleFlow.h"
 #include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/AttackPointManager.h"
-<<<<<<< HEAD
 #include "content/bosses/BossPrefabs.h"
-=======
 #include "content/ui/GoldrushHudPrefab.h"
->>>>>>> main
 #include "content/weapons/FirstPersonRig.h"
 #include "content/zombies/ZombiePrefabs.h"
 #include "data/waves/WaveConfigLoader.h"

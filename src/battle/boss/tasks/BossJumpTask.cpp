@@ -65,6 +65,13 @@ void BossJumpTask::Fields(engine::TaskFields& fields) {
     fields.Field("gravity", gravity);
 }
 
+void BossJumpTask::SetWakeUp(bool awake) {
+    isWakeUp = awake;
+    if (HasBoss()) {
+        Boss().isWakeUpBoss = awake;
+    }
+}
+
 void BossJumpTask::StartJump(glm::vec3 end) {
     arc_ = BallisticArc::Between(startPos, end, height, gravity);
     endPos = end;

@@ -21,6 +21,8 @@ public:
     void Fields(engine::TaskFields& fields) override;
 
 protected:
+    /// The tree's "isWakeUp" and the boss's own copy, which the health bars read.
+    void SetWakeUp(bool awake);
     void StartJump(glm::vec3 end);
     /// The boss on the arc at the current time.
     void PlaceOnArc();

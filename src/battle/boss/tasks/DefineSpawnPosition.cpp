@@ -51,11 +51,11 @@ engine::TaskStatus DefineSpawnPosition::OnUpdate() {
             return engine::TaskStatus::Running;
         }
         Scream("ScreamInHole");
-        isWakeUp = true;
+        SetWakeUp(true);
         return engine::TaskStatus::Success;
     }
     if (time >= duration) {
-        isWakeUp = true;
+        SetWakeUp(true);
         Scream("Scream");
         isMutantJumping = false;
         PlaceOnArc();

@@ -11,7 +11,7 @@ constexpr float PointDepth = 2.5f; ///< metres a boss point lies below where the
 }
 
 void FemaleChangePosition::OnStart() {
-    isWakeUp = false;
+    SetWakeUp(false);
     isScream = false;
     time = 0;
     if (!HasBoss()) {

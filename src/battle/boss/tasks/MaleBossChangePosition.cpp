@@ -20,7 +20,7 @@ void MaleBossChangePosition::Fields(engine::TaskFields& fields) {
 }
 
 void MaleBossChangePosition::OnStart() {
-    isWakeUp = false;
+    SetWakeUp(false);
     isScream = false;
     time = 0;
     if (!HasBoss()) {
@@ -36,7 +36,7 @@ void MaleBossChangePosition::OnStart() {
     BossFacing::TurnAway(Boss().transform());
     if (isMeleeAttacking.Get()) {
         way_ = Way::Melee;
-        isWakeUp = true;
+        SetWakeUp(true);
         if (Boss().bossZombieAttack) {
             Boss().bossZombieAttack->targetJumpTo = postionJumpReturn.Get();
         }
