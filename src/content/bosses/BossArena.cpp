@@ -1,20 +1,19 @@
 #include "content/bosses/BossArena.h"
 
 #include "battle/spawn/SpawnPointCollection.h"
+#include "engine/assets/Pictures.h"
 #include "engine/core/Log.h"
-#include "engine/render/Material.h"
-#include "engine/render/Mesh.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/Image.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "weapons/player/Player.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <array>
-#include <cmath>
-#include <memory>
 
 namespace content {
 
@@ -26,6 +25,7 @@ constexpr float EyeHeight = 1.6f;  ///< metres of the player's eye above the pos
 constexpr float Leap = 5;          ///< metres of an entrance leap towards the eye
 constexpr float PointDepth = 2.5f; ///< metres an entrance leap rises on top of that
 constexpr int HoleIndex = 2;
+constexpr float HoleWidth = 3.2f; ///< metres across the pit, wide enough for the male's shoulders
 
 /// Where a boss shows itself: two places on the road in front of the wrecked bus, and the hole between
 /// the cars. Every one is in the post's view and in reach of its guns.
@@ -43,31 +43,6 @@ glm::vec3 HiddenStart(glm::vec3 stand) {
         start = stand - glm::vec3(0, PointDepth, 0) - Leap * glm::normalize(eye - start);
     }
     return start;
-}
-
-/// A dark pit in the road with a ring of broken asphalt round it.
-std::shared_ptr<engine::Mesh> HoleMesh() {
-    auto mesh = std::make_shared<engine::Mesh>();
-    constexpr int Sides = 20;
-    constexpr float Inner = 1.0f, Outer = 1.45f;
-    auto add = [&](glm::vec3 p, glm::vec4 colour) {
-        mesh->positions.push_back(p);
-        mesh->normals.push_back({0, 1, 0});
-        mesh->colors.push_back(colour);
-    };
-    add({0, 0.02f, 0}, {0.02f, 0.015f, 0.01f, 1});
-    for (int i = 0; i < Sides; ++i) {
-        float a = 6.2831853f * float(i) / Sides, ragged = 1 + 0.12f * std::sin(7.0f * a);
-        glm::vec3 dir{std::cos(a), 0, std::sin(a)};
-        add(dir * Inner * ragged + glm::vec3(0, 0.02f, 0), {0.04f, 0.03f, 0.02f, 1});
-        add(dir * Outer * ragged + glm::vec3(0, 0.05f, 0), {0.22f, 0.2f, 0.18f, 1});
-    }
-    for (std::uint32_t i = 0; i < Sides; ++i) {
-        std::uint32_t in = 1 + 2 * i, out = in + 1, nextIn = 1 + 2 * ((i + 1) % Sides), nextOut = nextIn + 1;
-        mesh->indices.insert(mesh->indices.end(), {0, nextIn, in, in, nextIn, out, out, nextIn, nextOut});
-    }
-    mesh->MarkChanged();
-    return mesh;
 }
 
 /// Hands the landing pivots to the player when the arena's scene starts.
@@ -112,12 +87,15 @@ void BossArena::Build() {
         collection->spawnPointsBossMove.emplace_back(
             Marker("BossWalk" + std::to_string(i), arena.transform(), WalkPoints[i]));
     }
+    // The pit is a decal lying on the road, so the place keeps its few draws: a dark disc, soft at its rim.
     auto& pit = engine::GameObject::Create("BossHole", arena.transform());
-    pit.transform().SetPosition(Stands[HoleIndex]);
-    auto& renderer = pit.AddComponent<engine::MeshRenderer>();
-    renderer.castShadows = false;
-    renderer.SetSharedMaterial(std::make_shared<engine::Material>("lit"));
-    renderer.mesh = HoleMesh();
+    pit.transform().SetPositionAndRotation(Stands[HoleIndex] + glm::vec3(0, 0.03f, 0),
+                                           glm::quatLookAtLH(glm::vec3(0, -1, 0), glm::vec3(0, 0, 1)));
+    auto& sprite = pit.AddComponent<engine::SpriteRenderer>();
+    sprite.image = engine::Resources::Load<engine::Image>("blob_shadow.png").get();
+    sprite.facing = engine::SpriteFacing::Transform;
+    sprite.color = {0.03f, 0.02f, 0.015f, 0.95f};
+    sprite.size = {HoleWidth, HoleWidth};
     auto& pivots = arena.AddComponent<BossAppearPoints>();
     pivots.alone = engine::Ref<engine::Transform>(Marker("BossAppear", arena.transform(), AppearAlone));
     pivots.besideWife =
