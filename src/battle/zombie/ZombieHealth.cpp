@@ -106,6 +106,7 @@ void ZombieHealth::Die() {
     int pose = engine::Random::Shared().Range(0, 2);
     auto& anim = *zombie->anim;
     if (zombie->IsBoss()) {
+        zombie->BossDied();
         engine::Time::SetScale(1);
         anim.SetFloat("SlowMotion", 1);
         anim.SetFloat("AngryBuff", 1);
