@@ -42,15 +42,6 @@ std::function<void()> Call(T& target, void (T::*method)()) {
     };
 }
 
-/// Binds a label to a text key; the label keeps `text` as its look before the texts load.
-LocalizationText& Localize(engine::UiText& label, const char* key, bool dynamic = false) {
-    auto& localized = label.gameObject().AddComponent<LocalizationText>();
-    localized._curText = engine::Ref<engine::UiText>(label);
-    localized._key = key;
-    localized._isContainsDynamicValue = dynamic;
-    return localized;
-}
-
 void LocalizeButton(AnimatedUIButton& button, const char* key) {
     if (auto* label = button.transform().Find("Label")) {
         if (auto* text = label->gameObject().GetComponent<engine::UiText>()) {

@@ -5,6 +5,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "ui/hud/BulletDisplayer.h"
+#include "ui/hud/GunToggle.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/HudWidgets.h"
@@ -19,31 +21,105 @@ namespace {
 
 constexpr int HudOrder = 10;
 
+/// The picture of each slot's kind of weapon, main to heavy.
+constexpr const char* SlotIcons[4] = {"lobby/rifle", "lobby/melee", "lobby/special", "lobby/heavy"};
+
+void BuildSlot(HudMenu& hud, engine::Transform& root, engine::ToggleGroup& group, int i) {
+    auto& slot = Panel("Hud.Slot" + std::to_string(i + 1), root,
+                       {{0, 0}, {28 + 118 * float(i), 28}, {108, 84}, {0, 0}}, UiTheme::Panel);
+    slot.color.a = 0.85f;
+    auto& toggle = slot.gameObject().AddComponent<engine::Toggle>();
+    toggle.targetGraphic = engine::Ref<engine::Graphic>(slot);
+    toggle.SetGroup(&group);
+    toggle.disabledColor = UiTheme::Disabled;
+    auto& lit = Panel("Selected", slot.transform(), {{0.5f, 0}, {0, 4}, {92, 6}, {0.5f, 0}}, UiTheme::Accent);
+    lit.raycastTarget = false;
+    toggle.graphic = engine::Ref<engine::Graphic>(lit);
+    // The key that picks the slot, small in the corner: the picture and the rounds are what matter.
+    auto& key = Label("Key", slot.transform(), {{0, 1}, {6, -4}, {22, 24}, {0, 1}}, std::to_string(i + 1),
+                      UiTheme::Small, UiTheme::TextDim);
+    key.alignH = engine::TextAlignH::Left;
+    auto& avatar = Icon("Avatar", slot.transform(), {{0.5f, 0.5f}, {0, 10}, {46, 46}}, SlotIcons[i]);
+    avatar.raycastTarget = false;
+    auto& rounds = Label("Rounds", slot.transform(), {{0.5f, 0}, {0, 12}, {100, 26}, {0.5f, 0}}, "",
+                         UiTheme::Small, UiTheme::Text);
+    auto& lock =
+        Icon("Lock", slot.transform(), {{0.5f, 0.5f}, {0, 0}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
+    lock.raycastTarget = false;
+    auto& empty = Panel("Empty", slot.transform(), {{0.5f, 0.5f}, {0, 6}, {100, 30}}, UiTheme::Danger);
+    empty.raycastTarget = false;
+    auto& emptyText = Label("Text", empty.transform(), {{0.5f, 0.5f}, {0, 0}, {94, 26}}, "EMPTY",
+                            UiTheme::Small, UiTheme::Text);
+    Localize(emptyText, "hud.empty");
+    auto& view = slot.gameObject().AddComponent<GunToggle>();
+    view.slot = i;
+    view.gunToggle = engine::Ref<engine::Toggle>(toggle);
+    view.gunAvatarImage = engine::Ref<engine::UiImage>(avatar);
+    view.bulletText = engine::Ref<engine::UiText>(rounds);
+    view.lockIcon = engine::Ref<engine::GameObject>(lock.gameObject());
+    view.outOfAmmoGroup = engine::Ref<engine::GameObject>(empty.gameObject());
+    lock.gameObject().SetActive(false);
+    empty.gameObject().SetActive(false);
+    hud.gunToogles[std::size_t(i)] = engine::Ref<engine::Toggle>(toggle);
+    engine::Ref<HudMenu> ref(hud);
+    toggle.onValueChanged.Connect([ref, i](bool on) {
+        if (ref && on) {
+            ref->OnSlotTurnedOn(i);
+        }
+    });
+}
+
 void BuildSlots(HudMenu& hud, engine::Transform& root) {
     // One slot is on at a time: the weapon in hand.
     auto& group = Rect("Slots", root, {}).gameObject().AddComponent<engine::ToggleGroup>();
     for (int i = 0; i < 4; ++i) {
-        auto& slot = Panel("Hud.Slot" + std::to_string(i + 1), root,
-                           {{0, 0}, {28 + 118 * float(i), 28}, {108, 84}, {0, 0}}, UiTheme::Panel);
-        auto& toggle = slot.gameObject().AddComponent<engine::Toggle>();
-        toggle.targetGraphic = engine::Ref<engine::Graphic>(slot);
-        toggle.SetGroup(&group);
-        toggle.disabledColor = UiTheme::Disabled;
-        auto& lit =
-            Panel("Selected", slot.transform(), {{0.5f, 0}, {0, 4}, {92, 6}, {0.5f, 0}}, UiTheme::Accent);
-        lit.raycastTarget = false;
-        toggle.graphic = engine::Ref<engine::Graphic>(lit);
-        Label("Key", slot.transform(), {{0.5f, 0.5f}, {0, 4}, {90, 60}}, std::to_string(i + 1),
-              UiTheme::Heading, UiTheme::Text, true);
-        hud.gunToogles[std::size_t(i)] = engine::Ref<engine::Toggle>(toggle);
-        engine::Ref<HudMenu> ref(hud);
-        toggle.onValueChanged.Connect([ref, i](bool on) {
-            if (ref && on) {
-                ref->OnSlotTurnedOn(i);
-            }
-        });
+        BuildSlot(hud, root, group, i);
     }
     hud.gunToogles[0]->SetIsOnWithoutNotify(true);
+}
+
+/// The weapon in hand above the shoot button: its name, and the rounds loaded large beside the reserve.
+void BuildAmmo(engine::Transform& root) {
+    auto& box = Rect("Ammo", root, {{1, 0}, {-40, 296}, {300, 96}, {1, 0}});
+    auto& name = Label("GunName", box.transform(), {{1, 1}, {0, 0}, {300, 30}, {1, 1}}, "", UiTheme::Small,
+                       UiTheme::TextDim, true);
+    name.alignH = engine::TextAlignH::Right;
+    auto& reserve = Label("Reserve", box.transform(), {{1, 0}, {0, 8}, {110, 40}, {1, 0}}, "", UiTheme::Body,
+                          UiTheme::TextDim, true);
+    reserve.alignH = engine::TextAlignH::Left;
+    auto& loaded = Label("Loaded", box.transform(), {{1, 0}, {-112, 0}, {150, 66}, {1, 0}}, "",
+                         UiTheme::Title, UiTheme::Text, true);
+    loaded.alignH = engine::TextAlignH::Right;
+    auto& display = box.gameObject().AddComponent<BulletDisplayer>();
+    display.gunNameText = engine::Ref<engine::UiText>(name);
+    display.loadedBulletsText = engine::Ref<engine::UiText>(loaded);
+    display.remainingAmmoText = engine::Ref<engine::UiText>(reserve);
+}
+
+/// Four ticks round the centre of the view, pushed apart as the weapon's spread widens, and a dot.
+void BuildCrosshair(engine::Transform& root) {
+    auto& box = Rect("Crosshair", root, {{0.5f, 0.5f}, {0, 0}, {8, 8}});
+    auto& panel = box.gameObject().AddComponent<CrosshairPanel>();
+    panel.myRec = engine::Ref<engine::RectTransform>(box);
+    struct Tick {
+        glm::vec2 anchor, size, pivot;
+    };
+    const Tick ticks[] = {{{0.5f, 1}, {4, 16}, {0.5f, 0}},
+                          {{0.5f, 0}, {4, 16}, {0.5f, 1}},
+                          {{0, 0.5f}, {16, 4}, {1, 0.5f}},
+                          {{1, 0.5f}, {16, 4}, {0, 0.5f}},
+                          {{0.5f, 0.5f}, {4, 4}, {0.5f, 0.5f}}};
+    for (const Tick& tick : ticks) {
+        // A dark edge under each white tick keeps it seen against a bright sky and a dark street alike.
+        auto& edge = Icon("Edge", box.transform(), {tick.anchor, {0, 0}, tick.size + 3.0f, tick.pivot},
+                          "solid", UiTheme::Outline);
+        auto& mark = Icon("Tick", box.transform(), {tick.anchor, {0, 0}, tick.size, tick.pivot}, "solid",
+                          UiTheme::Text);
+        for (auto* image : {&edge, &mark}) {
+            image->raycastTarget = false;
+            panel.crosshairImages.emplace_back(*image);
+        }
+    }
 }
 
 void BuildActions(HudMenu& hud, engine::Transform& root) {
@@ -130,9 +206,13 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
         fill->type = engine::UiImage::Type::Filled;
         fill->raycastTarget = false;
     }
+    auto& points = Label("Points", frame.transform(), {{1, 0.5f}, {-14, 0}, {140, 34}, {1, 0.5f}}, "",
+                         UiTheme::Body, UiTheme::Text, true);
+    points.alignH = engine::TextAlignH::Right;
     auto& bar = frame.gameObject().AddComponent<HealthBar>();
     bar._remainingHealthImage = engine::Ref<engine::UiImage>(left);
     bar._remainingHpSecondImg = engine::Ref<engine::UiImage>(lost);
+    bar._txtHealth = engine::Ref<engine::UiText>(points);
     auto& counter = Panel("ZombieCounter", root, {{0.5f, 1}, {0, -24}, {200, 56}, {0.5f, 1}}, UiTheme::Panel);
     auto& count = Label("Count", counter.transform(), {{0.5f, 0.5f}, {0, 0}, {180, 48}}, "0/0",
                         UiTheme::Heading, UiTheme::Text, true);
@@ -151,10 +231,12 @@ engine::GameObject& BuildHud() {
     // First child, so every button lies above it and keeps its own touches.
     auto& lookArea = Cover("LookArea", root, {0, 0, 0, 0});
     lookArea.gameObject().AddComponent<TouchArea>();
+    BuildCrosshair(root);
     AddRadar(root);
     BuildStatus(hud, root);
     BuildSlots(hud, root);
     BuildActions(hud, root);
+    BuildAmmo(root);
     AddKillStreak(root);
     canvas.gameObject().AddComponent<HudKeys>();
     return canvas.gameObject();

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "ui/effects/UIPostEffectController.h"
+#include "ui/hud/GunToggle.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/widgets/WaveTitle.h"
 #include "weapons/guns/Gun.h"
@@ -152,9 +153,14 @@ void HudMenu::UnlockAllButtons() {
     if (pauseButton) {
         pauseButton->interactable = true;
     }
-    // The weapons' own slot check decides each toggle; until it runs every slot is usable.
+    // Each slot's own check decides: a locked or empty weapon stays unusable after a prompt.
     for (auto& toggle : gunToogles) {
-        if (toggle) {
+        if (!toggle) {
+            continue;
+        }
+        if (auto* slot = toggle->gameObject().GetComponent<GunToggle>()) {
+            slot->UpdateGunLock();
+        } else {
             toggle->interactable = true;
         }
     }
