@@ -2,16 +2,20 @@
 #include "content/ui/FeedbackPrefabs.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPrefabs.h"
+#include "data/weapons/GunList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "ui/hud/BulletDisplayer.h"
-#include "ui/hud/GunToggle.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/hud/TouchArea.h"
 #include "ui/theme/UiTheme.h"
+#include "weapons/loadout/GunToggle.h"
+
+#include <array>
 
 namespace content::ui {
 
@@ -24,58 +28,64 @@ constexpr int HudOrder = 10;
 /// The picture of each slot's kind of weapon, main to heavy.
 constexpr const char* SlotIcons[4] = {"lobby/rifle", "lobby/melee", "lobby/special", "lobby/heavy"};
 
-void BuildSlot(HudMenu& hud, engine::Transform& root, engine::ToggleGroup& group, int i) {
-    auto& slot = Panel("Hud.Slot" + std::to_string(i + 1), root,
-                       {{0, 0}, {28 + 118 * float(i), 28}, {108, 84}, {0, 0}}, UiTheme::Panel);
-    slot.color.a = 0.85f;
-    auto& toggle = slot.gameObject().AddComponent<engine::Toggle>();
-    toggle.targetGraphic = engine::Ref<engine::Graphic>(slot);
-    toggle.SetGroup(&group);
-    toggle.disabledColor = UiTheme::Disabled;
-    auto& lit = Panel("Selected", slot.transform(), {{0.5f, 0}, {0, 4}, {92, 6}, {0.5f, 0}}, UiTheme::Accent);
-    lit.raycastTarget = false;
-    toggle.graphic = engine::Ref<engine::Graphic>(lit);
-    // The key that picks the slot, small in the corner: the picture and the rounds are what matter.
-    auto& key = Label("Key", slot.transform(), {{0, 1}, {6, -4}, {22, 24}, {0, 1}}, std::to_string(i + 1),
-                      UiTheme::Small, UiTheme::TextDim);
-    key.alignH = engine::TextAlignH::Left;
-    auto& avatar = Icon("Avatar", slot.transform(), {{0.5f, 0.5f}, {0, 10}, {46, 46}}, SlotIcons[i]);
-    avatar.raycastTarget = false;
-    auto& rounds = Label("Rounds", slot.transform(), {{0.5f, 0}, {0, 12}, {100, 26}, {0.5f, 0}}, "",
-                         UiTheme::Small, UiTheme::Text);
-    auto& lock =
-        Icon("Lock", slot.transform(), {{0.5f, 0.5f}, {0, 0}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
-    lock.raycastTarget = false;
-    auto& empty = Panel("Empty", slot.transform(), {{0.5f, 0.5f}, {0, 6}, {100, 30}}, UiTheme::Danger);
-    empty.raycastTarget = false;
-    auto& emptyText = Label("Text", empty.transform(), {{0.5f, 0.5f}, {0, 0}, {94, 26}}, "EMPTY",
-                            UiTheme::Small, UiTheme::Text);
-    Localize(emptyText, "hud.empty");
-    auto& view = slot.gameObject().AddComponent<GunToggle>();
-    view.slot = i;
-    view.gunToggle = engine::Ref<engine::Toggle>(toggle);
-    view.gunAvatarImage = engine::Ref<engine::UiImage>(avatar);
-    view.bulletText = engine::Ref<engine::UiText>(rounds);
-    view.lockIcon = engine::Ref<engine::GameObject>(lock.gameObject());
-    view.outOfAmmoGroup = engine::Ref<engine::GameObject>(empty.gameObject());
-    lock.gameObject().SetActive(false);
-    empty.gameObject().SetActive(false);
-    hud.gunToogles[std::size_t(i)] = engine::Ref<engine::Toggle>(toggle);
-    engine::Ref<HudMenu> ref(hud);
-    toggle.onValueChanged.Connect([ref, i](bool on) {
-        if (ref && on) {
-            ref->OnSlotTurnedOn(i);
-        }
-    });
-}
-
 void BuildSlots(HudMenu& hud, engine::Transform& root) {
-    // One slot is on at a time: the weapon in hand.
-    auto& group = Rect("Slots", root, {}).gameObject().AddComponent<engine::ToggleGroup>();
+    auto& list = root.gameObject().AddComponent<GunList>();
+    auto& group = root.gameObject().AddComponent<engine::ToggleGroup>();
+    std::array<engine::Ref<GunToggle>*, 4> slots{&list.mainWeaponToggle, &list.meleeWeaponToggle,
+                                                 &list.specialWeaponToggle, &list.heavyWeaponToggle};
     for (int i = 0; i < 4; ++i) {
-        BuildSlot(hud, root, group, i);
+        auto& slot = Panel("Hud.Slot" + std::to_string(i + 1), root,
+                           {{0, 0}, {28 + 118 * float(i), 28}, {108, 84}, {0, 0}}, UiTheme::Panel);
+        auto& toggle = slot.gameObject().AddComponent<engine::Toggle>();
+        toggle.targetGraphic = engine::Ref<engine::Graphic>(slot);
+        toggle.disabledColor = UiTheme::Disabled;
+        auto& lit =
+            Panel("Selected", slot.transform(), {{0.5f, 0}, {0, 4}, {92, 6}, {0.5f, 0}}, UiTheme::Accent);
+        lit.raycastTarget = false;
+        toggle.graphic = engine::Ref<engine::Graphic>(lit);
+        // The key that picks the slot, small in the corner: the picture and the rounds are what matter.
+        Label("Key", slot.transform(), {{0, 1}, {16, -14}, {24, 24}}, std::to_string(i + 1), UiTheme::Small,
+              UiTheme::TextDim, true);
+        auto& avatar = Icon("Avatar", slot.transform(), {{0.5f, 0.5f}, {0, 14}, {42, 42}}, SlotIcons[i]);
+        avatar.raycastTarget = false;
+        auto& counts = Rect("Bullets", slot.transform(), {{0.5f, 0}, {0, 10}, {96, 30}, {0.5f, 0}});
+        auto& panel = counts.gameObject().AddComponent<engine::CanvasGroup>();
+        auto& loaded = Label("Loaded", counts.transform(), {{0, 0.5f}, {0, 0}, {44, 36}, {0, 0.5f}}, "0",
+                             UiTheme::Body, UiTheme::Text, true);
+        auto& slash = Label("Slash", counts.transform(), {{0.5f, 0.5f}, {0, 0}, {12, 30}}, "/",
+                            UiTheme::Small, UiTheme::TextDim, true);
+        auto& reserve = Label("Reserve", counts.transform(), {{1, 0.5f}, {0, 0}, {44, 30}, {1, 0.5f}}, "0",
+                              UiTheme::Small, UiTheme::Text, true);
+        auto& infinity = Label("Infinity", counts.transform(), {{1, 0.5f}, {0, 0}, {44, 30}, {1, 0.5f}},
+                               "\u221E", UiTheme::Body, UiTheme::Text, true);
+        auto& lock =
+            Icon("Lock", slot.transform(), {{0.5f, 0.5f}, {0, 2}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
+        auto& empty = Panel("Empty", slot.transform(), {{0.5f, 0.5f}, {0, 14}, {100, 30}}, UiTheme::Danger);
+        empty.raycastTarget = false;
+        Localize(Label("Text", empty.transform(), {{0.5f, 0.5f}, {0, 0}, {94, 26}}, "EMPTY", UiTheme::Small,
+                       UiTheme::Text),
+                 "hud.empty");
+        empty.gameObject().SetActive(false);
+        auto& gunToggle = slot.gameObject().AddComponent<GunToggle>();
+        gunToggle.gunAvatarImage = engine::Ref<engine::UiImage>(avatar);
+        gunToggle.outOfAmmoGroup = engine::Ref<engine::GameObject>(empty.gameObject());
+        gunToggle.gunToggle = engine::Ref<engine::Toggle>(toggle);
+        gunToggle.bulletPanel = engine::Ref<engine::CanvasGroup>(panel);
+        gunToggle.bulletInClipText = engine::Ref<engine::UiText>(loaded);
+        gunToggle.slash = engine::Ref<engine::UiText>(slash);
+        gunToggle.remainingAmmoText = engine::Ref<engine::UiText>(reserve);
+        gunToggle.infinityLabel = engine::Ref<engine::Graphic>(infinity);
+        gunToggle.lockIcon = engine::Ref<engine::UiImage>(lock);
+        // The lit slot is marked by its accent bar, so its counts stay light on the dark panel.
+        gunToggle.selectedTextColour = UiTheme::Text;
+        gunToggle.textColour = UiTheme::TextDim;
+        *slots[std::size_t(i)] = engine::Ref<GunToggle>(gunToggle);
+        hud.gunToogles[std::size_t(i)] = engine::Ref<engine::Toggle>(toggle);
     }
     hud.gunToogles[0]->SetIsOnWithoutNotify(true);
+    for (auto& toggle : hud.gunToogles) {
+        toggle->SetGroup(&group);
+    }
 }
 
 /// The weapon in hand above the shoot button: its name, and the rounds loaded large beside the reserve.

@@ -1,4 +1,5 @@
 #include "ui/hud/HudMenu.h"
+#include "weapons/loadout/GunToggle.h"
 
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
@@ -9,7 +10,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "ui/effects/UIPostEffectController.h"
-#include "ui/hud/GunToggle.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/widgets/WaveTitle.h"
 #include "weapons/guns/Gun.h"
@@ -51,18 +51,6 @@ int HudMenu::RackIndexOfSlot(int slot) {
         }
     }
     return -1;
-}
-
-void HudMenu::OnSlotTurnedOn(int slot) {
-    auto* player = Player::Instance();
-    int index = RackIndexOfSlot(slot);
-    if (player != nullptr && player->weaponSelector && index >= 0 &&
-        index != player->weaponSelector->selectedIndex) {
-        player->weaponSelector->SelectWeapon(index);
-    }
-    if (auto* ui = BattleUiManager::Instance()) {
-        ui->HideSwitchGunTutorial();
-    }
 }
 
 void HudMenu::OnCreated() {
@@ -153,15 +141,14 @@ void HudMenu::UnlockAllButtons() {
     if (pauseButton) {
         pauseButton->interactable = true;
     }
-    // Each slot's own check decides: a locked or empty weapon stays unusable after a prompt.
+    // A slot bound to a weapon is usable only while its weapon is; an unbound one is usable.
     for (auto& toggle : gunToogles) {
         if (!toggle) {
             continue;
         }
+        toggle->interactable = true;
         if (auto* slot = toggle->gameObject().GetComponent<GunToggle>()) {
             slot->UpdateGunLock();
-        } else {
-            toggle->interactable = true;
         }
     }
 }
