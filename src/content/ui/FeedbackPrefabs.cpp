@@ -42,14 +42,6 @@ std::function<void()> Call(T& target, void (T::*method)()) {
     };
 }
 
-void LocalizeButton(AnimatedUIButton& button, const char* key) {
-    if (auto* label = button.transform().Find("Label")) {
-        if (auto* text = label->gameObject().GetComponent<engine::UiText>()) {
-            Localize(*text, key);
-        }
-    }
-}
-
 engine::RectTransform& RectOf(engine::Component& component) {
     return *component.gameObject().GetComponent<engine::RectTransform>();
 }
@@ -311,23 +303,23 @@ engine::GameObject& BuildGamePaused() {
     auto& menu = canvas.gameObject().AddComponent<GamePausedMenu>();
     auto& page = Rect("Paused", root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
     menu.pausedScreen = engine::Ref<engine::GameObject>(page.gameObject());
-    auto& border = Panel("Border", page.transform(), {{0.5f, 0.5f}, {0, 0}, {780, 540}}, UiTheme::Panel);
+    auto& border = Panel("Border", page.transform(), {{0.5f, 0.5f}, {0, 0}, {780, 620}}, UiTheme::Panel);
     menu.border = engine::Ref<engine::RectTransform>(RectOf(border));
     auto& top = border.transform();
     auto& paused =
         Label("Paused", top, {{0.5f, 1}, {0, -50}, {600, 60}}, "PAUSED", UiTheme::Heading, UiTheme::Accent);
     Localize(paused, "pause.title");
     auto& wave = Outlined(
-        Label("WaveName", top, {{0.5f, 1}, {0, -115}, {640, 70}}, "Day 1", UiTheme::Title, UiTheme::Text));
+        Label("WaveName", top, {{0.5f, 1}, {0, -122}, {600, 70}}, "Day 1", UiTheme::Title, UiTheme::Text));
     menu.waveNameText = engine::Ref<engine::UiText>(wave);
     auto& goldrush = Localize(wave, "common.wavename", true);
     goldrush.SetEnabled(false);
     menu._localizedWave = engine::Ref<LocalizationText>(goldrush);
-    auto& sense = Label("SensitivityLabel", top, {{0.5f, 0.5f}, {0, 78}, {600, 40}}, "LOOK SENSITIVITY",
+    auto& sense = Label("SensitivityLabel", top, {{0.5f, 1}, {0, -258}, {600, 36}}, "LOOK SENSITIVITY",
                         UiTheme::Body, UiTheme::TextDim);
     Localize(sense, "pause.sensitivity");
     menu.sensitivitySlider =
-        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 0.5f}, {0, 10}, {560, 36}}, 1, 10));
+        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 1}, {0, -306}, {560, 30}}, 1, 10));
     auto& resume = Button("Pause.Resume", top, {{0.5f, 0}, {0, 150}, {420, 100}, {0.5f, 0}}, UiTheme::Accent,
                           "play", "RESUME", Call(menu, &GamePausedMenu::OnResumeButtonClicked));
     LocalizeButton(resume, "pause.resume");
@@ -348,7 +340,7 @@ engine::GameObject& BuildGamePaused() {
     goldBinding.key = "Gold";
     goldBinding.text = engine::Ref<engine::UiText>(gold);
     auto& progress =
-        Label("Kills", top, {{0.5f, 1}, {0, -152}, {300, 30}}, "", UiTheme::Body, UiTheme::TextDim);
+        Label("Kills", top, {{0.5f, 1}, {0, -188}, {300, 32}}, "", UiTheme::Body, UiTheme::TextDim);
     auto& progressBinding = progress.gameObject().AddComponent<BindText>();
     progressBinding.Template = "{0} / {1}";
     progressBinding.Keys = {"ZombieKilledInWave", "ZombiesInWave"};

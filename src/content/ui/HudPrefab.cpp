@@ -50,14 +50,18 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
         avatar.raycastTarget = false;
         auto& counts = Rect("Bullets", slot.transform(), {{0.5f, 0}, {0, 10}, {96, 30}, {0.5f, 0}});
         auto& panel = counts.gameObject().AddComponent<engine::CanvasGroup>();
-        auto& loaded = Label("Loaded", counts.transform(), {{0, 0.5f}, {0, 0}, {44, 36}, {0, 0.5f}}, "0",
-                             UiTheme::Body, UiTheme::Text, true);
+        // The counts meet at the slash, whatever their widths: loaded to its left, reserve to its right.
+        auto& loaded = Label("Loaded", counts.transform(), {{0.5f, 0.5f}, {-6, 0}, {44, 30}, {1, 0.5f}}, "0",
+                             UiTheme::Body * 0.9f, UiTheme::Text, true);
+        loaded.alignH = engine::TextAlignH::Right;
         auto& slash = Label("Slash", counts.transform(), {{0.5f, 0.5f}, {0, 0}, {12, 30}}, "/",
                             UiTheme::Small, UiTheme::TextDim, true);
-        auto& reserve = Label("Reserve", counts.transform(), {{1, 0.5f}, {0, 0}, {44, 30}, {1, 0.5f}}, "0",
+        auto& reserve = Label("Reserve", counts.transform(), {{0.5f, 0.5f}, {6, 0}, {44, 30}, {0, 0.5f}}, "0",
                               UiTheme::Small, UiTheme::Text, true);
-        auto& infinity = Label("Infinity", counts.transform(), {{1, 0.5f}, {0, 0}, {44, 30}, {1, 0.5f}},
+        reserve.alignH = engine::TextAlignH::Left;
+        auto& infinity = Label("Infinity", counts.transform(), {{0.5f, 0.5f}, {6, 0}, {44, 30}, {0, 0.5f}},
                                "\u221E", UiTheme::Body, UiTheme::Text, true);
+        infinity.alignH = engine::TextAlignH::Left;
         auto& lock =
             Icon("Lock", slot.transform(), {{0.5f, 0.5f}, {0, 2}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
         auto& empty = Panel("Empty", slot.transform(), {{0.5f, 0.5f}, {0, 14}, {100, 30}}, UiTheme::Danger);

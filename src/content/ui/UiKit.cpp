@@ -17,6 +17,14 @@ Ultility::Localization::LocalizationText& Localize(engine::UiText& label, const 
     return localized;
 }
 
+void LocalizeButton(Grimhollow::AnimatedUIButton& button, const char* key) {
+    if (auto* label = button.transform().Find("Label")) {
+        if (auto* text = label->gameObject().GetComponent<engine::UiText>()) {
+            Localize(*text, key);
+        }
+    }
+}
+
 engine::RectTransform& Rect(const std::string& name, engine::Transform& parent, Place place) {
     auto& rect = engine::RectTransform::Create(name, parent);
     rect.anchorMin = rect.anchorMax = place.anchor;

@@ -38,6 +38,8 @@ engine::UiText& Label(const std::string& name, engine::Transform& parent, Place 
 /// text keeps its own place holders for the screen to fill.
 Ultility::Localization::LocalizationText& Localize(engine::UiText& label, const char* key,
                                                    bool dynamic = false);
+/// Binds a button's label to a text key.
+void LocalizeButton(Grimhollow::AnimatedUIButton& button, const char* key);
 engine::UiImage& Icon(const std::string& name, engine::Transform& parent, Place place, std::string_view icon,
                       glm::vec4 colour = glm::vec4(1));
 /// A themed button: a rounded panel in `colour` with an icon on the left, a label, or both; its object
