@@ -29,6 +29,7 @@ constexpr int MarksOrder = 5;
 constexpr int DamageLabels = 8;  ///< numbers falling at once; more costs a label each
 constexpr int ArrowsPerKind = 6; ///< zombie arrows; thrown objects get half as many per kind
 constexpr int GlyphCell = 48;    ///< pixels of one glyph of the damage sheet
+constexpr int GlyphWidth = 30;   ///< the part of a cell a glyph and its outline cover
 constexpr const char* SmallBossText = "Prefabs/UI/BossDamageTextSmall";
 constexpr const char* BigBossText = "Prefabs/UI/BossDamageTextBig";
 constexpr std::uint32_t RowColours[] = { ///< 0xAABBGGRR: row 0 plain white, row 1 the hit colour
@@ -90,8 +91,11 @@ const engine::SpriteSheet& GlyphSheet() {
                         Stamp(*made.image, quad, column * GlyphCell, row * GlyphCell);
                     }
                 }
-                made.sprites[std::to_string(row * columns + column)] = {column * GlyphCell, row * GlyphCell,
-                                                                        GlyphCell, GlyphCell};
+                // Each sprite is the glyph's own width, not the cell's, so the digits of a number sit
+                // together as in a word.
+                made.sprites[std::to_string(row * columns + column)] = {
+                    column * GlyphCell + (GlyphCell - GlyphWidth) / 2, row * GlyphCell, GlyphWidth,
+                    GlyphCell};
             }
         }
         made.image->MarkChanged();

@@ -156,8 +156,11 @@ void BuildActions(HudMenu& hud, engine::Transform& root) {
             ref->OnShootUp();
         }
     });
+    // A light rim round the button rather than a dark cover: the mask stays full while the weapon is
+    // ready, and a cover would make the one button that matters look disabled.
     auto& mask =
-        Icon("FiringMask", shoot.transform(), {{0.5f, 0.5f}, {0, 0}, {190, 190}}, "circle", {0, 0, 0, 0.35f});
+        Icon("FiringMask", shoot.transform(), {{0.5f, 0.5f}, {0, 0}, {190, 190}}, "ring", {1, 1, 1, 0.45f});
+    mask.raycastTarget = false;
     mask.type = engine::UiImage::Type::Filled;
     mask.fillMethod = engine::UiImage::FillMethod::Radial360;
     mask.fillAmount = 0;
