@@ -58,7 +58,7 @@ LuckyWheel& BuildBar(engine::Transform& parent) {
 }
 
 void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
-    auto& win = Rect("Win", border, {{0.5f, 0.5f}, {0, -30}, {900, 440}});
+    auto& win = Rect("Win", border, {{0.5f, 0.5f}, {0, -15}, {900, 440}});
     menu.win = engine::Ref<engine::GameObject>(win.gameObject());
     auto& reward = Rect("Reward", win.transform(), {{0.5f, 0.5f}, {0, 120}, {420, 80}});
     Icon("Coin", reward.transform(), {{0.5f, 0.5f}, {-110, 0}, {64, 64}}, "coin");
@@ -89,7 +89,7 @@ void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
 }
 
 void BuildLose(BattleResultMenu& menu, engine::Transform& border) {
-    auto& lose = Rect("Lose", border, {{0.5f, 0.5f}, {0, -30}, {900, 440}});
+    auto& lose = Rect("Lose", border, {{0.5f, 0.5f}, {0, -15}, {900, 440}});
     menu.lose = engine::Ref<engine::GameObject>(lose.gameObject());
     Localize(Label("Fallen", lose.transform(), {{0.5f, 0.5f}, {0, 120}, {800, 80}}, "THE POST HAS FALLEN",
                    UiTheme::Heading, UiTheme::Lose, true),
@@ -137,7 +137,7 @@ engine::GameObject& BuildBattleResult() {
     auto& canvas = engine::Canvas::Create("CanvasBattleResult", ResultOrder);
     auto& root = canvas.transform();
     auto& menu = canvas.gameObject().AddComponent<BattleResultMenu>();
-    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {960, 580}}, UiTheme::Panel);
+    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {960, 520}}, UiTheme::Panel);
     menu.border =
         engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
     auto& top = border.transform();
