@@ -15,6 +15,12 @@ bool FiresRounds(const Gun& gun) {
     return gun._weaponType != WeaponType::Melee;
 }
 
+/// The weapon at the rack's selected index; none while the index is out of the rack.
+Gun* InHand(const WeaponSelector& rack) {
+    auto at = std::size_t(rack.selectedIndex);
+    return rack.selectedIndex >= 0 && at < rack.guns.size() ? rack.guns[at].Get() : nullptr;
+}
+
 void SetShown(const engine::Ref<engine::UiText>& text, bool shown) {
     if (text && text->gameObject().ActiveSelf() != shown) {
         text->gameObject().SetActive(shown);
@@ -32,12 +38,12 @@ void BulletDisplayer::OnStart() {
 }
 
 void BulletDisplayer::OnUpdate() {
-    if (!weaponSelector || weaponSelector->guns.empty()) {
+    if (!weaponSelector) {
         return;
     }
     // Polled rather than subscribed: the weapon in hand changes with every switch, and only a change of
     // weapon or count is written.
-    if (&weaponSelector->CurrentGun() != gun_.Get()) {
+    if (InHand(*weaponSelector) != gun_.Get()) {
         UpdateWeaponData();
     } else if (gun_ && (gun_->bulletValue != loaded_ || gun_->RemainingAmmo() != reserve_)) {
         UpdateBulletText();
@@ -45,10 +51,11 @@ void BulletDisplayer::OnUpdate() {
 }
 
 void BulletDisplayer::UpdateWeaponData() {
-    if (!weaponSelector || weaponSelector->guns.empty()) {
+    Gun* gun = weaponSelector ? InHand(*weaponSelector) : nullptr;
+    if (gun == nullptr) {
         return;
     }
-    gun_ = engine::Ref<Gun>(weaponSelector->CurrentGun());
+    gun_ = engine::Ref<Gun>(gun);
     if (gunNameText) {
         gunNameText->SetText(gun_->spec ? gun_->spec->gunName : "");
     }
