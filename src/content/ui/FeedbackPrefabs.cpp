@@ -228,14 +228,14 @@ engine::GameObject& BuildSettings() {
     auto& canvas = engine::Canvas::Create("CanvasSettings", PopupOrder);
     auto& root = canvas.transform();
     auto& menu = canvas.gameObject().AddComponent<SettingsMenu>();
-    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 20}, {820, 520}}, UiTheme::Panel);
+    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {820, 480}}, UiTheme::Panel);
     menu.border = engine::Ref<engine::RectTransform>(RectOf(border));
     auto& top = border.transform();
     auto& title = Label("Title", top, {{0.5f, 1}, {0, -56}, {560, 70}}, "SETTINGS", UiTheme::Title,
                         UiTheme::Text, true);
     Localize(title, "settings.title");
     CloseButton("Settings.Close", top, Call(menu, &SettingsMenu::Close));
-    auto& language = Rect("Language", top, {{0.5f, 0.5f}, {0, 130}, {700, 80}});
+    auto& language = Rect("Language", top, {{0.5f, 0.5f}, {0, 100}, {700, 80}});
     auto& name = Label("Label", language.transform(), {{0, 0.5f}, {0, 0}, {220, 60}, {0, 0.5f}}, "LANGUAGE",
                        UiTheme::Body, UiTheme::TextDim);
     name.alignH = engine::TextAlignH::Left;
@@ -250,15 +250,15 @@ engine::GameObject& BuildSettings() {
     auto& right = Button("Settings.LangRight", language.transform(), {{1, 0.5f}, {0, 0}, {72, 72}, {1, 0.5f}},
                          UiTheme::Secondary, "right", "");
     menu._btnLangRight = engine::Ref<engine::Button>(right);
-    auto& look = Rect("Sensitivity", top, {{0.5f, 0.5f}, {0, 45}, {700, 80}});
+    auto& look = Rect("Sensitivity", top, {{0.5f, 0.5f}, {0, 15}, {700, 80}});
     auto& lookName = Label("Label", look.transform(), {{0, 0.5f}, {0, 0}, {320, 60}, {0, 0.5f}},
                            "LOOK SENSITIVITY", UiTheme::Body, UiTheme::TextDim);
     lookName.alignH = engine::TextAlignH::Left;
     Localize(lookName, "pause.sensitivity");
     menu.sensitivitySlider = engine::Ref<engine::Slider>(
         BuildSlider(look.transform(), {{0, 0.5f}, {340, 0}, {340, 22}, {0, 0.5f}}, 1, 10));
-    AudioRow(top, -40, "settings.music", "MUSIC", "Music", ToggleAudio::AudioType::Music);
-    AudioRow(top, -140, "settings.sound", "SOUND", "Sound", ToggleAudio::AudioType::SFX);
+    AudioRow(top, -70, "settings.music", "MUSIC", "Music", ToggleAudio::AudioType::Music);
+    AudioRow(top, -160, "settings.sound", "SOUND", "Sound", ToggleAudio::AudioType::SFX);
     canvas.gameObject().SetActive(false);
     return canvas.gameObject();
 }
