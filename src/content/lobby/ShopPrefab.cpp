@@ -241,6 +241,9 @@ engine::GameObject& BuildWeaponShop() {
     shop.playButton =
         RefOf(Button("Shop.Play", border.transform(), {{1, 0}, {-150, 70}, {240, 110}}, UiTheme::Accent,
                      "lobby/play", Text("common.play"), Call(shop, &WeaponShopMenu::OnPlayButtonClicked)));
+    // The special shop's bags and the removal of ads, below the gun cards.
+    Button("Shop.Special", border.transform(), {{0, 0}, {170, 70}, {290, 84}}, UiTheme::Gold, "lobby/gold",
+           Text("iapshop.title"), Call(shop, &WeaponShopMenu::OnSpecialButtonClicked));
     Localize(canvas.gameObject());
     return canvas.gameObject();
 }

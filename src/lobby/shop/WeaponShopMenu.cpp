@@ -164,7 +164,11 @@ engine::Routine WeaponShopMenu::GotoBattle() {
     }
 }
 
-void WeaponShopMenu::OnSpecialButtonClicked() {}
+void WeaponShopMenu::OnSpecialButtonClicked() {
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->ShowIAPShop();
+    }
+}
 
 void WeaponShopMenu::OnButtonEnergyClick() {
     if (auto* ui = BattleUiManager::Instance()) {
