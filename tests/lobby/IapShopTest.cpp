@@ -1,6 +1,8 @@
 #include "LobbyFixture.h"
 
 #include "data/tables/BattleWaveConfig.h"
+#include "data/texts/Localization.h"
+#include "engine/assets/Resources.h"
 #include "engine/widgets/UiText.h"
 #include "lobby/store/GoldBag.h"
 #include "lobby/store/IAPShopMenu.h"
@@ -14,6 +16,9 @@ class IapShopTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
+        engine::Resources::SetSearchPath({GRIM_SOURCE_DIR "/assets"});
+        Ultility::Localization::Localization::Instance().LocalizationLanguage(
+            Language::ELocalizationLanguage::en);
         auto waves = std::make_shared<Tolvane::BattleWaveConfig>();
         for (int base : {500, 1500}) {
             Tolvane::BattleWaveConfigData row;

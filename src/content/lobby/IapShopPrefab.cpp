@@ -38,7 +38,7 @@ void BagCard(IAPShopMenu& shop, engine::Transform& panel, int index) {
     engine::Ref<IAPShopMenu> menu(shop);
     engine::Ref<GoldBag> ref(bag);
     Button("IapShop.Bag" + std::to_string(index), card, {{0.5f, 0}, {0, 50}, {CardWidth - 40, 64}},
-           UiTheme::Accent, "", Text("iapshop.get"), [menu, ref] {
+           UiTheme::Accent, "", Text("common.free"), [menu, ref] {
                if (menu && ref) {
                    menu->OnGoldBagClicked(*ref);
                }
@@ -54,7 +54,7 @@ void NoAdsCard(IAPShopMenu& shop, engine::Transform& panel) {
            "+" + Tolvane::ProjectUtils::MoneyToString(IAPShopMenu::NoAdsGold), UiTheme::Gold);
     engine::Ref<IAPShopMenu> menu(shop);
     auto& take = Button("IapShop.NoAds", card, {{0.5f, 0}, {0, 50}, {CardWidth - 40, 64}}, UiTheme::Accent,
-                        "", Text("iapshop.get"), [menu] {
+                        "", Text("common.free"), [menu] {
                             if (menu) {
                                 menu->ApplyPurchasedPack(IAPShopMenu::NoAdsProductId());
                             }

@@ -78,7 +78,7 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     p.gunNameText = RefOf(
         Label("GunName", panel, {{0.5f, 1}, {-30, -36}, {340, 48}}, "", UiTheme::Heading, UiTheme::Text));
     p.gunLevelText =
-        RefOf(Label("Level", panel, {{1, 1}, {-44, -36}, {76, 34}}, "LV 1", UiTheme::Body, UiTheme::Gold));
+        RefOf(Label("Level", panel, {{1, 1}, {-44, -36}, {76, 34}}, "", UiTheme::Body, UiTheme::Gold));
     p.damage = StatRow(panel, -92, "gunstore.damage", p.damageText);
     p.fireRate = StatRow(panel, -144, "gunstore.firerate", p.fireRateText);
     p.clipSize = StatRow(panel, -196, "gunstore.clipsize", p.clipSizeText);

@@ -2,9 +2,7 @@
 
 #include "data/UserData.h"
 #include "data/tables/BattleWaveConfig.h"
-#include "data/texts/Localization.h"
-
-#include <fmt/format.h>
+#include "lobby/LobbyText.h"
 
 namespace Grimhollow {
 
@@ -27,10 +25,7 @@ void GoldBag::OnEnabled() {
     if (!descriptionText || currentWaveConfig() == nullptr) {
         return;
     }
-    const auto& texts = Ultility::Localization::Localization::Instance().DictLocalizationData();
-    auto found = texts.find("iapshop.goldbag");
-    std::string pattern = found != texts.end() ? found->second : "Receive {0}K gold";
-    descriptionText->SetText(fmt::format(fmt::runtime(pattern), GoldInThousand()));
+    descriptionText->SetText(LobbyText("iapshop.goldbag", GoldInThousand()));
 }
 
 } // namespace Grimhollow
