@@ -129,7 +129,6 @@ void Cover(StreetBuilders& b, const RegionPalette& p) {
     Crate(b, p, {-2.0f, 0, -0.8f}, 0.8f, 10);
     Crate(b, p, {-2.05f, 0.8f, -0.8f}, 0.6f, 35);
     Barrel(b, p, {2.2f, 0, -0.6f});
-    Barrel(b, p, {2.7f, 0, -1.2f});
 }
 
 void Lanes(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
@@ -188,7 +187,6 @@ void Pavement(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
     Tree(b, p, {-RoadHalf - 1.6f, Curb, 27}, 6.5f, 3);
     Tree(b, p, {RoadHalf + 1.6f, Curb, 3}, 6.0f, 5);
     Tree(b, p, {RoadHalf + 1.6f, Curb, 50}, 7.0f, 8);
-    Barrel(b, p, {-6.4f, Curb, 40});
     Crate(b, p, {6.6f, Curb, 26}, 0.9f, 12);
     Debris(b, p, {-4.5f, 0, 3}, {4.5f, 0, 55}, 45, 17);
     Debris(b, p, {-8, Curb, 0}, {-5.5f, Curb, 55}, 24, 19);
@@ -207,6 +205,9 @@ void Spawns(StreetLayout& l) {
     l.bossPoints = {{0, 0, 24.5f}, {-4, 0, 22}, {4.5f, 0, 19}};
     // A half-ruined wall on the right pavement, in plain view of the post: it sheds bricks under fire.
     l.breakables = {{{7.4f, Curb, 10.5f}, 0, 3.0f, 2.1f, 0}};
+    // Beside the lanes where the packs funnel: at the alley mouths, by the wrecks, against the bus.
+    l.barrels = {{-7.0f, Curb, 16.0f}, {6.9f, Curb, 21.0f}, {-4.3f, 0, 12.2f}, {4.5f, 0, 15.6f},
+                 {-2.2f, 0, 18.6f},    {3.9f, 0, 8.8f},     {-6.4f, Curb, 40}};
 }
 
 // The goldrush: everyone crosses the street in front of the post and leaves down the other alley, deep
