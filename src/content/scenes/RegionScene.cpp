@@ -3,6 +3,7 @@
 #include "battle/environment/PlayerPost.h"
 #include "battle/spawn/SpawnPointCollection.h"
 #include "battle/spawn/SpawnPointControl.h"
+#include "content/scenes/PlaceLayout.h"
 #include "content/scenes/SceneBarrels.h"
 #include "content/scenes/StreetLayout.h"
 #include "content/scenes/StreetProps.h"
@@ -148,7 +149,8 @@ void BuildRegionScene(const RegionPalette& palette, bool night) {
     ApplyLook(palette, night);
     StreetBuilders builders;
     builders.night = night;
-    StreetLayout layout = LayOutStreet(builders, palette);
+    StreetLayout layout = palette.kind == RegionPalette::Kind::Street ? LayOutStreet(builders, palette)
+                                                                      : LayOutPlace(builders, palette);
 
     SceneMeshBuilder::Bake bake;
     bake.towardLight = -(LightRotation(night) * glm::vec3(0, 0, 1));
