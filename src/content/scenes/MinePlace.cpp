@@ -33,8 +33,7 @@ void Workings(StreetBuilders& b, const RegionPalette& p) {
         b.lit.Box(at + glm::vec3(0, 0.3f, 0), {3.0f, 0.6f, 0.5f}, p.wood, yaw, true);
         b.lit.Box(at + glm::vec3(0, 0.75f, 0), {3.0f, 0.3f, 0.35f}, Shade(p.wood, 0.8f), yaw + 3, false);
     };
-    timber({0, 0, 1.6f}, 0);
-    b.lit.Box({0, 1.0f, 1.6f}, {3.4f, 0.3f, 0.3f}, Shade(p.wood, 0.7f), -4, false);
+    SandbagWall(b, p, {0, 0, 1.6f}, 3.6f, 3, 0);
     MineCart(b, p, {-3.2f, 0, 2.2f}, -25, true);
     MineCart(b, p, {3.2f, 0, 2.2f}, 25, false);
     timber({-3.4f, 0, 6.7f}, 0);

@@ -274,7 +274,7 @@ void DeadTree(StreetBuilders& b, const RegionPalette& p, glm::vec3 position, flo
 
 void Rock(StreetBuilders& b, const RegionPalette& p, glm::vec3 position, float size, unsigned seed) {
     engine::Random r(seed);
-    glm::vec4 stone = Shade(p.concrete, r.Range(0.75f, 1.0f));
+    glm::vec4 stone = Shade(Mix(p.concrete, p.walls[3], 0.6f), r.Range(0.75f, 1.0f));
     int sides = r.Range(5, 8);
     b.lit.Frustum(position - glm::vec3(0, 0.1f, 0), size * 0.6f, size * 0.5f, size * 0.5f, sides, stone);
     b.lit.Frustum(position + glm::vec3(0, size * 0.4f, 0), size * 0.5f, size * 0.15f, size * 0.45f, sides,
