@@ -164,6 +164,21 @@ TEST_P(EnvironmentSceneTest, DrawsFromThePost) {
         EXPECT_TRUE(renderer.SaveFrame(file.string()));
         RecordProperty("drawCalls", renderer.LastFrame().drawCalls);
     }
+    // A barrel going up in front of the post, a fifth of a second in.
+    auto barrels = engine::World::Get().FindObjectsOfType<Grimhollow::ExplosiveBarrel>();
+    ASSERT_FALSE(barrels.empty());
+    Grimhollow::ExplosiveBarrel& barrel = *barrels.front();
+    glm::vec3 at = barrel.transform().Position();
+    eye.transform().SetPosition(post->transform().Position() + glm::vec3(0, PlayerPost::EyeHeight, 0));
+    eye.transform().LookAt(at + glm::vec3(0, 1.2f, 0));
+    barrel.Explode();
+    for (int frame = 0; frame < 12; ++frame) {
+        engine::World::Get().Step((3.0 + frame) / 60.0); // on from the pictures above
+    }
+    gl.Bind();
+    renderer.DrawFrame(Width, Height);
+    EXPECT_TRUE(
+        renderer.SaveFrame((folder / ("scene" + std::to_string(GetParam()) + "_blast.png")).string()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, EnvironmentSceneTest, ::testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11));
