@@ -129,6 +129,7 @@ void Cover(StreetBuilders& b, const RegionPalette& p) {
     Crate(b, p, {-2.0f, 0, -0.8f}, 0.8f, 10);
     Crate(b, p, {-2.05f, 0.8f, -0.8f}, 0.6f, 35);
     Barrel(b, p, {2.2f, 0, -0.6f});
+    Barrel(b, p, {2.7f, 0, -1.2f}); // with the crates, it closes the way round behind the post
 }
 
 void Lanes(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
@@ -200,7 +201,7 @@ void Spawns(StreetLayout& l) {
                 {"Spawn_AlleyRight", {12.5f, 0, 17.4f}, -90, {1.5f, 1.2f, 3.5f}},
                 {"Spawn_BehindBus", {1.0f, 0, 23.8f}, 180, {5.0f, 1.2f, 1.2f}},
                 {"Spawn_Drain", {-1.2f, 0, 16.5f}, 180, {0.4f, 0.2f, 0.4f}},
-                {"Spawn_BusRight", {4.4f, 0, 24.2f}, 180, {1.0f, 1.2f, 1.0f}},
+                {"Spawn_AlleyRightBack", {14.5f, 0, 16.2f}, -90, {1.0f, 1.2f, 1.0f}},
                 {"Spawn_AlleyLeftBack", {-14.5f, 0, 17.8f}, 90, {1.0f, 1.2f, 1.0f}}};
     // A half-ruined wall on the right pavement, in plain view of the post: it sheds bricks under fire.
     l.breakables = {{{7.4f, Curb, 10.5f}, 0, 3.0f, 2.1f, 0}};
