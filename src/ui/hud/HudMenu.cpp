@@ -1,9 +1,11 @@
 #include "ui/hud/HudMenu.h"
 #include "weapons/loadout/GunToggle.h"
+#include "weapons/player/Player.h"
 
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
+#include "data/weapons/GunList.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -40,6 +42,10 @@ void HudMenu::ShowWaveDay() {
     QuestDataTransfer day;
     day.dayBattle = UserData::CurrentWave().Value() + 1;
     QuestManager::Raise(QuestKeyName::GoToDay, day);
+    // Each wave counts its own switches for the test bot's log.
+    if (Player* player = Player::Instance(); player != nullptr && player->gunList) {
+        player->gunList->ResetAmountChangedGunForBot();
+    }
     for (auto* object : {shootButton ? &shootButton->gameObject() : nullptr,
                          firingButtonMask ? &firingButtonMask->gameObject() : nullptr,
                          reloadButton ? &reloadButton->gameObject() : nullptr}) {
