@@ -1,5 +1,6 @@
 #include "BenchScenarios.h"
 
+#include "BattleScenarios.h"
 #include "StartScenario.h"
 
 #include <charconv>
@@ -26,12 +27,18 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         } else if (flag == "--frames" && value != nullptr && ParseInt(value, options.frames) &&
                    options.frames > 0) {
             ++i;
+        } else if (flag == "--seed" && value != nullptr && ParseInt(value, options.seed)) {
+            ++i;
+        } else if (flag == "--shot" && value != nullptr) {
+            options.shot = value;
+            ++i;
         } else if (flag == "--quality" && value != nullptr &&
                    (std::string(value) == "low" || std::string(value) == "high")) {
             options.quality = value;
             ++i;
         } else {
-            error = "bad option " + flag + " (--zombies N, --quality low|high, --frames N)";
+            error = "bad option " + flag +
+                    " (--zombies N, --quality low|high, --frames N, --seed N, --shot FILE)";
             return false;
         }
     }
@@ -40,6 +47,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
 
 Scenario FindScenario(const std::string& name) {
     static const std::map<std::string, Scenario> scenarios = {
+        {"simulate", RunSimulate},
+        {"draw", RunDraw},
         {"start", RunStart},
     };
     auto found = scenarios.find(name);

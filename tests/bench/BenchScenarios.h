@@ -8,7 +8,9 @@ namespace bench {
 struct Options {
     int zombies = 30;
     std::string quality = "low";
-    int frames = 600;
+    int frames = 600; ///< measured ones, after the warm-up
+    int seed = 1;
+    std::string shot; ///< draw: a PNG of the last frame, to look at what was measured
 };
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);

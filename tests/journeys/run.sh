@@ -1,13 +1,11 @@
 #!/usr/bin/env bash
 # Runs one journey script on a fresh data folder: run.sh RUNNER SCRIPT [runner flags...]
-#
-# A line `restart [runner flags...]` ends the game there, quitting normally, and boots it again on the
-# same data folder, with those flags added for the rest of the script: what a player finds after
-# closing and reopening the game. A script that opens with `restart FLAGS` boots with them from the
-# start. Paths in flags are relative to the script's folder. A failure names the part and its line.
-#
-# A script whose first line is `# replay` is played twice, each time on a fresh data folder, and both
-# runs must print the very same lines: one binary, one seed and one script give one result.
+# "#! launch FLAGS" adds runner flags to every launch (paths relative to the script's folder). A line
+# "#! restart [FLAGS]" ends one launch of the game and starts the next on the same data folder, with that
+# line's own flags too (a later --clock, say); one before any command gives the first launch its flags.
+# A script with a line "#! replay" is played twice, each time on a fresh data folder, and both runs must
+# print the very same lines: one binary, one seed and one script give one result. The runner reads all
+# of these as comments.
 set -euo pipefail
 runner=$(realpath "$1")
 script=$(realpath "$2")
@@ -15,38 +13,36 @@ shift 2
 cd "$(dirname "$script")"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-awk -v dir="$work" '
-    BEGIN { n = 1; out = dir "/1.journey"; printf "" > out; printf "" > (dir "/1.flags") }
-    $1 == "restart" {
-        n++; out = dir "/" n ".journey"; printf "" > out
-        $1 = ""; print > (dir "/" n ".flags"); next
-    }
-    { print > out }
-' "$script"
-count=$(find "$work" -name '*.journey' | wc -l)
 
-# Plays every part in turn on one fresh data folder.
+# Plays every launch of the script in turn on one fresh data folder.
 play() {
-    local data
+    local data common=("$@") flags=() part=0 lines=0 line
     data=$(mktemp -d -p "$work")
-    local extra=() more=()
-    for ((part = 1; part <= count; part++)); do
-        read -r -a more <"$work/$part.flags" || true
-        extra+=("${more[@]}")
-        # A part of only comments (before an opening restart) boots nothing.
-        if ! grep -qv '^[[:space:]]*\(#.*\)\?$' "$work/$part.journey"; then
-            continue
+    : > "$data/part0.journey"
+    launch() { "$runner" --data-dir "$data" "${common[@]}" "${flags[@]}" "$data/part$part.journey"; }
+    while IFS= read -r line || [[ -n $line ]]; do
+        lines=$((lines + 1))
+        if [[ $line == "#! launch"* ]]; then
+            read -r -a more <<< "${line#"#! launch"}"
+            common+=("${more[@]}")
+        elif [[ $line == "#! restart"* ]]; then
+            # A restart before the first command only gives the first launch its flags.
+            if grep -qv '^\s*\(#\|$\)' "$data/part$part.journey"; then
+                launch || { echo "in launch $((part + 1)) of $script" >&2; return 1; }
+            fi
+            part=$((part + 1))
+            read -r -a flags <<< "${line#"#! restart"}"
+            # Blank lines in place of the earlier launches' keep a failure's line number the script's own.
+            for ((i = 1; i < lines; i++)); do echo; done > "$data/part$part.journey"
         fi
-        if ! "$runner" --data-dir "$data" "$@" "${extra[@]}" "$work/$part.journey"; then
-            echo "journey $script failed in part $part of $count" >&2
-            return 1
-        fi
-    done
+        printf '%s\n' "$line" >> "$data/part$part.journey"
+    done < "$script"
+    launch || { echo "in launch $((part + 1)) of $script" >&2; return 1; }
 }
 
-if [[ $(head -n 1 "$script") == "# replay" ]]; then
-    play "$@" >"$work/first.out"
-    play "$@" >"$work/second.out"
+if grep -q '^#! replay' "$script"; then
+    play "$@" > "$work/first.out"
+    play "$@" > "$work/second.out"
     if ! diff "$work/first.out" "$work/second.out" >&2; then
         echo "journey $script printed something else the second time" >&2
         exit 1

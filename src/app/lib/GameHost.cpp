@@ -12,6 +12,7 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/app/AppSettings.h"
+#include "lobby/menu/DebugControl.h"
 #include "sdk/SdkEnvironment.h"
 #include "sdk/ads/IAdsSdk.h"
 
@@ -34,6 +35,7 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
                const std::string& assetsOverlay) {
     launch_ = launch;
     settings_ = settings;
+    Grimhollow::DebugControl::activatedAtLaunch = launch.debugConsole;
     dataFolder_ = launch.dataDir.empty() ? DefaultDataFolder() : launch.dataDir;
     if (auto error = PrepareDataFolder(dataFolder_)) {
         return error;

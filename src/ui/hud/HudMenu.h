@@ -41,6 +41,8 @@ public:
     void OnShootDown();
     void OnShootUp();
     void OnReloadClicked();
+    /// The rack index of the weapon equipped in `slot`; -1 when the rack holds none.
+    static int RackIndexOfSlot(int slot);
     /// Keeps the weak-spot marker over `position` (world) every frame until HideBossTargetGroup.
     void ShowBossTargetGroup(glm::vec3 position);
     void HideBossTargetGroup();
