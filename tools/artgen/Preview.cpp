@@ -1,4 +1,5 @@
 #include "Preview.hpp"
+#include "FpWeapon.hpp"
 #include "Png.hpp"
 #include <algorithm>
 #include <cstdio>
@@ -181,8 +182,8 @@ void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
     float extent = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}) * 0.56f / zoom;
     float scale = std::min(w, h) * 0.5f / extent;
     const glm::vec3 light = glm::normalize(glm::vec3(0.4f, 0.8f, 0.6f));
-    // The game's camera: 60 degrees from the bottom of the picture to the top.
-    const float focal = h * 0.5f / std::tan(glm::radians(30.0f));
+    // The game's weapon camera, from the bottom of the picture to the top.
+    const float focal = h * 0.5f / std::tan(glm::radians(kWeaponFieldOfView * 0.5f));
     // Zoomed, the eye looks at the middle of the framed part instead of straight ahead.
     glm::vec3 mid = (lo + hi) * 0.5f;
     glm::vec2 aim = zoom > 1.0f && mid.z > 0.05f ? glm::vec2(mid.x, mid.y) / mid.z : glm::vec2(0.0f);
@@ -242,6 +243,34 @@ void Crosshair(Image& img, int cx, int cy) {
             uint8_t* p = &img.rgba[(size_t(y) * size_t(img.width) + size_t(x)) * 4];
             p[0] = p[1] = p[2] = 255;
         }
+}
+
+/// Outlines where the battle's buttons and the crosshair's clear space are, in a 16:9 view.
+void HudBoxes(Image& img, int oy, int w, int h) {
+    const float focal = h * 0.5f / std::tan(glm::radians(kWeaponFieldOfView * 0.5f));
+    auto line = [&](float x0, float y0, float x1, float y1) {
+        int steps = int(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0))) + 1;
+        for (int i = 0; i <= steps; ++i) {
+            int x = int(x0 + (x1 - x0) * float(i) / float(steps)),
+                y = int(y0 + (y1 - y0) * float(i) / float(steps));
+            if (x < 0 || x >= w || y < 0 || y >= h)
+                continue;
+            uint8_t* p = &img.rgba[(size_t(oy + y) * size_t(img.width) + size_t(x)) * 4];
+            p[0] = 255;
+            p[1] = 140;
+            p[2] = 20;
+        }
+    };
+    std::vector<ScreenBox> boxes(std::begin(kHudBoxes), std::end(kHudBoxes));
+    boxes.push_back(kCrosshairBox);
+    for (const ScreenBox& b : boxes) {
+        float x0 = w * 0.5f + b.u0 * focal, x1 = w * 0.5f + b.u1 * focal;
+        float y0 = h * 0.5f - b.v1 * focal, y1 = h * 0.5f - b.v0 * focal;
+        line(x0, y0, x1, y0);
+        line(x0, y1, x1, y1);
+        line(x0, y0, x0, y1);
+        line(x1, y0, x1, y1);
+    }
 }
 
 } // namespace
@@ -321,8 +350,10 @@ bool RenderPreview(const std::string& out, const std::string& path, std::vector<
         for (int v = 0; v < views; ++v)
             Raster(img, depth, v * cellW, int(row) * cellH, cellW, cellH, frames[row], yaws[v], lo, hi,
                    firstPerson && v == 0, zoom);
-        if (screen)
+        if (screen) {
+            HudBoxes(img, int(row) * cellH, cellW, cellH);
             Crosshair(img, cellW / 2, int(row) * cellH + cellH / 2);
+        }
     }
     std::vector<uint8_t> png = EncodePng(img);
     std::ofstream(out, std::ios::binary)
