@@ -232,6 +232,7 @@ void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
                 img.rgba[i * 4] = uint8_t(c.r);
                 img.rgba[i * 4 + 1] = uint8_t(c.g);
                 img.rgba[i * 4 + 2] = uint8_t(c.b);
+                img.rgba[i * 4 + 3] = 255;
             }
     }
 }
@@ -274,6 +275,48 @@ void HudBoxes(Image& img, int oy, int w, int h) {
 }
 
 } // namespace
+
+/// A pale rim round the drawn shape, `width` pixels: a dark gun still reads on a dark card.
+void Outline(Image& img, int width) {
+    std::vector<uint8_t> alpha(img.rgba.size() / 4);
+    for (size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = img.rgba[i * 4 + 3];
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            size_t i = size_t(y) * size_t(img.width) + size_t(x);
+            bool near = false;
+            for (int dy = -width; dy <= width && !near; ++dy)
+                for (int dx = -width; dx <= width && !near; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < img.width && ny < img.height &&
+                           alpha[size_t(ny) * size_t(img.width) + size_t(nx)] != 0;
+                }
+            if (alpha[i] == 0 && near)
+                for (int c = 0; c < 4; ++c)
+                    img.rgba[i * 4 + size_t(c)] = c < 3 ? 225 : 235;
+        }
+}
+
+std::vector<uint8_t> WeaponPicture(const std::vector<uint8_t>& glb, int size) {
+    tinygltf::TinyGLTF loader;
+    tinygltf::Model m;
+    std::string err, warn;
+    Image img{size, size, std::vector<uint8_t>(size_t(size) * size_t(size) * 4, 0)};
+    if (loader.LoadBinaryFromMemory(&m, &err, &warn, glb.data(), unsigned(glb.size()))) {
+        std::vector<Tri> tris = Pose(m, "", 0.0f);
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const Tri& tri : tris)
+            for (const auto& p : tri.p) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+        std::vector<float> depth(img.rgba.size() / 4, -1e30f);
+        // Side on, the muzzle to the right, a little from above: the outline a player knows it by.
+        Raster(img, depth, 0, 0, size, size, tris, -90.0f, lo, hi, false, 1.0f);
+        Outline(img, 2);
+    }
+    return EncodePng(img);
+}
 
 bool RenderPreview(const std::string& out, const std::string& path, std::vector<PreviewFrame> rows,
                    bool firstPerson, bool sheet, bool portrait, float zoom, bool screen) {
