@@ -1,5 +1,8 @@
 #include "BattleReading.h"
 
+#include "battle/boss/BossObject.h"
+#include "battle/boss/BossWeakness.h"
+#include "battle/explosives/ExplosiveBarrel.h"
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieHealth.h"
 #include "data/weapons/GunSpec.h"
@@ -48,9 +51,9 @@ void ReadPlayer(const Grimhollow::Player& player, BattleReading& reading) {
     }
 }
 
-/// Whether the first solid thing on the line from the view to `aim` belongs to `zombie`: a player does
-/// not spend rounds on a body behind a wall or a car.
-bool InSight(const engine::Camera* camera, const Grimhollow::Zombie& zombie, glm::vec3 aim) {
+/// Whether the line from the view to `aim` is clear of scenery: a player does not spend rounds on a
+/// body behind a wall or a car.
+bool InSight(const engine::Camera* camera, glm::vec3 aim) {
     if (camera == nullptr) {
         return true;
     }
@@ -63,8 +66,15 @@ bool InSight(const engine::Camera* camera, const Grimhollow::Zombie& zombie, glm
                                   engine::QueryTriggerInteraction::Ignore)) {
         return true;
     }
-    return hit.collider != nullptr &&
-           hit.collider->gameObject().GetComponentInParent<Grimhollow::Zombie>() == &zombie;
+    if (hit.collider == nullptr) {
+        return true;
+    }
+    // A round into another zombie, a boss's thrown object or weak spot, or a barrel is not wasted.
+    engine::GameObject& first = hit.collider->gameObject();
+    return first.GetComponentInParent<Grimhollow::Zombie>() != nullptr ||
+           first.GetComponentInParent<Grimhollow::BossObject>() != nullptr ||
+           first.GetComponentInParent<Grimhollow::BossWeakness>() != nullptr ||
+           first.GetComponentInParent<Grimhollow::ExplosiveBarrel>() != nullptr;
 }
 
 void ReadZombies(BattleReading& reading) {
@@ -76,9 +86,9 @@ void ReadZombies(BattleReading& reading) {
         glm::vec3 position = zombie->transform().Position();
         // A zombie without a body bone is aimed at about a metre up, where its chest would be.
         glm::vec3 aim = zombie->body ? zombie->body->Position() : position + glm::vec3(0, 1, 0);
-        bool seen = InSight(reading.camera, *zombie, aim);
+        bool seen = InSight(reading.camera, aim);
         // Close to the post its body is behind the cover: a player aims at the head above it.
-        if (!seen && zombie->head && InSight(reading.camera, *zombie, zombie->head->Position())) {
+        if (!seen && zombie->head && InSight(reading.camera, zombie->head->Position())) {
             aim = zombie->head->Position();
             seen = true;
         }
