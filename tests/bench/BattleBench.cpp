@@ -174,6 +174,7 @@ bool BattleBench::Fight(FrameMeter& meter, std::string& error) {
             CountShot();
         }
     };
+    meter.WatchHitches();
     runner::Fighter fighter(step, 1.0 / Fps);
     double mostCrowdSeconds = EntrySeconds * 4.0 * options_.zombies; // whatever the formation
     double seconds = mostCrowdSeconds + double(SettleFrames + options_.frames) / Fps;

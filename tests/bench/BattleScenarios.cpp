@@ -22,7 +22,11 @@ constexpr int Width = 1280, Height = 720;
 
 /// The figures every battle run shares.
 nlohmann::json Figures(const FrameMeter::Summary& summary) {
-    return {{"medianMs", summary.medianMs}, {"p99Ms", summary.p99Ms}, {"frames", summary.frames}};
+    return {{"medianMs", summary.medianMs},
+            {"p99Ms", summary.p99Ms},
+            {"cpuMs", summary.cpuMs},
+            {"worstMs", summary.worstMs},
+            {"frames", summary.frames}};
 }
 
 } // namespace
