@@ -15,9 +15,9 @@ namespace {
 /// Frames a run may record; reserved up front so that recording allocates nothing inside a frame.
 constexpr std::size_t MostFrames = 100000;
 
-double ProcessCpuMs() {
+double CpuMs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
 }
 
@@ -35,6 +35,7 @@ double Percentile(std::vector<double> values, double share) {
 FrameMeter::FrameMeter(std::function<void()> closing) : closing_(std::move(closing)) {
     milliseconds_.reserve(MostFrames);
     cpuMilliseconds_.reserve(MostFrames);
+    threadCpuMilliseconds_.reserve(MostFrames);
     auto& world = engine::World::Get();
     beginHandler_ = world.AddPhaseHandler(
         engine::FramePhase::Input, [this] { Begin(); }, INT_MIN);
@@ -56,13 +57,15 @@ void FrameMeter::StartRecording() {
     recording_ = true;
     milliseconds_.clear();
     cpuMilliseconds_.clear();
+    threadCpuMilliseconds_.clear();
     allocations_ = 0;
 }
 
 void FrameMeter::Begin() {
     allocationsAtStart_ = AllocationCount();
     start_ = std::chrono::steady_clock::now();
-    cpuAtStart_ = ProcessCpuMs();
+    cpuAtStart_ = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    threadCpuAtStart_ = CpuMs(CLOCK_THREAD_CPUTIME_ID);
 }
 
 void FrameMeter::End() {
@@ -74,7 +77,8 @@ void FrameMeter::End() {
     worstMs_ = watching_ ? std::max(worstMs_, milliseconds) : worstMs_;
     if (recording_ && milliseconds_.size() < MostFrames) {
         milliseconds_.push_back(milliseconds);
-        cpuMilliseconds_.push_back(ProcessCpuMs() - cpuAtStart_);
+        cpuMilliseconds_.push_back(CpuMs(CLOCK_PROCESS_CPUTIME_ID) - cpuAtStart_);
+        threadCpuMilliseconds_.push_back(CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadCpuAtStart_);
         allocations_ += AllocationCount() - allocationsAtStart_;
     }
 }
@@ -85,6 +89,7 @@ FrameMeter::Summary FrameMeter::Summarize() const {
     summary.medianMs = Percentile(milliseconds_, 0.5);
     summary.p99Ms = Percentile(milliseconds_, 0.99);
     summary.cpuMs = Percentile(cpuMilliseconds_, 0.5);
+    summary.mainThreadCpuMs = Percentile(threadCpuMilliseconds_, 0.5);
     summary.worstMs = worstMs_;
     summary.allocationsPerFrame =
         milliseconds_.empty() ? 0 : double(allocations_) / double(milliseconds_.size());

@@ -19,6 +19,8 @@ public:
         /// Processor time of the whole process a frame (the GL driver's threads included), median: the
         /// work itself, which other programs on a shared machine stretch far less than the wall time.
         double cpuMs = 0;
+        /// The same for the game's own thread alone, median; software GL shades vertices on it.
+        double mainThreadCpuMs = 0;
         /// The longest frame since WatchHitches, warm-up included: first shots, spawns and effects.
         double worstMs = 0;
         int frames = 0;
@@ -47,8 +49,8 @@ private:
     double worstMs_ = 0;
     std::chrono::steady_clock::time_point start_;
     std::uint64_t allocationsAtStart_ = 0;
-    double cpuAtStart_ = 0;
-    std::vector<double> milliseconds_, cpuMilliseconds_;
+    double cpuAtStart_ = 0, threadCpuAtStart_ = 0;
+    std::vector<double> milliseconds_, cpuMilliseconds_, threadCpuMilliseconds_;
     std::uint64_t allocations_ = 0;
 };
 
