@@ -28,8 +28,9 @@ namespace bench {
 namespace {
 
 constexpr int Fps = 60;
-/// Hit points of a crowded zombie: no weapon of day 3 gets through them within a run.
-constexpr int CrowdHp = 100000000;
+/// Hit points of a crowded zombie: no weapon of day 3 gets through them within a run, and a hundred times
+/// them (the health share in percent) still fits an int.
+constexpr int CrowdHp = 1000000;
 /// Frames between the crowd being complete and the first measured one, so that the last zombies in
 /// have left their entrance.
 constexpr int SettleFrames = 60;
