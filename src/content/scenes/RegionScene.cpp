@@ -3,6 +3,8 @@
 #include "battle/environment/PlayerPost.h"
 #include "battle/spawn/SpawnPointCollection.h"
 #include "battle/spawn/SpawnPointControl.h"
+#include "content/scenes/PlaceLayout.h"
+#include "content/scenes/SceneBarrels.h"
 #include "content/scenes/StreetLayout.h"
 #include "content/scenes/StreetProps.h"
 #include "engine/core/Log.h"
@@ -105,7 +107,13 @@ void SpawnPoints(const StreetLayout& layout) {
         point.transform().SetPositionAndRotation(spot.position,
                                                  glm::quat(glm::radians(glm::vec3(0, spot.yaw, 0))));
         point.transform().SetLocalScale(spot.scale);
-        point.AddComponent<SpawnPointControl>()._spawnPointNumber = number++;
+        auto& control = point.AddComponent<SpawnPointControl>();
+        control._spawnPointNumber = number++;
+        if (spot.exit) {
+            auto& exit = engine::GameObject::Create(spot.name + "_Exit", root.transform());
+            exit.transform().SetPosition(*spot.exit);
+            control._destination = engine::Ref<engine::Transform>(&exit.transform());
+        }
         collection.spawnPoints.emplace_back(&point.transform());
     }
     for (std::size_t i = 0; i < layout.bossPoints.size(); ++i) {
@@ -125,6 +133,10 @@ void BakeNavigation(const engine::Mesh& ground, const std::vector<Occluder>& occ
             source.AddBox(box.center, box.halfExtents, glm::quat(glm::radians(glm::vec3(0, box.yaw, 0))));
         }
     }
+    for (glm::vec3 barrel : layout.barrels) {
+        source.AddBox(barrel + glm::vec3(0, 0.45f, 0),
+                      glm::vec3(BarrelFootprint / 2, 0.45f, BarrelFootprint / 2), glm::quat(1, 0, 0, 0));
+    }
     source.links = layout.jumps;
     if (!engine::NavMesh::Get().Bake(source)) {
         engine::Log::Error("{}: the navigation mesh did not bake", layout.name);
@@ -137,7 +149,8 @@ void BuildRegionScene(const RegionPalette& palette, bool night) {
     ApplyLook(palette, night);
     StreetBuilders builders;
     builders.night = night;
-    StreetLayout layout = LayOutStreet(builders, palette);
+    StreetLayout layout = palette.kind == RegionPalette::Kind::Street ? LayOutStreet(builders, palette)
+                                                                      : LayOutPlace(builders, palette);
 
     SceneMeshBuilder::Bake bake;
     bake.towardLight = -(LightRotation(night) * glm::vec3(0, 0, 1));
@@ -166,6 +179,8 @@ void BuildRegionScene(const RegionPalette& palette, bool night) {
     if (!glowMesh->indices.empty()) {
         MeshObject("Glow", glowMesh, glow, false);
     }
+    BuildBreakables(palette, layout.breakables);
+    BuildBarrels(palette, layout.barrels);
     Lights(palette, night, layout.lamps);
     SpawnPoints(layout);
     auto& post = engine::GameObject::Create("PlayerPost");

@@ -1,8 +1,10 @@
 #include "ui/hud/HudMenu.h"
+#include "weapons/loadout/GunToggle.h"
 
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
+#include "data/weapons/GunList.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -52,18 +54,6 @@ int HudMenu::RackIndexOfSlot(int slot) {
     return -1;
 }
 
-void HudMenu::OnSlotTurnedOn(int slot) {
-    auto* player = Player::Instance();
-    int index = RackIndexOfSlot(slot);
-    if (player != nullptr && player->weaponSelector && index >= 0 &&
-        index != player->weaponSelector->selectedIndex) {
-        player->weaponSelector->SelectWeapon(index);
-    }
-    if (auto* ui = BattleUiManager::Instance()) {
-        ui->HideSwitchGunTutorial();
-    }
-}
-
 void HudMenu::OnCreated() {
     instance_ = engine::Ref<HudMenu>(this);
     if (dayText) {
@@ -89,6 +79,10 @@ void HudMenu::ShowWaveDay() {
     QuestDataTransfer day;
     day.dayBattle = UserData::CurrentWave().Value() + 1;
     QuestManager::Raise(QuestKeyName::GoToDay, day);
+    // Each wave counts its own switches for the test bot's log.
+    if (Player* player = Player::Instance(); player != nullptr && player->gunList) {
+        player->gunList->ResetAmountChangedGunForBot();
+    }
     for (auto* object : {shootButton ? &shootButton->gameObject() : nullptr,
                          firingButtonMask ? &firingButtonMask->gameObject() : nullptr,
                          reloadButton ? &reloadButton->gameObject() : nullptr}) {
@@ -152,10 +146,14 @@ void HudMenu::UnlockAllButtons() {
     if (pauseButton) {
         pauseButton->interactable = true;
     }
-    // The weapons' own slot check decides each toggle; until it runs every slot is usable.
+    // A slot bound to a weapon is usable only while its weapon is; an unbound one is usable.
     for (auto& toggle : gunToogles) {
-        if (toggle) {
-            toggle->interactable = true;
+        if (!toggle) {
+            continue;
+        }
+        toggle->interactable = true;
+        if (auto* slot = toggle->gameObject().GetComponent<GunToggle>()) {
+            slot->UpdateGunLock();
         }
     }
 }
