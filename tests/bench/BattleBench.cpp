@@ -28,8 +28,9 @@ namespace bench {
 namespace {
 
 constexpr int Fps = 60;
-/// Hit points of a crowded zombie: no weapon of day 3 gets through them within a run.
-constexpr int CrowdHp = 100000000;
+/// Hit points of a crowded zombie: no weapon of day 3 gets through them within a run, and a hundred times
+/// them (the health share in percent) still fits an int.
+constexpr int CrowdHp = 1000000;
 /// Frames between the crowd being complete and the first measured one, so that the last zombies in
 /// have left their entrance.
 constexpr int SettleFrames = 60;
@@ -174,6 +175,7 @@ bool BattleBench::Fight(FrameMeter& meter, std::string& error) {
             CountShot();
         }
     };
+    meter.WatchHitches();
     runner::Fighter fighter(step, 1.0 / Fps);
     double mostCrowdSeconds = EntrySeconds * 4.0 * options_.zombies; // whatever the formation
     double seconds = mostCrowdSeconds + double(SettleFrames + options_.frames) / Fps;
