@@ -1,5 +1,6 @@
 #include "ui/hud/HudMenu.h"
 
+#include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
@@ -39,15 +40,18 @@ void HudMenu::ShowWaveDay() {
     QuestDataTransfer day;
     day.dayBattle = UserData::CurrentWave().Value() + 1;
     QuestManager::Raise(QuestKeyName::GoToDay, day);
+    BotManager::ResetBattleCounters();
+    // The bot fires and reloads by itself; its overlay says so.
+    bool bot = BotManager::IsBotPlaying();
     for (auto* object : {shootButton ? &shootButton->gameObject() : nullptr,
                          firingButtonMask ? &firingButtonMask->gameObject() : nullptr,
                          reloadButton ? &reloadButton->gameObject() : nullptr}) {
         if (object != nullptr) {
-            object->SetActive(true);
+            object->SetActive(!bot);
         }
     }
     if (overlapPanel) {
-        overlapPanel->SetActive(false);
+        overlapPanel->SetActive(bot);
     }
     if (!dayText) {
         return;

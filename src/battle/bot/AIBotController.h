@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/reactive/CompositeDisposable.h"
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace engine {
+class BehaviourTreeRunner;
+class Transform;
+} // namespace engine
+
+namespace Grimhollow {
+
+class ExplosiveBarrel;
+
+/// Runs the bot's tree on the player and keeps what the tree reads of the battle around the post:
+/// how many zombies press the player, which barrels are worth a shot, and the boss's open weak spot.
+class AIBotController : public engine::Component {
+public:
+    /// Metres around a barrel within which zombies make it worth a shot.
+    static constexpr float BarrelReach = 2;
+
+    engine::Ref<engine::BehaviourTreeRunner> behaviorTree;
+    /// Zombies other than bosses within the profile's distanceZombieArround.
+    int amountZombieArround = 0;
+    /// Threats that make a reload unwise: zombies within distanceZombieReload, the bosses beyond it
+    /// while nothing presses the player, and every boss object in flight.
+    int amountZombieToReload = 0;
+    /// Barrels with enough zombies by them, in the order they qualified.
+    std::vector<engine::Ref<ExplosiveBarrel>> barrels;
+    /// The boss's weak spot now open; the boss sets it and clears it.
+    engine::Ref<engine::Transform> weaknessOfBoss;
+
+    /// Puts a tree runner on the object (one already there is reused) with a new copy of the bot's tree.
+    void Init();
+    void StartBehaviorTree();
+    void StopBehaviorTree();
+    /// The barrel still has zombies by it.
+    bool HasNearZombie(const ExplosiveBarrel& barrel) const;
+
+protected:
+    void OnStart() override;
+    void OnUpdate() override;
+    void OnDestroyed() override { subscriptions_.Dispose(); }
+
+private:
+    void CountZombies();
+    void WatchBarrels();
+    /// A new battle: no barrel is a target yet and the scene's barrels are looked up again.
+    void OnBattleStart();
+
+    std::vector<engine::Ref<ExplosiveBarrel>> sceneBarrels_;
+    std::vector<ExplosiveBarrel*> nearBarrels_; // those that had zombies by them this frame
+    engine::CompositeDisposable subscriptions_;
+};
+
+} // namespace Grimhollow
