@@ -76,6 +76,7 @@ public:
     int countAttackWhenBossAngry = 0;
     float timerBossChangePosition = 0;
     bool isSummond = false;
+    bool isWakeUpBoss = false; ///< a boss has finished its entrance; its health bar shows only then
 
     /// For the HUD's radar: degrees on the screen (0 straight up, counter-clockwise), whether the
     /// zombie is in view, and its unit direction in the camera's plane.

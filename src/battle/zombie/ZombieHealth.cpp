@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
+#include "ui/feedback/FloatingTextManager.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/loadout/WeaponSelector.h"
@@ -70,7 +71,22 @@ void ZombieHealth::TakeDamage(int damage, engine::Transform* att, int gunID) {
     if (HitsAreSwitchedOff()) {
         return;
     }
+    if (zombie && zombie->IsBoss()) {
+        ShowBossDamage(damage);
+    }
     Health::TakeDamage(damage, att, gunID);
+}
+
+void ZombieHealth::ShowBossDamage(int damage) const {
+    auto* texts = FloatingTextManager::Instance();
+    if (texts == nullptr) {
+        return;
+    }
+    // Small while the boss hides in its hole (the number stays at the hole), big in the open.
+    float lift = engine::Random::Shared().Range(0.0f, 2.0f);
+    glm::vec3 at = transform().Position() + glm::vec3(0, zombie->isInHole ? -lift : lift, 0);
+    texts->Spawn(zombie->isInHole ? "BossDamageTextSmall" : "BossDamageTextBig", at, glm::quat(1, 0, 0, 0),
+                 "-" + std::to_string(damage), false);
 }
 
 void ZombieHealth::BeHit() {

@@ -41,6 +41,7 @@ protected:
 
 private:
     void ReportKillToQuests() const;
+    void ShowBossDamage(int damage) const;
 };
 
 } // namespace Grimhollow

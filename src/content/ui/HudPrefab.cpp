@@ -1,8 +1,10 @@
+#include "content/ui/BattleMarksPrefabs.h"
 #include "content/ui/FeedbackPrefabs.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPrefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/ToggleGroup.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/HudWidgets.h"
@@ -18,11 +20,14 @@ namespace {
 constexpr int HudOrder = 10;
 
 void BuildSlots(HudMenu& hud, engine::Transform& root) {
+    // One slot is on at a time: the weapon in hand.
+    auto& group = Rect("Slots", root, {}).gameObject().AddComponent<engine::ToggleGroup>();
     for (int i = 0; i < 4; ++i) {
         auto& slot = Panel("Hud.Slot" + std::to_string(i + 1), root,
                            {{0, 0}, {28 + 118 * float(i), 28}, {108, 84}, {0, 0}}, UiTheme::Panel);
         auto& toggle = slot.gameObject().AddComponent<engine::Toggle>();
         toggle.targetGraphic = engine::Ref<engine::Graphic>(slot);
+        toggle.SetGroup(&group);
         toggle.disabledColor = UiTheme::Disabled;
         auto& lit =
             Panel("Selected", slot.transform(), {{0.5f, 0}, {0, 4}, {92, 6}, {0.5f, 0}}, UiTheme::Accent);
@@ -31,6 +36,12 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
         Label("Key", slot.transform(), {{0.5f, 0.5f}, {0, 4}, {90, 60}}, std::to_string(i + 1),
               UiTheme::Heading, UiTheme::Text, true);
         hud.gunToogles[std::size_t(i)] = engine::Ref<engine::Toggle>(toggle);
+        engine::Ref<HudMenu> ref(hud);
+        toggle.onValueChanged.Connect([ref, i](bool on) {
+            if (ref && on) {
+                ref->OnSlotTurnedOn(i);
+            }
+        });
     }
     hud.gunToogles[0]->SetIsOnWithoutNotify(true);
 }
@@ -140,6 +151,7 @@ engine::GameObject& BuildHud() {
     // First child, so every button lies above it and keeps its own touches.
     auto& lookArea = Cover("LookArea", root, {0, 0, 0, 0});
     lookArea.gameObject().AddComponent<TouchArea>();
+    AddRadar(root);
     BuildStatus(hud, root);
     BuildSlots(hud, root);
     BuildActions(hud, root);

@@ -1,6 +1,7 @@
 #include "content/ui/UiPrefabs.h"
 
 #include "content/Registration.h"
+#include "content/ui/BattleMarksPrefabs.h"
 #include "content/ui/FeedbackPrefabs.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioSource.h"
@@ -129,6 +130,7 @@ engine::GameObject& BuildInterface() {
         .AddComponent<ParticleEffectManager>();
     BuildHud().transform().SetParent(&root.transform(), false);
     AddFeedbackScreens(manager, root.transform());
+    AddFloatingTexts(root.transform());
     return root;
 }
 

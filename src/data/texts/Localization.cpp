@@ -36,14 +36,23 @@ void Localization::OnCreated() {
         return;
     }
     Cached() = this;
+    // Filled now, not on the first frame: labels and screens built in the same frame as the service
+    // (the whole first scene) look their keys up before any first frame runs.
+    _localizationLanguage = SavedLanguage();
+    LoadLocalizationFiles();
 }
 
 void Localization::OnStart() {
     if (Cached().Get() != this) {
         return;
     }
+    // The saved profile may have been loaded over the defaults since the service was made.
+    LocalizationLanguage(SavedLanguage());
+}
+
+L Localization::SavedLanguage() {
     auto language = Grimhollow::UserData::LanguageSelected().Value();
-    LocalizationLanguage(language ? language->language : L::en);
+    return language ? language->language : L::en;
 }
 
 void Localization::OnDestroyed() {

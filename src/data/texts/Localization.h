@@ -39,6 +39,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    static ::Language::ELocalizationLanguage SavedLanguage();
     ::Language::ELocalizationLanguage _localizationLanguage = ::Language::ELocalizationLanguage::en;
     std::shared_ptr<LocalizationData> _localizationData;
     std::map<std::string, std::string> _dictLocalizationData;

@@ -4,6 +4,7 @@
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
+#include "data/weapons/GunSpec.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -11,9 +12,58 @@
 #include "ui/effects/UIPostEffectController.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/widgets/WaveTitle.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
+#include "weapons/player/Player.h"
 
 namespace Grimhollow {
+
+namespace {
+
+int EquippedId(int slot) {
+    switch (slot) {
+    case 0:
+        return UserData::EquippedMainWeapon().Value();
+    case 1:
+        return UserData::EquippedMeleeWeapon().Value();
+    case 2:
+        return UserData::EquippedSpecialWeapon().Value();
+    case 3:
+        return UserData::EquippedHeavyWeapon().Value();
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
+int HudMenu::RackIndexOfSlot(int slot) {
+    auto* player = Player::Instance();
+    if (player == nullptr || !player->weaponSelector) {
+        return -1;
+    }
+    const auto& guns = player->weaponSelector->guns;
+    int id = EquippedId(slot);
+    for (std::size_t at = guns.size(); at-- > 0;) {
+        if (guns[at] && guns[at]->spec && guns[at]->spec->gunId == id) {
+            return int(at);
+        }
+    }
+    return -1;
+}
+
+void HudMenu::OnSlotTurnedOn(int slot) {
+    auto* player = Player::Instance();
+    int index = RackIndexOfSlot(slot);
+    if (player != nullptr && player->weaponSelector && index >= 0 &&
+        index != player->weaponSelector->selectedIndex) {
+        player->weaponSelector->SelectWeapon(index);
+    }
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->HideSwitchGunTutorial();
+    }
+}
 
 void HudMenu::OnCreated() {
     instance_ = engine::Ref<HudMenu>(this);

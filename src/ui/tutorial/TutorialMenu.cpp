@@ -111,21 +111,6 @@ void AnimDragMotion(engine::RectTransform* hand, glm::vec2 rest, float distance)
         .WithLoops(-1, engine::LoopMode::Restart);
 }
 
-int EquippedId(int slot) {
-    switch (slot) {
-    case 0:
-        return UserData::EquippedMainWeapon().Value();
-    case 1:
-        return UserData::EquippedMeleeWeapon().Value();
-    case 2:
-        return UserData::EquippedSpecialWeapon().Value();
-    case 3:
-        return UserData::EquippedHeavyWeapon().Value();
-    default:
-        return 0;
-    }
-}
-
 void ResumePlay() {
     engine::Time::SetScale(BotManager::PlayTimeScale());
 }
@@ -148,21 +133,12 @@ float TutorialMenu::TurnedAngle() {
 
 bool TutorialMenu::CanSwitchGun(int index) const {
     auto* player = Player::Instance();
-    if (player == nullptr || !player->weaponSelector) {
+    int rackIndex = HudMenu::RackIndexOfSlot(index);
+    if (player == nullptr || !player->weaponSelector || rackIndex < 0 ||
+        rackIndex == player->weaponSelector->selectedIndex) {
         return false;
     }
-    const WeaponSelector& rack = *player->weaponSelector;
-    int id = EquippedId(index);
-    int rackIndex = -1;
-    for (std::size_t at = 0; at < rack.guns.size(); ++at) {
-        if (rack.guns[at] && rack.guns[at]->spec && rack.guns[at]->spec->gunId == id) {
-            rackIndex = int(at);
-        }
-    }
-    if (rackIndex < 0 || rackIndex == rack.selectedIndex) {
-        return false;
-    }
-    const Gun& gun = *rack.guns[std::size_t(rackIndex)];
+    const Gun& gun = *player->weaponSelector->guns[std::size_t(rackIndex)];
     return !gun.spec->IsLocked() && !gun.OutOfAmmo();
 }
 

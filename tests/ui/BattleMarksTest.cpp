@@ -1,0 +1,166 @@
+#include "UiWorld.h"
+
+#include "battle/zombie/Zombie.h"
+#include "battle/zombie/ZombieHealth.h"
+#include "content/ui/BattleMarksPrefabs.h"
+#include "engine/render/Camera.h"
+#include "engine/render/WorldUiRenderer.h"
+#include "engine/widgets/UiText.h"
+#include "ui/feedback/FloatingTextManager.h"
+#include "ui/hud/HPBarManager.h"
+#include "ui/hud/Radar.h"
+
+using namespace Grimhollow;
+
+namespace {
+
+/// A zombie that never runs (its object stays inactive), standing `metres` in front of the camera.
+Zombie& StandIn(float metres, int type = 0) {
+    auto& object = engine::GameObject::Create("Zombie");
+    object.SetActive(false);
+    auto& zombie = object.AddComponent<Zombie>();
+    auto& health = object.AddComponent<ZombieHealth>();
+    zombie.zombieHealth = engine::Ref<ZombieHealth>(health);
+    zombie.SetZombieType(type);
+    health.originalHealthPoint = 60;
+    health.healthPointPercent = 100;
+    health.healthPointValue = 60;
+    auto& head = engine::GameObject::Create("Head", object.transform());
+    zombie.head = engine::Ref<engine::Transform>(head.transform());
+    object.transform().SetPosition({0, 0, metres});
+    head.transform().SetPosition({0, 1.7f, metres});
+    return zombie;
+}
+
+class BattleMarks : public UiWorld {
+protected:
+    void SetUp() override {
+        UiWorld::SetUp();
+        content::ui::RegisterBattleMarksPrefabs();
+        auto& eye = engine::GameObject::Create("MainCamera");
+        eye.tag = "MainCamera";
+        eye.AddComponent<engine::Camera>();
+        eye.transform().SetPosition({0, 1.7f, 0});
+        bars = &engine::GameObject::Create("HPBarManager").AddComponent<HPBarManager>();
+        Step();
+    }
+    std::vector<bool> Shown() const {
+        std::vector<bool> shown;
+        for (auto& bar : bars->hpBars) {
+            shown.push_back(bar->gameObject().ActiveSelf());
+        }
+        return shown;
+    }
+    HPBarManager* bars = nullptr;
+};
+
+} // namespace
+
+TEST(RadarBorder, ArrowsMeetTheEdgeTheDirectionLeavesBy) {
+    struct Case {
+        glm::vec2 direction, expected; // expected: pixels from the centre
+    } cases[] = {
+        {{0.8f, 0.6f}, {720, 540}},       // steeper than the diagonal: top edge
+        {{0.9487f, 0.3162f}, {960, 320}}, // x three times y: right edge
+        {{-1, 0}, {-960, 0}},             // level: a side
+        {{0.98f, 0.199f}, {960, 194.9f}}, // within 0.2 of level: a side, however wide the screen
+        {{0, -1}, {0, -540}},
+    };
+    for (auto [direction, expected] : cases) {
+        glm::vec2 at = Radar::BorderPoint(direction, {1920, 1080}) - glm::vec2(960, 540);
+        EXPECT_NEAR(at.x, expected.x, 1) << direction.x << "," << direction.y;
+        EXPECT_NEAR(at.y, expected.y, 1) << direction.x << "," << direction.y;
+    }
+}
+
+TEST_F(BattleMarks, BarsFollowHurtLiveZombiesByIndexAndOnlyHide) {
+    std::vector<Zombie*> zombies;
+    for (int i = 0; i < 10; ++i) {
+        zombies.push_back(&StandIn(5 + float(i)));
+    }
+    zombies[1]->zombieHealth->healthPointValue = 30;
+    zombies[2]->zombieHealth->healthPointValue = 0;  // dead: no bar
+    zombies[3]->zombieHealth->healthPointValue = 59; // one hit
+    bars->UpdateZombieHPBar(zombies);
+    ASSERT_EQ(bars->hpBars.size(), 10u) << "ten zombies in one frame get ten bars";
+    std::vector<bool> expected(10, false);
+    expected[1] = expected[3] = true;
+    EXPECT_EQ(Shown(), expected);
+    EXPECT_EQ(bars->hpBars[1]->sColor, glm::vec4(0.5f, 1, 1, 1));
+
+    zombies.resize(3);
+    bars->UpdateZombieHPBar(zombies);
+    EXPECT_EQ(bars->hpBars.size(), 10u) << "bars are kept, never destroyed";
+    expected.assign(10, false);
+    expected[1] = true;
+    EXPECT_EQ(Shown(), expected);
+}
+
+TEST_F(BattleMarks, ABossShowsItsBarOnlyOnceAwakeAndNothingBehindTheCameraIsSeen) {
+    Zombie& boss = StandIn(8, Zombie::MaleBossType);
+    Zombie& behind = StandIn(-6);
+    boss.zombieHealth->healthPointValue = 40;
+    behind.zombieHealth->healthPointValue = 20;
+    std::vector<Zombie*> zombies{&boss, &behind};
+    bars->UpdateZombieHPBar(zombies);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true}));
+    boss.isWakeUpBoss = true;
+    bars->UpdateZombieHPBar(zombies);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true}));
+    EXPECT_GT(bars->GetUIPos(boss.head->Position()).z, 0);
+    EXPECT_LE(bars->GetUIPos(behind.head->Position()).z, 0);
+    EXPECT_EQ(bars->hpBars[1]->transform().LocalScale(), glm::vec3(0)) << "a bar behind the camera shows";
+    EXPECT_EQ(bars->hpBars[0]->transform().LocalScale(), glm::vec3(1));
+}
+
+TEST_F(BattleMarks, DamageNumbersAreWrittenInTheGlyphRowAndDropWhenAllLabelsAreBusy) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"123", "<sprite=24><sprite=25><sprite=26>"},
+        {"7", "<sprite=30>"},
+        {"a-", "a<sprite=41>"},
+    };
+    for (const auto& [text, mapped] : cases) {
+        EXPECT_EQ(HPBarManager::MapText(text, 1), mapped);
+    }
+    EXPECT_EQ(HPBarManager::ReplaceWithText('7', 0), "<sprite=7>");
+    ASSERT_FALSE(bars->dMGDatas.empty());
+    Zombie& zombie = StandIn(6);
+    for (std::size_t i = 0; i <= bars->dMGDatas.size(); ++i) {
+        bars->ShowLostDamage(zombie, 40);
+    }
+    for (const auto& slot : bars->dMGDatas) {
+        EXPECT_FALSE(slot.isFree);
+        EXPECT_EQ(slot.text->GetText(), "<sprite=27><sprite=23>");
+    }
+    Seconds(0.5);
+    for (const auto& slot : bars->dMGDatas) {
+        EXPECT_TRUE(slot.isFree);
+        EXPECT_FALSE(slot.text->gameObject().ActiveSelf());
+    }
+}
+
+TEST_F(BattleMarks, FloatingTextsReturnToTheirPoolTheFrameAfterTheyHide) {
+    auto& texts = *FloatingTextManager::Instance();
+    FloatingText* first = texts.Spawn("BossDamageTextBig", {0, 0, 5}, glm::quat(1, 0, 0, 0), "-25", false);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->Shown(), "-25");
+    EXPECT_FALSE(first->txtMesh->list.vertices.empty());
+    EXPECT_EQ(texts.Spawn("NoSuchText", {}, {}, "1", false), nullptr);
+    Seconds(first->timerDestroy - 0.1);
+    EXPECT_TRUE(first->gameObject().ActiveSelf());
+    Seconds(0.2);
+    EXPECT_FALSE(first->gameObject().ActiveSelf()) << "it outlived its three seconds";
+    Step();
+    EXPECT_EQ(texts.Spawn("BossDamageTextBig", {}, {}, "-3", false), first) << "a hidden text is reused";
+
+    texts.Prepare("BossDamageTextSmall", 2, 2);
+    EXPECT_NE(texts.Spawn("BossDamageTextSmall", {}, {}, "-1", false), nullptr);
+    FloatingText* second = texts.Spawn("BossDamageTextSmall", {}, {}, "-2", false);
+    EXPECT_NE(second, nullptr);
+    EXPECT_EQ(texts.Spawn("BossDamageTextSmall", {}, {}, "-3", false), nullptr) << "the cap of two held";
+    second->Hide();
+    EXPECT_EQ(texts.Spawn("BossDamageTextSmall", {}, {}, "-4", false), nullptr)
+        << "a text hidden this frame is back only from the next";
+    Step();
+    EXPECT_EQ(texts.ActiveCount(), 2);
+}
