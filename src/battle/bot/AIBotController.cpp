@@ -94,11 +94,27 @@ void AIBotController::CountZombies() {
     if (amountZombieArround == 0) {
         amountZombieToReload += farBosses;
     }
-    if (auto* pooler = Tolvane::ObjectPooler::Instance()) {
-        for (auto& object : pooler->GetBossObjectFromPool()) {
-            amountZombieToReload += object && object->ActiveInHierarchy() ? 1 : 0;
+    amountZombieToReload += BossObjectsInFlight();
+}
+
+int AIBotController::BossObjectsInFlight(engine::GameObject** first) {
+    static constexpr const char* Pools[] = {"BossExplosiveBarrel", "BossHamLegHasBarrel", "BossHamLegNormal"};
+    auto* pooler = Tolvane::ObjectPooler::Instance();
+    int count = 0;
+    for (const char* tag : Pools) {
+        const Tolvane::PoolRing* ring = pooler != nullptr ? pooler->GetPoolFromTag(tag) : nullptr;
+        if (ring == nullptr) {
+            continue;
+        }
+        for (auto& object : ring->Objects()) {
+            if (object && object->ActiveInHierarchy()) {
+                if (count++ == 0 && first != nullptr) {
+                    *first = object.Get();
+                }
+            }
         }
     }
+    return count;
 }
 
 void AIBotController::WatchBarrels() {
@@ -111,10 +127,11 @@ void AIBotController::WatchBarrels() {
             continue;
         }
         glm::vec3 at = barrel->transform().Position();
-        int near = int(std::count_if(spawner->activeZombies.begin(), spawner->activeZombies.end(), [&](Zombie* z) {
-            return z != nullptr && z->zombieState == Zombie::ZombieState::Live &&
-                   glm::distance(z->transform().Position(), at) <= BarrelReach;
-        }));
+        int near =
+            int(std::count_if(spawner->activeZombies.begin(), spawner->activeZombies.end(), [&](Zombie* z) {
+                return z != nullptr && z->zombieState == Zombie::ZombieState::Live &&
+                       glm::distance(z->transform().Position(), at) <= BarrelReach;
+            }));
         if (near >= needed) {
             nearBarrels_.push_back(barrel.Get());
             if (std::find(barrels.begin(), barrels.end(), barrel) == barrels.end()) {

@@ -8,6 +8,7 @@
 
 namespace engine {
 class BehaviourTreeRunner;
+class GameObject;
 class Transform;
 } // namespace engine
 
@@ -37,6 +38,9 @@ public:
     void Init();
     void StartBehaviorTree();
     void StopBehaviorTree();
+    /// The active objects of the boss pools (barrels and legs of ham in flight): how many, and the first
+    /// of them in the pools' order. Scenes without bosses have no such pools.
+    static int BossObjectsInFlight(engine::GameObject** first = nullptr);
     /// The barrel still has zombies by it.
     bool HasNearZombie(const ExplosiveBarrel& barrel) const;
 

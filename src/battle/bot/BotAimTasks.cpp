@@ -13,12 +13,9 @@
 #include "engine/behaviour/TaskFields.h"
 #include "engine/behaviour/TaskRegistry.h"
 #include "engine/core/Time.h"
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
-#include "framework/pools/ObjectPooler.h"
 #include "weapons/guns/Gun.h"
-#include "weapons/guns/Hand.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
 #include "weapons/player/Player.h"
@@ -103,7 +100,8 @@ private:
         }
         for (Zombie* zombie : spawner->activeZombies) {
             engine::Ref<Zombie> ref(zombie);
-            if (!IsLive(ref) || std::find(zombiesInView.begin(), zombiesInView.end(), ref) != zombiesInView.end()) {
+            if (!IsLive(ref) ||
+                std::find(zombiesInView.begin(), zombiesInView.end(), ref) != zombiesInView.end()) {
                 continue;
             }
             float distance = glm::distance(zombie->transform().Position(), self.transform().Position());
@@ -166,13 +164,9 @@ private:
         if (!HoldsMainGun(self)) {
             return aim;
         }
-        if (auto* pooler = Tolvane::ObjectPooler::Instance()) {
-            for (auto& object : pooler->GetBossObjectFromPool()) {
-                if (object && object->ActiveInHierarchy()) {
-                    aim = engine::Ref<engine::Transform>(object->transform());
-                    break;
-                }
-            }
+        engine::GameObject* thrown = nullptr;
+        if (AIBotController::BossObjectsInFlight(&thrown) > 0) {
+            aim = engine::Ref<engine::Transform>(thrown->transform());
         }
         if (bot.weaknessOfBoss) {
             aim = bot.weaknessOfBoss;
@@ -209,7 +203,8 @@ public:
 
     engine::TaskStatus OnUpdate() override {
         Player* self = PlayerOf(player, *this);
-        if (self == nullptr || !self->weaponSelector || self->weaponSelector->guns.empty() || !self->touchLook) {
+        if (self == nullptr || !self->weaponSelector || self->weaponSelector->guns.empty() ||
+            !self->touchLook) {
             return engine::TaskStatus::Success;
         }
         Gun& gun = self->weaponSelector->CurrentGun();
@@ -224,7 +219,6 @@ public:
             timer = 0;
             isFire = true;
         }
-        if (engine::Time::FrameCount() % 60 == 0) engine::Log::Info("DBG target={} sel={} ready={} req={} loaded={}", bool(target.Get()), self->weaponSelector->selectedIndex, gun.hand->IsHandReady(), self->weaponSelector->CurrentShooting().requestFire, gun.LoadedBulletCount());
         if (target.Get() && Aim(*self, target.Get()->Position())) {
             self->weaponTrigger->OnShootButtonDown();
             return engine::TaskStatus::Success;
@@ -250,7 +244,6 @@ private:
                           : 1;
         float step = speed * rotateSpeed * timeScale * engine::Time::UnscaledDelta();
         float angle = glm::degrees(2 * std::acos(std::min(1.0f, std::abs(glm::dot(current, wanted)))));
-        if (engine::Time::FrameCount() % 60 == 0) engine::Log::Info("DBG angle={} step={} ts={}", angle, step, timeScale);
         if (angle <= step) {
             view.SetLocalRotation(wanted);
             return true;

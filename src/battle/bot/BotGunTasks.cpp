@@ -39,8 +39,8 @@ Hands Reach(SharedPlayer& shared, engine::Task& task) {
     Hands hands;
     hands.player = shared.Get().Get();
     BotManager* manager = BotManager::Instance();
-    if (hands.player == nullptr || !hands.player->weaponSelector || hands.player->weaponSelector->guns.empty() ||
-        manager == nullptr || !manager->botData) {
+    if (hands.player == nullptr || !hands.player->weaponSelector ||
+        hands.player->weaponSelector->guns.empty() || manager == nullptr || !manager->botData) {
         return {};
     }
     hands.bot = hands.player->gameObject().GetComponent<AIBotController>();
@@ -172,8 +172,8 @@ public:
     void Fields(engine::TaskFields& fields) override { fields.Field("player", player); }
     engine::TaskStatus OnUpdate() override {
         Hands hands = Reach(player, *this);
-        if (!hands || !hands.profile->autoHeal || UserData::FirstAid().Value() <= 0 || !hands.player->playerHealth ||
-            !hands.player->canvasHud) {
+        if (!hands || !hands.profile->autoHeal || UserData::FirstAid().Value() <= 0 ||
+            !hands.player->playerHealth || !hands.player->canvasHud) {
             return engine::TaskStatus::Success;
         }
         float health = hands.player->playerHealth->HealthPointScale();

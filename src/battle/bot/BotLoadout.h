@@ -22,8 +22,8 @@ public:
     /// The main slot's rack index (0 when it is empty).
     static int DefaultIndex();
     /// The first slot in `priority` ("4;3;2;1": one-based slots separated by ';') whose weapon can
-    /// fire (owned, with ammunition), else the main slot; as a rack index. A piece that is not a number counts as the
-    /// main slot.
+    /// fire (owned, with ammunition), else the main slot; as a rack index. A piece that is not a number
+    /// counts as the main slot.
     static int CheckWhichGunToSwitch(const std::string& priority);
     /// The log's ammunition cell: "∞" for an unlimited weapon, else loaded plus reserve, grouped.
     static std::string TotalBullet(const Gun& gun);

@@ -32,14 +32,16 @@ std::string Mission() {
 
 std::string PlayerHp() {
     Player* player = Player::Instance();
-    return player != nullptr && player->playerHealth ? std::to_string(player->playerHealth->HealthPoint()) : "0";
+    return player != nullptr && player->playerHealth ? std::to_string(player->playerHealth->HealthPoint())
+                                                     : "0";
 }
 
 std::string ZombiesHp() {
     long total = 0;
     if (auto* spawner = SpawnZombies::Instance()) {
         for (Zombie* zombie : spawner->activeZombies) {
-            if (zombie != nullptr && zombie->zombieState == Zombie::ZombieState::Live && zombie->zombieHealth) {
+            if (zombie != nullptr && zombie->zombieState == Zombie::ZombieState::Live &&
+                zombie->zombieHealth) {
                 total += zombie->zombieHealth->HealthPoint();
             }
         }

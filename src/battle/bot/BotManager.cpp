@@ -32,7 +32,8 @@ void BotManager::BotData(std::shared_ptr<BotProfile> data) {
 void BotManager::Days(const std::string& days) {
     auto split = days.find(';');
     auto first = engine::NumberFormat::ParseInt(days.substr(0, split));
-    auto last = split == std::string::npos ? std::nullopt : engine::NumberFormat::ParseInt(days.substr(split + 1));
+    auto last =
+        split == std::string::npos ? std::nullopt : engine::NumberFormat::ParseInt(days.substr(split + 1));
     if (!first || !last) {
         // A typo in the panel must not stop the tester's session; the days stay as they were.
         engine::Log::Warning("Bot days \"{}\" are not two whole numbers such as 3;12; keeping {};{}", days,

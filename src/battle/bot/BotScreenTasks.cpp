@@ -22,8 +22,8 @@ namespace Grimhollow::bot {
 namespace {
 
 /// The screens after a battle and in the lobby, where the bot answers rather than fights.
-constexpr std::array<std::string_view, 7> AnsweredScreens = {"GameOver", "Resurrect",  "Rating",    "Shop",
-                                                             "NoAdsOffer", "Start", "WeaponShop"};
+constexpr std::array<std::string_view, 7> AnsweredScreens = {"GameOver",   "Resurrect", "Rating",    "Shop",
+                                                             "NoAdsOffer", "Start",     "WeaponShop"};
 
 class CheckEndBattle : public engine::Task {
 public:

@@ -41,10 +41,10 @@ bool NeedsQuotes(const std::string& cell) {
 
 const std::vector<std::string>& SaveLogFile::Columns() {
     static const std::vector<std::string> columns = {
-        "date",         "mission",     "result",      "botName",        "healsRemaining", "time",
+        "date",         "mission",       "result",    "botName",        "healsRemaining", "time",
         "HP Player",    "Revive Amount", "MainId",    "MainChanged",    "MainBullet",     "MeleeId",
-        "MeleeChanged", "MeleeBullet", "SpecialId",   "SpecialChanged", "SpecialBullet",  "HeavyId",
-        "HeavyChanged", "HeavyBullet", "HP Zombie"};
+        "MeleeChanged", "MeleeBullet",   "SpecialId", "SpecialChanged", "SpecialBullet",  "HeavyId",
+        "HeavyChanged", "HeavyBullet",   "HP Zombie"};
     return columns;
 }
 
