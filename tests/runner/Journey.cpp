@@ -198,7 +198,7 @@ bool Journey::Get(const std::vector<std::string>& args, std::string& error) {
         error = "get wants one key";
         return false;
     }
-    auto value = Tolvane::UserContext::Instance()[args[0]];
+    auto value = probe_->Value(args[0]);
     nlohmann::json line = {{"key", args[0]}, {"value", value ? nlohmann::json(*value) : nlohmann::json()}};
     out_ << line.dump() << std::endl;
     return true;

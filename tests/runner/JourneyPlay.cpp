@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <ostream>
 
@@ -32,16 +33,28 @@ std::optional<int> Count(const std::string& text) {
     return value;
 }
 
+/// Seconds a popup may take to come in before its close button takes touches.
+constexpr double OpenSeconds = 1;
+
+bool IsClose(const engine::UiSystem::WidgetInfo& widget) {
+    return widget.name == "Close" || widget.name.ends_with(".Close");
+}
+
 /// The close button of the popup on top: the last drawn one a touch reaches.
 std::optional<engine::UiSystem::WidgetInfo> TopClose() {
     std::optional<engine::UiSystem::WidgetInfo> top;
     for (auto& widget : engine::UiSystem::Get().VisibleWidgets()) {
-        bool close = widget.name == "Close" || widget.name.ends_with(".Close");
-        if (close && widget.usable && WorldProbe::Reachable(widget)) {
+        if (IsClose(widget) && widget.usable && WorldProbe::Reachable(widget)) {
             top = widget;
         }
     }
     return top;
+}
+
+/// A close button is shown that no touch reaches yet: its popup may still be coming in.
+bool CloseOnItsWay() {
+    auto widgets = engine::UiSystem::Get().VisibleWidgets();
+    return std::any_of(widgets.begin(), widgets.end(), IsClose) && !TopClose();
 }
 
 } // namespace
@@ -78,6 +91,9 @@ bool Journey::Dismiss(const std::vector<std::string>& args, std::string& error) 
         return false;
     }
     for (int closed = 0;; ++closed) {
+        if (CloseOnItsWay()) {
+            StepUntil([] { return !CloseOnItsWay(); }, OpenSeconds);
+        }
         auto close = TopClose();
         if (!close) {
             return true;

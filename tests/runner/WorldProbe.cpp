@@ -1,7 +1,10 @@
 #include "WorldProbe.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/storage/KeyValueStore.h"
 #include "framework/context/UserContext.h"
+
+#include <nlohmann/json.hpp>
 
 namespace runner {
 
@@ -47,8 +50,25 @@ bool WorldProbe::TextVisible(const std::string& text) const {
     return false;
 }
 
+// A key is looked up in the user-data store, then among the save's own entries (the battle pass writes
+// its records there); "KEY/a/b" reads member b of member a of the JSON text of KEY.
 std::optional<std::string> WorldProbe::Value(const std::string& key) const {
-    return Tolvane::UserContext::Instance()[key];
+    auto slash = key.find('/');
+    std::string head = key.substr(0, slash);
+    auto text = Tolvane::UserContext::Instance()[head];
+    if (!text) {
+        text = engine::KeyValueStore::Shared().Get(head);
+    }
+    if (!text || slash == std::string::npos) {
+        return text;
+    }
+    auto json = nlohmann::json::parse(*text, nullptr, false);
+    auto pointer = nlohmann::json::json_pointer(key.substr(slash));
+    if (json.is_discarded() || !json.contains(pointer)) {
+        return std::nullopt;
+    }
+    const auto& member = json[pointer];
+    return member.is_string() ? member.get<std::string>() : member.dump();
 }
 
 } // namespace runner

@@ -77,10 +77,14 @@ TEST_F(UiWorld, NewWeaponPopupsShowOneAtATimeAndATrialGunNone) {
         BattleUiManager::SetCurrentScreen(BattleUiManager::PrevScreen);
         ui.RemoveUnLockWeaponPanel(&popup);
     };
+    EXPECT_EQ(BattleUiManager::CurrentScreen, "Unlock Weapon");
     close(*first);
     EXPECT_FALSE(second->gameObject().ActiveSelf());
+    EXPECT_EQ(BattleUiManager::CurrentScreen, "StartMenu");
     Step();
     EXPECT_TRUE(second->gameObject().ActiveSelf());
-    close(*second);
     EXPECT_EQ(BattleUiManager::CurrentScreen, "Unlock Weapon");
+    close(*second);
+    // Two popups in a row still give the lobby its name back, not the first popup's.
+    EXPECT_EQ(BattleUiManager::CurrentScreen, "StartMenu");
 }

@@ -13,6 +13,7 @@
 #include "engine/storage/InstanceLock.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/app/AppSettings.h"
+#include "lobby/menu/DebugControl.h"
 #include "sdk/SdkEnvironment.h"
 #include "sdk/ads/IAdsSdk.h"
 
@@ -36,6 +37,7 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
     launch_ = launch;
     settings_ = settings;
     Grimhollow::BotManager::launchWithBot = launch.bot;
+    Grimhollow::DebugControl::activatedAtLaunch = launch.debugConsole;
     dataFolder_ = launch.dataDir.empty() ? DefaultDataFolder() : launch.dataDir;
     if (auto error = PrepareDataFolder(dataFolder_)) {
         return error;

@@ -2,10 +2,14 @@
 #include "content/lobby/LobbyKit.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Dropdown.h"
+#include "engine/widgets/TextInput.h"
+#include "lobby/menu/BotPanel.h"
 #include "lobby/menu/DebugControl.h"
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/menu/StartMenu.h"
 #include "lobby/menu/UI_SwitchingMode.h"
+#include "lobby/shop/ShopButton.h"
 #include "ui/theme/UiTheme.h"
 
 namespace content::lobby {
@@ -23,6 +27,49 @@ AnimatedUIButton& SideButton(const std::string& name, engine::Transform& column,
     Label("Caption", button.transform(), {{0.5f, 0}, {0, -18}, {150, 30}}, caption, UiTheme::Small,
           UiTheme::Text, true);
     return button;
+}
+
+engine::TextInput& Field(const std::string& name, engine::Transform& panel, float y,
+                         const std::string& caption, const std::string& text) {
+    Label("Caption", panel, {{0, 1}, {16, y}, {110, 40}, {0, 1}}, caption, UiTheme::Small, UiTheme::TextDim);
+    auto& box = Panel(name, panel, {{0, 1}, {130, y}, {170, 40}, {0, 1}}, UiTheme::Inset);
+    auto& input = box.gameObject().AddComponent<engine::TextInput>();
+    auto& label =
+        Label("Text", box.transform(), {{0.5f, 0.5f}, {0, 0}, {156, 34}}, "", UiTheme::Small, UiTheme::Text);
+    input.textComponent = engine::Ref<engine::UiText>(label);
+    input.SetText(text);
+    return input;
+}
+
+engine::Dropdown& Choice(const std::string& name, engine::Transform& panel, float y,
+                         std::vector<std::string> options) {
+    auto& box = Panel(name, panel, {{0, 1}, {16, y}, {284, 40}, {0, 1}}, UiTheme::Secondary);
+    auto& dropdown = box.gameObject().AddComponent<engine::Dropdown>();
+    auto& caption =
+        Label("Text", box.transform(), {{0.5f, 0.5f}, {0, 0}, {270, 34}}, "", UiTheme::Small, UiTheme::Text);
+    dropdown.captionText = engine::Ref<engine::UiText>(caption);
+    dropdown.options = std::move(options);
+    dropdown.fontSize = UiTheme::Small;
+    dropdown.RefreshShownValue();
+    return dropdown;
+}
+
+/// The tester's bot panel rides on the debug object, so it shows only when the debug console is on.
+void BuildBotPanel(StartMenu& menu, engine::GameObject& debug) {
+    debug.AddComponent<DebugControl>();
+    auto& panel =
+        Panel("BotPanel", debug.transform(), {{1, 0.5f}, {-24, 20}, {316, 300}, {1, 0.5f}}, UiTheme::Panel);
+    auto& p = panel.transform();
+    auto& bot = panel.gameObject().AddComponent<BotPanel>();
+    bot.aIBots = {"novice", "average", "expert"};
+    bot.inputFieldDays = engine::Ref<engine::TextInput>(Field("Bot.Days", p, -16, "Days", "1;10"));
+    bot.inputFieldHeal = engine::Ref<engine::TextInput>(Field("Bot.Heal", p, -64, "Heal", "10"));
+    bot.dropdownBotAI = engine::Ref<engine::Dropdown>(Choice("Bot.Profile", p, -112, bot.aIBots));
+    bot.dropdownBotSpeed =
+        engine::Ref<engine::Dropdown>(Choice("Bot.Speed", p, -160, {"x1", "x2", "x3", "x4"}));
+    Button("Bot.Apply", p, {{0.5f, 0}, {0, 46}, {200, 60}}, UiTheme::Accent, "", "Apply",
+           Call(menu, &StartMenu::UpdataBotInfo));
+    menu.botPanel = engine::Ref<BotPanel>(bot);
 }
 
 engine::GameObject& BuildStartMenu() {
@@ -58,6 +105,21 @@ engine::GameObject& BuildStartMenu() {
     auto& pass = SideButton("Lobby.Pass", column.transform(), -145, "lobby/pass", Text("main.lobby.pass"),
                             Call(menu, &StartMenu::OnButtonBattlePassClicked));
     menu.imgBattlePass = engine::Ref<engine::GameObject>(pass.gameObject());
+    auto& passDot = Panel("PassBadge", pass.transform(), {{1, 1}, {-8, -8}, {26, 26}}, UiTheme::Danger);
+    menu.warningBP = engine::Ref<engine::GameObject>(passDot.gameObject());
+    // The tier bar beside the pass: the tier number on a medal and the part of the tier filled.
+    auto& tierGroup = Rect("TierBar", pass.transform(), {{1, 0.5f}, {24, 0}, {300, 44}, {0, 0.5f}});
+    auto& track =
+        Panel("Track", tierGroup.transform(), {{0, 0.5f}, {30, 0}, {280, 22}, {0, 0.5f}}, UiTheme::Inset);
+    auto& fill = Panel("Fill", track.transform(), {{0, 0.5f}, {0, 0}, {0, 22}, {0, 0.5f}}, UiTheme::Gold);
+    menu.bpProcess =
+        engine::Ref<engine::RectTransform>(*fill.gameObject().GetComponent<engine::RectTransform>());
+    auto& medal =
+        Panel("Medal", tierGroup.transform(), {{0, 0.5f}, {0, 0}, {48, 48}, {0, 0.5f}}, UiTheme::Accent);
+    auto& tierNumber = Label("Tier", medal.transform(), {{0.5f, 0.5f}, {0, 0}, {42, 36}}, "1", UiTheme::Body,
+                             UiTheme::Text, true);
+    menu.textBPTier = engine::Ref<engine::UiText>(tierNumber);
+    menu.groupBPProcess = engine::Ref<engine::GameObject>(tierGroup.gameObject());
     auto& soon = Label("ComingSoon", column.transform(), {{0.5f, 1}, {0, -260}, {150, 30}},
                        Text("main.lobby.comingsoon"), UiTheme::Small, UiTheme::TextDim, true);
     menu.textComingSoon = engine::Ref<engine::GameObject>(soon.gameObject());
@@ -78,6 +140,9 @@ engine::GameObject& BuildStartMenu() {
     auto& play = Button("Lobby.Play", b, {{1, 0}, {-150, 70}, {240, 120}}, UiTheme::Accent, "lobby/play",
                         Text("common.play"), Call(menu, &StartMenu::OnButtonStartClicked));
     menu.btnPlay = engine::Ref<AnimatedUIButton>(play);
+    auto& shopBadge = play.gameObject().AddComponent<ShopButton>();
+    auto& upgradeDot = Panel("UpgradeBadge", play.transform(), {{1, 1}, {-8, -8}, {28, 28}}, UiTheme::Danger);
+    shopBadge.notificationIcon = engine::Ref<engine::GameObject>(upgradeDot.gameObject());
     menu.imgButtonPlay = play.image;
     menu.spriteButtonPlays[0] = play.image->sprite;
     menu.spriteButtonPlays[1] = play.image->sprite;
@@ -93,7 +158,9 @@ engine::GameObject& BuildStartMenu() {
     fade.imgBlockTouch = engine::Ref<engine::GameObject>(blocker.gameObject());
     menu.uiSwitchingMode = engine::Ref<UI_SwitchingMode>(fade);
 
-    engine::GameObject::Create("DebugControl", root).AddComponent<DebugControl>();
+    auto& debug = Rect("DebugControl", root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
+    debug.Stretch();
+    BuildBotPanel(menu, debug.gameObject());
     Localize(canvas.gameObject());
     return canvas.gameObject();
 }

@@ -46,7 +46,7 @@ engine::Console::Command WithNumber(std::string (*handler)(int)) {
 } // namespace
 
 void DebugControl::OnCreated() {
-    gameObject().SetActive(false);
+    gameObject().SetActive(activatedAtLaunch);
 }
 
 void DebugControl::OnStart() {

@@ -11,6 +11,9 @@ namespace Grimhollow {
 /// (`--debug-console`).
 class DebugControl : public engine::Component {
 public:
+    /// Set by the launch (`--debug-console`) before the lobby is made: the object then stays switched on.
+    static inline bool activatedAtLaunch = false;
+
     /// The day counts from 1; a day outside the wave table is refused, so no bad index is saved.
     static std::string SetCurrentWave(int wave);
     static std::string SetGold(int gold);

@@ -1,11 +1,18 @@
 #include "lobby/menu/StartMenu.h"
 
 #include "battle/environment/AdditionalSceneManager.h"
+#include "battle/flow/ResetWaveHelper.h"
+#include "battlepass/BattlePassManager.h"
+#include "battlepass/QuestManager.h"
+#include "battlepass/ui/UIBattlePass.h"
 #include "data/UserData.h"
 #include "data/profile/WeaponList.h"
+#include "data/tables/BattlePassConfig.h"
+#include "data/tables/BattlePassRewardConfig.h"
 #include "data/tables/BattleWaveConfig.h"
 #include "data/tables/EndlessWaveConfig.h"
 #include "data/tables/GunConfig.h"
+#include "data/tables/QuestConfig.h"
 #include "data/texts/Localization.h"
 #include "data/texts/LocalizedLabel.h"
 #include "engine/core/DateTime.h"
@@ -13,6 +20,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "lobby/LobbyText.h"
+#include "lobby/menu/BotPanel.h"
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/menu/UI_SwitchingMode.h"
 #include "ui/BattleUiManager.h"
@@ -75,6 +83,7 @@ void StartMenu::OnCreated() {
     };
 }
 
+// The first showing ran when the screen manager first switched the lobby on.
 void StartMenu::OnStart() {
     languageHook_ = Ultility::Localization::Localization::Instance().OnChangeLocalization.Connect(
         [self = engine::Ref<StartMenu>(this)] {
@@ -82,7 +91,8 @@ void StartMenu::OnStart() {
                 self->ShowDay();
             }
         });
-    Show();
+    SetShown(textComingSoon, !isEnableBP);
+    SetShown(groupBPProcess, isEnableBP);
 }
 
 void StartMenu::OnDestroyed() {
@@ -91,11 +101,23 @@ void StartMenu::OnDestroyed() {
     }
 }
 
+// The screen manager switches the lobby on without calling Show, after loading and after a battle: every
+// switching on is a showing.
 void StartMenu::OnEnabled() {
+    shownTokens_ = -1;
+    UpdateTierInfo();
+    CheckWarningForBP();
     CheckWarningBossAppear();
     if (!IsGoldrush()) {
         ShowModeButtons(false);
         SetShown(imgGoldRushNotification, !UserData::IsPlayedGoldRush().Value());
+    }
+    ShowSteps();
+}
+
+void StartMenu::OnUpdate() {
+    if (shownTokens_ != UserData::BattlePassToken().Value()) {
+        UpdateTierInfo();
     }
 }
 
@@ -106,10 +128,20 @@ void StartMenu::ShowModeButtons(bool goldrush) {
 }
 
 void StartMenu::Show() {
-    UiScreen::Show();
+    if (gameObject().ActiveInHierarchy()) {
+        ShowSteps();
+    } else {
+        UiScreen::Show(); // switching on runs the showing
+    }
+}
+
+void StartMenu::ShowSteps() {
     SetShown(textComingSoon, !isEnableBP);
     StartSeasonOnItsDay();
     engine::Time::SetScale(1);
+    // The wave's state goes back to the start of the coming day; the spawner stays switched on, as the
+    // battle's start does not switch it on again.
+    ResetWaveHelper::Reset(ResetMode::RETRY);
     if (auto* player = Player::Instance(); player != nullptr && player->weaponSelector) {
         player->ShowHandOnly();
     }
@@ -170,6 +202,82 @@ void StartMenu::CheckWarningBossAppear() {
         imgButtonPlay->sprite = spriteButtonPlays[boss ? 1 : 0];
     }
     SetShown(warningBossContent, boss);
+}
+
+void StartMenu::UpdateTierInfo() {
+    shownTokens_ = UserData::BattlePassToken().Value();
+    auto rows = BattlePassManager::RewardRows();
+    if (rows.empty()) {
+        return;
+    }
+    std::int64_t tokens = shownTokens_;
+    for (std::size_t p = 0; p < rows.size(); ++p) {
+        std::int64_t request = rows[p]->TokenRequest;
+        if (tokens < request || p + 1 == rows.size()) {
+            // Past the last tier the bar keeps growing with the tokens, as the walk leaves them there.
+            if (bpProcess && request > 0) {
+                bpProcess->sizeDelta.x = maxWidth * static_cast<float>(tokens) / static_cast<float>(request);
+            }
+            break;
+        }
+        tokens -= request;
+        BattlePassManager::tier = rows[p + 1]->Tier;
+    }
+    if (textBPTier) {
+        textBPTier->SetText(std::to_string(BattlePassManager::tier));
+    }
+}
+
+void StartMenu::CheckWarningForBP() {
+    if (!isEnableBP || UserData::CurrentWave().Value() < UserData::DayToUnlockBattlePass().Value()) {
+        return;
+    }
+    auto day = BattlePassManager::SeasonDay();
+    if (!day) {
+        return;
+    }
+    bool flag = false;
+    for (const auto* row : BattlePassManager::RewardRows()) {
+        auto claim = BattlePassManager::bpRewardDic.find(row->Tier);
+        if (claim != BattlePassManager::bpRewardDic.end() && BattlePassManager::tier >= row->Tier &&
+            (!claim->second.isFreeClaim || !claim->second.isPremiumClaim)) {
+            flag = true;
+            break;
+        }
+    }
+    for (const auto* row : QuestManager::SeasonRows()) {
+        if (flag) {
+            break;
+        }
+        flag = row->QuestTime == UIBattlePass::battlePassId &&
+               QuestManager::questValueDic.contains(row->Id) && QuestManager::IsComplete(row->Id);
+    }
+    auto weeks = BattlePassManager::WeekRows();
+    std::size_t week = *day >= BattlePassManager::SeasonDays / 2 ? 1 : 0;
+    if (!flag && week < weeks.size()) {
+        for (auto tier : {Tolvane::QuestTierType::Free, Tolvane::QuestTierType::Premium}) {
+            auto record = BattlePassManager::weekRewardDic.find(weeks[week]->Id);
+            bool taken = record == BattlePassManager::weekRewardDic.end() ||
+                         (tier == Tolvane::QuestTierType::Free ? record->second.isClaimNormal
+                                                               : record->second.isClaimElite);
+            int quests = 0, claimed = 0;
+            for (const auto* row : QuestManager::SeasonRows()) {
+                if (row->QuestTime == weeks[week]->WeekId && row->QuestTier == tier) {
+                    ++quests;
+                    auto goal = QuestManager::questValueDic.find(row->Id);
+                    claimed += goal != QuestManager::questValueDic.end() && goal->second.hasClaimed ? 1 : 0;
+                }
+            }
+            flag = flag || (!taken && claimed == quests);
+        }
+    }
+    SetShown(warningBP, flag);
+}
+
+void StartMenu::UpdataBotInfo() {
+    if (botPanel) {
+        botPanel->UpdataBotInfo();
+    }
 }
 
 void StartMenu::CheckWeaponUnlocked() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Sprite.h"
 #include "engine/widgets/UiImage.h"
 #include "engine/widgets/UiText.h"
@@ -8,6 +9,7 @@
 
 namespace Grimhollow {
 
+class BotPanel;
 class ResourceMenu;
 class UI_SwitchingMode;
 
@@ -30,6 +32,13 @@ public:
     engine::Ref<AnimatedUIButton> btnSwitchGoldRushMode, btnSwitchNormalMode;
     engine::Ref<engine::GameObject> imgGoldRushNotification;
     engine::Ref<UI_SwitchingMode> uiSwitchingMode;
+    /// The battle-pass entry's tier bar and badge.
+    engine::Ref<engine::GameObject> groupBPProcess, warningBP;
+    engine::Ref<engine::RectTransform> bpProcess;
+    engine::Ref<engine::UiText> textBPTier;
+    /// Width of the tier bar for a whole tier, in reference pixels.
+    float maxWidth = 280;
+    engine::Ref<BotPanel> botPanel;
     /// Real seconds of each fade of the mode switch.
     float switchFadeSeconds = 1.5f;
 
@@ -44,6 +53,11 @@ public:
     void ButtonSwitchToNormalMode();
     void CheatLoadEnvironmentScene();
     void CheckWarningBossAppear();
+    /// The tier bar: the tier reached and the part of it filled, walked from the season's token requests.
+    void UpdateTierInfo();
+    /// The pass's badge: a reached tier, a complete quest of the shown week or a week reward to take.
+    void CheckWarningForBP();
+    void UpdataBotInfo();
     /// Gives gun 3, else gun 4, on its day: one gun a showing.
     static void CheckWeaponUnlocked();
 
@@ -51,9 +65,11 @@ protected:
     void OnCreated() override;
     void OnEnabled() override;
     void OnStart() override;
+    void OnUpdate() override;
     void OnDestroyed() override;
 
 private:
+    void ShowSteps();
     void StartSeasonOnItsDay();
     void ShowModeButtons(bool goldrush);
     void CoverThenLoad(bool goldrush);
@@ -61,6 +77,8 @@ private:
     void OnModeSceneLoaded(bool goldrush);
 
     std::uint64_t languageHook_ = 0;
+    /// The token count and tier the bar was drawn for, so it is redrawn only on change.
+    std::int64_t shownTokens_ = -1;
     static inline engine::Ref<StartMenu> instance_;
 };
 

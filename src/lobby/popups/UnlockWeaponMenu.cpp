@@ -1,6 +1,7 @@
 #include "lobby/popups/UnlockWeaponMenu.h"
 
 #include "data/tables/GunConfig.h"
+#include "data/texts/Localization.h"
 #include "lobby/LobbyText.h"
 #include "lobby/offers/AdFlows.h"
 #include "lobby/shop/WeaponViewContainer.h"
@@ -39,12 +40,30 @@ void UnlockWeaponMenu::Show(int unlockedWeaponId) {
     if (weaponView) {
         weaponView->ShowModel(row->second->Prefab);
     }
-    if (txtGunName) {
-        txtGunName->SetText(LobbyText(fmt::format("gun.{}", row->second->GunID)));
-    }
+    gunNameKey = fmt::format("gun.{}", row->second->GunID);
+    ShowName();
     // The kind reads the same in every language, as the slot names on the weapons do.
     if (txtGunType) {
         txtGunType->SetText(KindName(row->second->GunType));
+    }
+}
+
+void UnlockWeaponMenu::OnCreated() {
+    languageHook_ = Ultility::Localization::Localization::Instance().OnChangeLocalization.Connect(
+        [self = engine::Ref<UnlockWeaponMenu>(this)] {
+            if (self) {
+                self->ShowName();
+            }
+        });
+}
+
+void UnlockWeaponMenu::OnDestroyed() {
+    Ultility::Localization::Localization::Instance().OnChangeLocalization.Disconnect(languageHook_);
+}
+
+void UnlockWeaponMenu::ShowName() {
+    if (txtGunName && !gunNameKey.empty()) {
+        txtGunName->SetText(LobbyText(gunNameKey));
     }
 }
 

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "engine/widgets/UiText.h"
+
 #include "ui/manager/UiScreen.h"
+#include <cstdint>
+#include <string>
 
 namespace Grimhollow {
 
@@ -18,8 +21,17 @@ public:
     /// Closes, with an interstitial first when the pacing allows it.
     void Hide() override;
 
+protected:
+    void OnCreated() override;
+    void OnDestroyed() override;
+
 private:
     void Close();
+    void ShowName();
+
+    /// The gun's name key: the name is drawn again when the language changes (or the texts arrive late).
+    std::string gunNameKey;
+    std::uint64_t languageHook_ = 0;
 };
 
 } // namespace Grimhollow

@@ -410,13 +410,6 @@ void GunStatDisplay::FinishUpgrade() {
     AdFlows::QuestEvent("UpgradeXGunToLevelY", gunID, level);
     AdFlows::QuestEvent("UpgradeGunXTime", gunID, level);
     oldGunUpgradeData = gunUpgrader->CurrentUpgradeConfig();
-    QuestDataTransfer upgrade;
-    upgrade.gunId = gunID;
-    if (auto list = UserData::WeaponList().Value()) {
-        upgrade.upgradeLevel = list->GetWeapon(gunID).level;
-    }
-    QuestManager::Raise(QuestKeyName::UpgradeXGunToLevelY, upgrade);
-    QuestManager::Raise(QuestKeyName::UpgradeGunXTime, upgrade);
 }
 
 void GunStatDisplay::OnEquipButtonClicked() {

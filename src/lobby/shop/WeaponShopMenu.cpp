@@ -239,7 +239,6 @@ void WeaponShopMenu::OnButtonUnlockByWatchAdsClicked() {
         int gunId = self->itemSelector ? self->itemSelector->selectedItem : 0;
         int watched = UserData::TotalGunAdsWatched().Value() + 1;
         UserData::TotalGunAdsWatched().SetValue(watched);
-        QuestManager::Raise(QuestKeyName::WatchAds);
         int required = AdsGunRules::AdsRequiredToUnlock(gunId).value_or(0);
         if (self->txtWatchAds) {
             self->txtWatchAds->SetText(fmt::format("{}/{}", watched, required));

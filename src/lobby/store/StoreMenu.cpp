@@ -130,9 +130,8 @@ void StoreMenu::TakeFreeOffer(Currency currency) {
             } else {
                 resources->IncreaseDiamond(resources->DiamondFreeValue(), ResourceChangeSource::StoreAds);
             }
-            AdFlows::QuestEvent("WatchAds");
+            AdFlows::QuestEvent(QuestKeyName::WatchAds);
             ChargeAdsFree(currency);
-            QuestManager::Raise(QuestKeyName::WatchAds);
             if (self) {
                 self->ShowFreeOffers();
             }

@@ -1,4 +1,5 @@
 #include "ui/manager/BattleUiManager.h"
+#include <utility>
 
 #include "battle/flow/BattleFlow.h"
 #include "data/UserData.h"
@@ -28,9 +29,10 @@ void Off(UiScreen* screen) {
 }
 } // namespace
 
-void BattleUiManager::SetCurrentScreen(const std::string& currentScreen) {
-    PrevScreen = CurrentScreen;
-    CurrentScreen = currentScreen;
+void BattleUiManager::SetCurrentScreen(std::string currentScreen) {
+    // By value: popups pass PrevScreen itself, which the first line overwrites.
+    PrevScreen = std::move(CurrentScreen);
+    CurrentScreen = std::move(currentScreen);
 }
 
 void BattleUiManager::OnCreated() {
@@ -305,7 +307,11 @@ void BattleUiManager::ShowUnlockWeapon(int gunID) {
     if (gunID == UserData::CurrentTryGun().Value()) {
         return; // a gun lent for one battle is not a new weapon
     }
-    SetCurrentScreen("Unlock Weapon");
+    // Only the popup on show holds the name: a queued one takes it when its turn comes, so that each
+    // close gives back the screen beneath rather than the name of the popup before it.
+    if (weaponUnlockList_.empty()) {
+        SetCurrentScreen("Unlock Weapon");
+    }
     auto& popup = unlockWeapon_[gunID];
     if (!popup) {
         std::string path = "Prefabs/UI/CanvasUnlockWeapon";
@@ -338,7 +344,9 @@ void BattleUiManager::RemoveUnLockWeaponPanel(UiScreen* unlock) {
 
 void BattleUiManager::OnUpdate() {
     // A waiting popup shows the frame after the one before it closed, without its entrance again.
-    if (!weaponUnlockList_.empty() && weaponUnlockList_.front()) {
+    if (!weaponUnlockList_.empty() && weaponUnlockList_.front() &&
+        !weaponUnlockList_.front()->gameObject().ActiveSelf()) {
+        SetCurrentScreen("Unlock Weapon");
         weaponUnlockList_.front()->gameObject().SetActive(true);
     }
 }

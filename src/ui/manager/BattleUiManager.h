@@ -29,7 +29,7 @@ public:
     static inline std::string CurrentScreen;
     static inline std::string PrevScreen;
     /// Moves the current name into PrevScreen, then names the new one.
-    static void SetCurrentScreen(const std::string& currentScreen);
+    static void SetCurrentScreen(std::string currentScreen);
 
     bool isWin = false;
     bool isInAimingTutorial = false, isInShootingTutorial = false, isInSwitchingTutorial = false;
