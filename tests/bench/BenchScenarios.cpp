@@ -1,5 +1,6 @@
 #include "BenchScenarios.h"
 
+#include "CampaignScenario.h"
 #include "StartScenario.h"
 
 #include <charconv>
@@ -12,6 +13,25 @@ bool ParseInt(const char* text, int& out) {
     std::string_view view(text);
     auto [ptr, ec] = std::from_chars(view.data(), view.data() + view.size(), out);
     return ec == std::errc() && ptr == view.data() + view.size();
+}
+
+bool ParsePositive(const char* value, int& out) {
+    return value != nullptr && ParseInt(value, out) && out > 0;
+}
+
+/// The campaign's own flags; `i` moves past a value taken.
+bool ParseCampaignOption(const std::string& flag, const char* value, Options& options, int& i) {
+    if (flag == "--level1") {
+        options.level1 = true;
+        return true;
+    }
+    bool taken = (flag == "--profile" && value != nullptr && (options.profile = value, true)) ||
+                 (flag == "--days" && ParsePositive(value, options.days)) ||
+                 (flag == "--seed" && ParsePositive(value, options.seed)) ||
+                 (flag == "--speed" && ParsePositive(value, options.speed) && options.speed <= 4) ||
+                 (flag == "--max-tries" && ParsePositive(value, options.maxTries));
+    i += taken ? 1 : 0;
+    return taken;
 }
 
 } // namespace
@@ -30,8 +50,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
                    (std::string(value) == "low" || std::string(value) == "high")) {
             options.quality = value;
             ++i;
+        } else if (ParseCampaignOption(flag, value, options, i)) {
         } else {
-            error = "bad option " + flag + " (--zombies N, --quality low|high, --frames N)";
+            error = "bad option " + flag +
+                    " (--zombies N, --quality low|high, --frames N; campaign: --profile NAME, "
+                    "--days N, --seed N, --speed 1-4, --level1, --max-tries N)";
             return false;
         }
     }
@@ -41,6 +64,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
 Scenario FindScenario(const std::string& name) {
     static const std::map<std::string, Scenario> scenarios = {
         {"start", RunStart},
+        {"campaign", RunCampaign},
     };
     auto found = scenarios.find(name);
     return found == scenarios.end() ? Scenario() : found->second;

@@ -9,6 +9,13 @@ struct Options {
     int zombies = 30;
     std::string quality = "low";
     int frames = 600;
+    // campaign
+    std::string profile = "average";
+    int days = 60;
+    int seed = 1;
+    int speed = 4;
+    bool level1 = false;
+    int maxTries = 10;
 };
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);

@@ -7,6 +7,7 @@
 #include "data/UserData.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/UiSystem.h"
+#include "ui/hud/HudMenu.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/result/BattleResultMenu.h"
 
@@ -69,6 +70,11 @@ bool Autopilot::PlayUntilWon(int day, std::string& error) {
         if (!Look(error)) {
             return false;
         }
+        auto lost = losses_.find(before + 1);
+        if (maxTries > 0 && lost != losses_.end() && lost->second >= maxTries) {
+            error = "day " + std::to_string(before + 1) + " lost " + std::to_string(maxTries) + " times";
+            return false;
+        }
         journey_.StepUntil([] { return false; }, LookEvery);
         if (Grimhollow::UserData::CurrentWave().Value() > before && onDayWon) {
             onDayWon(before + 1);
@@ -81,7 +87,7 @@ void Autopilot::CountBattleEnd() {
     ++battles_;
     int day = Grimhollow::UserData::CurrentWave().Value() + 1;
     if (Grimhollow::BattleResultMenu::isWin) {
-        winSeconds_[day] = engine::Time::RealNow() - battleSince_;
+        winSeconds_[day] = Grimhollow::HudMenu::playingTime;
     } else {
         ++losses_[day];
     }
@@ -93,9 +99,6 @@ bool Autopilot::Look(std::string& error) {
     if (screen != screen_) {
         if (screen == "GameOver") {
             CountBattleEnd();
-        }
-        if (screen == "Battle" && screen_ != "Resurrect" && screen_ != "Battle/Paused") {
-            battleSince_ = now;
         }
         screen_ = screen;
         screenSince_ = now;

@@ -26,13 +26,15 @@ public:
     /// Plays until day `day` (one-based) is won. Returns false with `error` set on a stall or when the
     /// bot is off.
     bool PlayUntilWon(int day, std::string& error);
+    /// Lost battles of one day after which the player gives up; 0 never gives up.
+    int maxTries = 0;
     /// Called once a day is won, before the next is started (the campaign spends its gold there).
     std::function<void(int day)> onDayWon;
 
     int Battles() const { return battles_; }
     /// Lost battles by one-based day.
     const std::map<int, int>& Losses() const { return losses_; }
-    /// Simulated seconds each won day's last battle lasted, by one-based day.
+    /// Game seconds each won day's last battle lasted, by one-based day.
     const std::map<int, double>& WinSeconds() const { return winSeconds_; }
 
 private:
@@ -45,7 +47,6 @@ private:
     Journey& journey_;
     std::string screen_;
     double screenSince_ = 0;
-    double battleSince_ = 0;
     int battles_ = 0;
     std::map<int, int> losses_;
     std::map<int, double> winSeconds_;

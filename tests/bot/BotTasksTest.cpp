@@ -1,0 +1,176 @@
+// The bot's tasks in small trees on the player: its choice of target, its waits, the screens it answers
+// and the gun it reaches for.
+#include "../battle/BattleFixture.h"
+
+#include "battle/bot/AIBotController.h"
+#include "battle/bot/BotData.h"
+#include "battle/bot/BotLoadout.h"
+#include "battle/bot/BotTasks.h"
+#include "data/weapons/GunSpec.h"
+#include "engine/behaviour/BehaviourTreeAsset.h"
+#include "engine/behaviour/BehaviourTreeRunner.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/loadout/WeaponSelector.h"
+
+#include <glm/geometric.hpp>
+
+namespace {
+
+class BotTasksTest : public BattleTest {
+protected:
+    void Play(int zombies, const char* tree) {
+        PublishDays({Day({zombies}, 60 * zombies, 0, 10, zombies)});
+        Build();
+        profile = std::make_shared<BotData>();
+        profile->findZombieRatio = 1;
+        profile->aimZombieHeadRatio = 100;
+        BotManager::Instance()->isUseBot = true;
+        BotManager::Instance()->BotData(profile);
+        player->gameObject().AddComponent<AIBotController>();
+        runner = &player->gameObject().AddComponent<engine::BehaviourTreeRunner>();
+        runner->restartWhenComplete = true;
+        RegisterBotTasks();
+        runner->SetTree(engine::BehaviourTreeAsset::Parse(tree, "test tree"));
+        ASSERT_TRUE(runner->Tree());
+        Step(2);
+        flow->StartBattle();
+        for (int frame = 0; frame < 600 && int(Live().size()) < zombies; ++frame) {
+            Step();
+        }
+        ASSERT_EQ(int(Live().size()), zombies);
+        for (Zombie* zombie : Live()) {
+            auto& head = engine::GameObject::Create("Head", zombie->transform());
+            head.transform().SetLocalPosition({0, 1.7f, 0});
+            zombie->head = engine::Ref<engine::Transform>(&head.transform());
+        }
+    }
+    /// Puts each zombie at its distance straight ahead, `health` of full, and lets one frame pass.
+    void Place(const std::vector<std::pair<float, float>>& spots) {
+        auto live = Live();
+        for (std::size_t i = 0; i < spots.size() && i < live.size(); ++i) {
+            live[i]->transform().SetPosition({float(i) - 1, 0, spots[i].first});
+            auto& health = *live[i]->zombieHealth;
+            health.SetHealthPoint(std::max(1, int(float(health.MaxHealthPoint()) * spots[i].second)));
+        }
+        Step();
+    }
+    Zombie* Target() const {
+        auto target = runner->GetVariable<engine::Ref<engine::Transform>>("target");
+        if (!target || !*target) {
+            return nullptr;
+        }
+        return (*target)->Parent()->gameObject().GetComponent<Zombie>();
+    }
+
+    std::shared_ptr<BotData> profile;
+    engine::BehaviourTreeRunner* runner = nullptr;
+};
+
+constexpr const char* DetectTree =
+    R"({"root": {"task": "DetectZombieTarget", "bind": {"target": "target"}}})";
+
+} // namespace
+
+TEST_F(BotTasksTest, TheTargetIsTheNearerOrTheMoreWoundedZombieInReachAndABossWhenNothingPresses) {
+    Play(3, DetectTree);
+    auto live = Live();
+    Place({{3, 1}, {6, 1}, {15, 1}});
+    EXPECT_EQ(Target(), live[0]) << "the nearest of the healthy ones";
+    Place({{3, 1}, {8, 0.2f}, {15, 1}});
+    EXPECT_EQ(Target(), live[1]) << "a badly wounded zombie outweighs a nearer healthy one";
+    Place({{30, 1}, {40, 1}, {50, 1}});
+    EXPECT_EQ(Target(), live[1]) << "zombies once in view stay candidates wherever they walk";
+
+    live[2]->SetZombieType(Zombie::FemaleBossType);
+    Kill(*live[1]);
+    Place({{3, 1}, {40, 1}, {50, 1}});
+    EXPECT_EQ(Target(), live[0]) << "a zombie by the player goes before a boss";
+    Kill(*live[0]);
+    Step();
+    EXPECT_EQ(Target(), live[2]) << "with nothing by the player the bot turns to the boss";
+    Kill(*live[2]);
+    Step();
+    EXPECT_EQ(Target(), nullptr);
+}
+
+TEST_F(BotTasksTest, AWaitCountsWallClockSecondsWhileTheGameStandsStill) {
+    Play(1, R"({"variables": {"time": 3.0}, "root": {"type": "sequence", "children": [
+        {"task": "WaitWithoutTimeScale", "bind": {"time": "time"}}, {"task": "NextMission"}]}})");
+    runner->restartWhenComplete = false;
+    runner->StartTree();
+    engine::Time::SetScale(0);
+    Step(60 * 2);
+    EXPECT_TRUE(runner->IsRunning()) << "2 s of a 3 s wait";
+    Step(60 * 1 + 2);
+    EXPECT_FALSE(runner->IsRunning());
+    EXPECT_EQ(runner->Tree()->LastStatus(), engine::TaskStatus::Failure) << "the wait ended and the next ran";
+}
+
+TEST_F(BotTasksTest, TheBotAnswersOnlyTheScreensAfterABattleAndInTheLobby) {
+    Play(1, R"({"root": {"task": "CheckEndBattle"}})");
+    runner->restartWhenComplete = false;
+    struct Case {
+        const char* screen;
+        bool answered;
+    } cases[] = {{"GameOver", true},    {"Resurrect", true},  {"Rating", true},     {"Shop", true},
+                 {"NoAdsOffer", true},  {"Start", true},      {"WeaponShop", true}, {"Battle", false},
+                 {"GamePaused", false}, {"StartMenu", false}, {"Tutorial", false}};
+    for (const auto& c : cases) {
+        BattleUiManager::CurrentScreen = c.screen;
+        runner->StartTree();
+        Step();
+        EXPECT_EQ(runner->Tree()->LastStatus() == engine::TaskStatus::Success, c.answered) << c.screen;
+    }
+}
+
+TEST(BotLoadoutTest, TheBotReachesForTheFirstPreferredGunThatCanFire) {
+    engine::World::Reset();
+    Tolvane::UserContext::ResetForTests();
+    engine::World::BuildScope scope;
+    auto& root = engine::GameObject::Create("Player");
+    auto& player = root.AddComponent<Player>();
+    auto& rack = root.AddComponent<WeaponSelector>();
+    player.weaponSelector = engine::Ref<WeaponSelector>(&rack);
+    std::vector<Gun*> guns;
+    for (int id = 1; id <= 4; ++id) {
+        auto& object = engine::GameObject::Create("Gun" + std::to_string(id), root.transform());
+        auto& spec = object.AddComponent<GunSpec>();
+        spec.gunId = id;
+        spec.gunLevel = 1;
+        auto& gun = object.AddComponent<Gun>();
+        gun.spec = engine::Ref<GunSpec>(&spec);
+        gun.SetRemainingAmmo(5);
+        rack.guns.emplace_back(&gun);
+        guns.push_back(&gun);
+    }
+    UserData::EquippedMainWeapon().SetValue(1);
+    UserData::EquippedMeleeWeapon().SetValue(2);
+    UserData::EquippedSpecialWeapon().SetValue(3);
+    UserData::EquippedHeavyWeapon().SetValue(4);
+    struct Case {
+        const char* priority;
+        std::vector<int> emptyIds, lockedIds;
+        int rackIndex;
+    } cases[] = {
+        {"4;3;2;1", {}, {}, 3}, {"4;3;2;1", {4}, {}, 2}, {"4;3;2;1", {}, {4, 3}, 1},
+        {"4;3", {4, 3}, {}, 0}, {"x;2", {}, {}, 0},
+    };
+    for (const auto& c : cases) {
+        for (Gun* gun : guns) {
+            gun->SetRemainingAmmo(5);
+            gun->spec->gunLevel = 1;
+        }
+        for (int id : c.emptyIds) {
+            guns[std::size_t(id - 1)]->SetRemainingAmmo(0);
+        }
+        for (int id : c.lockedIds) {
+            guns[std::size_t(id - 1)]->spec->gunLevel = 0;
+        }
+        EXPECT_EQ(BotLoadout::CheckWhichGunToSwitch(c.priority), c.rackIndex) << c.priority;
+    }
+    EXPECT_EQ(BotLoadout::SlotOfRackIndex(2), 2);
+    EXPECT_EQ(BotLoadout::TotalBullet(*guns[0]), "5");
+    guns[0]->spec->unlimitedAmmo = true;
+    EXPECT_EQ(BotLoadout::TotalBullet(*guns[0]), "\xE2\x88\x9E");
+    engine::World::Reset();
+}
