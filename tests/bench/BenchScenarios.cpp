@@ -1,5 +1,6 @@
 #include "BenchScenarios.h"
 
+#include "BattleScenarios.h"
 #include "CampaignScenario.h"
 #include "StartScenario.h"
 
@@ -27,7 +28,6 @@ bool ParseCampaignOption(const std::string& flag, const char* value, Options& op
     }
     bool taken = (flag == "--profile" && value != nullptr && (options.profile = value, true)) ||
                  (flag == "--days" && ParsePositive(value, options.days)) ||
-                 (flag == "--seed" && ParsePositive(value, options.seed)) ||
                  (flag == "--speed" && ParsePositive(value, options.speed) && options.speed <= 4) ||
                  (flag == "--max-tries" && ParsePositive(value, options.maxTries));
     i += taken ? 1 : 0;
@@ -46,6 +46,11 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         } else if (flag == "--frames" && value != nullptr && ParseInt(value, options.frames) &&
                    options.frames > 0) {
             ++i;
+        } else if (flag == "--seed" && value != nullptr && ParseInt(value, options.seed)) {
+            ++i;
+        } else if (flag == "--shot" && value != nullptr) {
+            options.shot = value;
+            ++i;
         } else if (flag == "--quality" && value != nullptr &&
                    (std::string(value) == "low" || std::string(value) == "high")) {
             options.quality = value;
@@ -53,8 +58,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         } else if (ParseCampaignOption(flag, value, options, i)) {
         } else {
             error = "bad option " + flag +
-                    " (--zombies N, --quality low|high, --frames N; campaign: --profile NAME, "
-                    "--days N, --seed N, --speed 1-4, --level1, --max-tries N)";
+                    " (--zombies N, --quality low|high, --frames N, --seed N, --shot FILE; campaign: "
+                    "--profile NAME, --days N, --speed 1-4, --level1, --max-tries N)";
             return false;
         }
     }
@@ -63,6 +68,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
 
 Scenario FindScenario(const std::string& name) {
     static const std::map<std::string, Scenario> scenarios = {
+        {"simulate", RunSimulate},
+        {"draw", RunDraw},
         {"start", RunStart},
         {"campaign", RunCampaign},
     };

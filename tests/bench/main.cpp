@@ -1,6 +1,8 @@
 // grimhollow-bench: runs the real game in one scenario and prints one JSON line of figures.
 #include "BenchScenarios.h"
 
+#include "engine/core/Log.h"
+
 #include <cstdio>
 #include <string>
 
@@ -9,6 +11,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: grimhollow-bench simulate|draw|start|campaign [options]\n");
         return 2;
     }
+    engine::Log::SetEchoToStderr(false); // the figures are the only output; the log has the rest
     std::string scenario = argv[1];
     bench::Options options;
     std::string error;

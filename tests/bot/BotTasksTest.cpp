@@ -4,13 +4,9 @@
 
 #include "battle/bot/AIBotController.h"
 #include "battle/bot/BotData.h"
-#include "battle/bot/BotLoadout.h"
 #include "battle/bot/BotTasks.h"
-#include "data/weapons/GunSpec.h"
 #include "engine/behaviour/BehaviourTreeAsset.h"
 #include "engine/behaviour/BehaviourTreeRunner.h"
-#include "weapons/guns/Gun.h"
-#include "weapons/loadout/WeaponSelector.h"
 
 #include <glm/geometric.hpp>
 
@@ -121,56 +117,4 @@ TEST_F(BotTasksTest, TheBotAnswersOnlyTheScreensAfterABattleAndInTheLobby) {
         Step();
         EXPECT_EQ(runner->Tree()->LastStatus() == engine::TaskStatus::Success, c.answered) << c.screen;
     }
-}
-
-TEST(BotLoadoutTest, TheBotReachesForTheFirstPreferredGunThatCanFire) {
-    engine::World::Reset();
-    Tolvane::UserContext::ResetForTests();
-    engine::World::BuildScope scope;
-    auto& root = engine::GameObject::Create("Player");
-    auto& player = root.AddComponent<Player>();
-    auto& rack = root.AddComponent<WeaponSelector>();
-    player.weaponSelector = engine::Ref<WeaponSelector>(&rack);
-    std::vector<Gun*> guns;
-    for (int id = 1; id <= 4; ++id) {
-        auto& object = engine::GameObject::Create("Gun" + std::to_string(id), root.transform());
-        auto& spec = object.AddComponent<GunSpec>();
-        spec.gunId = id;
-        spec.gunLevel = 1;
-        auto& gun = object.AddComponent<Gun>();
-        gun.spec = engine::Ref<GunSpec>(&spec);
-        gun.SetRemainingAmmo(5);
-        rack.guns.emplace_back(&gun);
-        guns.push_back(&gun);
-    }
-    UserData::EquippedMainWeapon().SetValue(1);
-    UserData::EquippedMeleeWeapon().SetValue(2);
-    UserData::EquippedSpecialWeapon().SetValue(3);
-    UserData::EquippedHeavyWeapon().SetValue(4);
-    struct Case {
-        const char* priority;
-        std::vector<int> emptyIds, lockedIds;
-        int rackIndex;
-    } cases[] = {
-        {"4;3;2;1", {}, {}, 3}, {"4;3;2;1", {4}, {}, 2}, {"4;3;2;1", {}, {4, 3}, 1},
-        {"4;3", {4, 3}, {}, 0}, {"x;2", {}, {}, 0},
-    };
-    for (const auto& c : cases) {
-        for (Gun* gun : guns) {
-            gun->SetRemainingAmmo(5);
-            gun->spec->gunLevel = 1;
-        }
-        for (int id : c.emptyIds) {
-            guns[std::size_t(id - 1)]->SetRemainingAmmo(0);
-        }
-        for (int id : c.lockedIds) {
-            guns[std::size_t(id - 1)]->spec->gunLevel = 0;
-        }
-        EXPECT_EQ(BotLoadout::CheckWhichGunToSwitch(c.priority), c.rackIndex) << c.priority;
-    }
-    EXPECT_EQ(BotLoadout::SlotOfRackIndex(2), 2);
-    EXPECT_EQ(BotLoadout::TotalBullet(*guns[0]), "5");
-    guns[0]->spec->unlimitedAmmo = true;
-    EXPECT_EQ(BotLoadout::TotalBullet(*guns[0]), "\xE2\x88\x9E");
-    engine::World::Reset();
 }

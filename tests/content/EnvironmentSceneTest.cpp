@@ -2,6 +2,7 @@
 
 #include "battle/environment/PlayerPost.h"
 #include "battle/spawn/SpawnPointCollection.h"
+#include "battle/spawn/SpawnPointControl.h"
 #include "content/scenes/EnvironmentScenes.h"
 #include "engine/core/Log.h"
 #include "engine/navigation/NavMesh.h"
@@ -87,11 +88,18 @@ TEST_P(EnvironmentSceneTest, IsPlayableFromThePost) {
         EXPECT_TRUE(yaw >= post->yawMin && yaw <= post->yawMax) << name << " yaw " << yaw;
         EXPECT_TRUE(pitch >= post->pitchMin && pitch <= post->pitchMax) << name << " pitch " << pitch;
         ASSERT_TRUE(mesh.SamplePosition(at, hit, 1.0f)) << name << " is off the navigation mesh";
+        // A goldrush zombie walks to its exit and must get within the 1 m at which it leaves; every
+        // other walks up to the post.
+        auto* control = point->gameObject().GetComponent<Grimhollow::SpawnPointControl>();
+        ASSERT_NE(control, nullptr) << name;
+        engine::Transform* exit = control->Destination();
+        EXPECT_EQ(exit != nullptr, GetParam() == 11) << name << ": only the goldrush has exits";
+        glm::vec3 goal = exit != nullptr ? exit->Position() : foot + glm::vec3(0, 0, 2.6f);
         engine::NavMeshPath path;
-        ASSERT_TRUE(mesh.CalculatePath(hit.position, foot + glm::vec3(0, 0, 2.6f), path)) << name;
+        ASSERT_TRUE(mesh.CalculatePath(hit.position, goal, path)) << name;
         ASSERT_FALSE(path.corners.empty()) << name;
-        EXPECT_LE(glm::length(path.corners.back() - (foot + glm::vec3(0, 0, 2.6f))), 1.5f)
-            << name << " cannot walk up to the post";
+        EXPECT_LE(glm::length(path.corners.back() - goal), exit != nullptr ? 1.0f : 1.5f)
+            << name << " cannot walk to where it is going";
     }
 }
 

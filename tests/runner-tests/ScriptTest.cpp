@@ -27,6 +27,8 @@ public:
         auto found = values.find(key);
         return found == values.end() ? std::nullopt : std::optional(found->second);
     }
+    std::optional<int> Health() const override { return health; }
+    std::optional<int> health = 7;
 };
 
 std::vector<std::string> Words(const std::string& text) {
@@ -77,6 +79,8 @@ TEST(ConditionTest, HoldsAsTheGameIs) {
         {{"value", "Name", "<", "cat"}, true}, // text compares as text
         {{"value", "Name", "!=", "bea"}, false},
         {{"value", "Missing", "!=", "x"}, false}, // an absent key satisfies no comparison
+        {{"health", "<", "10"}, true},
+        {{"health", ">=", "8"}, false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -95,6 +99,7 @@ TEST(ConditionTest, RejectsMalformedConditions) {
         {"shown", "Hud.Shoot"},
         {"value", "Gold", "=", "1"},
         {"value", "Gold", ">"},
+        {"health", "10"},
     };
     for (const auto& words : cases) {
         std::string error;

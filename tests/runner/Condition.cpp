@@ -59,8 +59,18 @@ std::unique_ptr<Condition> Condition::Parse(const std::vector<std::string>& word
         condition->inner_ = Parse({words.begin() + 1, words.end()}, error);
         return condition->inner_ ? std::move(condition) : nullptr;
     }
+    static const std::set<std::string> ops = {"==", "!=", "<", "<=", ">", ">="};
+    if (head == "health") {
+        if (words.size() != 3 || !ops.contains(words[1])) {
+            error = "health wants OP N with OP one of == != < <= > >=";
+            return nullptr;
+        }
+        condition->kind_ = Kind::Health;
+        condition->op_ = words[1];
+        condition->operand_ = words[2];
+        return condition;
+    }
     if (head == "value") {
-        static const std::set<std::string> ops = {"==", "!=", "<", "<=", ">", ">="};
         if (words.size() != 4 || !ops.contains(words[2])) {
             error = "value wants KEY OP TEXT with OP one of == != < <= > >=";
             return nullptr;
@@ -72,7 +82,8 @@ std::unique_ptr<Condition> Condition::Parse(const std::vector<std::string>& word
         return condition;
     }
     if (words.size() != 2 || (head != "screen" && head != "widget" && head != "text")) {
-        error = "a condition is screen NAME, widget W, text \"...\", value KEY OP TEXT or not COND";
+        error =
+            "a condition is screen NAME, widget W, text \"...\", value KEY OP TEXT, health OP N or not COND";
         return nullptr;
     }
     condition->kind_ = head == "screen" ? Kind::Screen : head == "widget" ? Kind::Widget : Kind::Text;
@@ -92,6 +103,10 @@ bool Condition::Holds(const GameProbe& probe) const {
         auto value = probe.Value(subject_);
         return value && CompareValues(*value, op_, operand_);
     }
+    case Kind::Health: {
+        auto health = probe.Health();
+        return health && CompareValues(std::to_string(*health), op_, operand_);
+    }
     case Kind::Not:
         return !inner_->Holds(probe);
     }
@@ -108,6 +123,8 @@ std::string Condition::Describe() const {
         return "text \"" + subject_ + "\"";
     case Kind::Value:
         return "value " + subject_ + " " + op_ + " " + operand_;
+    case Kind::Health:
+        return "health " + op_ + " " + operand_;
     case Kind::Not:
         return "not " + inner_->Describe();
     }

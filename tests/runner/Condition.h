@@ -18,9 +18,11 @@ public:
     virtual bool TextVisible(const std::string& text) const = 0;
     /// The user-data store's text of the key, or nothing when absent.
     virtual std::optional<std::string> Value(const std::string& key) const = 0;
+    /// The player's hit points, or nothing while no player stands at the post.
+    virtual std::optional<int> Health() const { return std::nullopt; }
 };
 
-/// `screen NAME`, `widget W`, `text "…"`, `value KEY OP TEXT` or `not COND`.
+/// `screen NAME`, `widget W`, `text "…"`, `value KEY OP TEXT`, `health OP N` or `not COND`.
 class Condition {
 public:
     /// Reads a condition from `words`; on failure returns null and says why in `error`.
@@ -29,7 +31,7 @@ public:
     std::string Describe() const;
 
 private:
-    enum class Kind { Screen, Widget, Text, Value, Not };
+    enum class Kind { Screen, Widget, Text, Value, Health, Not };
     Kind kind_ = Kind::Screen;
     std::string subject_;
     std::string op_;

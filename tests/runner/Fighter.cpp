@@ -39,6 +39,8 @@ constexpr float ShootRadiusHeights = 0.05f;
 constexpr float DragBeforeVerdict = 0.5f;
 /// Seconds with a zombie under the crosshair and the shoot button locked after which the fight gives up.
 constexpr double MostLockedSeconds = 10;
+/// Seconds between two slot taps of the fight's own, so a switch's lowering and raising can play out.
+constexpr double SwitchSeconds = 1.5;
 /// The look finger stays this share of the window away from its edges.
 constexpr float EdgeMargin = 0.04f;
 
@@ -105,6 +107,9 @@ bool Fighter::Act(std::string& error) {
     if (!CheckTurning(reading, error)) {
         return false;
     }
+    if (BackToMainWeapon(reading)) {
+        return true;
+    }
     const BattleReading::Zombie* target = reading.Nearest();
     sawZombie_ = sawZombie_ || target != nullptr;
     glm::vec2 window = Window();
@@ -138,6 +143,21 @@ bool Fighter::Act(std::string& error) {
     }
     HoldShoot(aimed);
     return CheckShooting(aimed, error);
+}
+
+bool Fighter::BackToMainWeapon(const BattleReading& reading) {
+    sinceSwitch_ += frameSeconds_;
+    if (sinceSwitch_ < SwitchSeconds || reading.timeScale <= 0 || !reading.gun) {
+        return false;
+    }
+    // The prompts hand over a melee weapon, which reaches no one from the post, or the heavy one, whose few
+    // rounds burst at arm's length: a player goes back to the main weapon.
+    auto main = WorldProbe().Value("EquippedMainWeapon");
+    if (!main || *main == std::to_string(*reading.gun)) {
+        return false;
+    }
+    HoldShoot(false);
+    return TapWidget("Hud.Slot1");
 }
 
 bool Fighter::CheckShooting(bool aimed, std::string& error) {
@@ -242,6 +262,9 @@ bool Fighter::TapWidget(const std::string& name) {
     auto widget = WorldProbe::FindWidget(name);
     if (!widget || !widget->usable || !WorldProbe::Reachable(*widget)) {
         return false;
+    }
+    if (name.starts_with("Hud.Slot")) {
+        sinceSwitch_ = 0;
     }
     In().InjectPointerDown(TapFinger, widget->rect.CenterX(), widget->rect.CenterY());
     stepFrame_();

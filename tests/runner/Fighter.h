@@ -38,6 +38,8 @@ private:
     void LiftAll();
     bool CheckTurning(const BattleReading& reading, std::string& error);
     bool CheckShooting(bool aimed, std::string& error);
+    /// Takes up the main weapon again after a prompt left another in hand; true when it tapped.
+    bool BackToMainWeapon(const BattleReading& reading);
 
     std::function<void()> stepFrame_;
     double frameSeconds_;
@@ -53,6 +55,7 @@ private:
     double lockedSeconds_ = 0; ///< how long a target has been under the crosshair with shooting locked
     float lastYaw_ = 0, lastPitch_ = 0;
     bool haveView_ = false;
+    double sinceSwitch_ = 0; ///< seconds since the fight last picked a slot
 };
 
 } // namespace runner

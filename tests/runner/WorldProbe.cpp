@@ -1,4 +1,5 @@
 #include "WorldProbe.h"
+#include "BattleReading.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
@@ -69,6 +70,10 @@ std::optional<std::string> WorldProbe::Value(const std::string& key) const {
     }
     const auto& member = json[pointer];
     return member.is_string() ? member.get<std::string>() : member.dump();
+}
+
+std::optional<int> WorldProbe::Health() const {
+    return BattleReading::Read(Screen()).health;
 }
 
 } // namespace runner

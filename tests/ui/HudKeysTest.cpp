@@ -46,6 +46,10 @@ TEST_F(UiWorld, KeysPressTheHudsOwnButtonsAndOnlyWhileAFingerCould) {
     key("2", false);
     EXPECT_FALSE(hud.gunToogles[2]->IsOn());
     EXPECT_TRUE(hud.gunToogles[1]->IsOn());
+    engine::Input::Get().InjectKey("1", true); // down and up within one frame
+    engine::Input::Get().InjectKey("1", false);
+    Step();
+    EXPECT_TRUE(hud.gunToogles[0]->IsOn()) << "a tap shorter than a frame still clicks";
     BattleUiManager::CurrentScreen = "Battle";
     key("Esc", true);
     key("Esc", false);

@@ -143,11 +143,34 @@ WeaponDef MinigunDef();
 WeaponDef DualPistolsDef();
 WeaponDef FlamethrowerDef();
 WeaponDef ChainsawDef();
+WeaponDef LightningGunDef();
+WeaponDef ChargeGunDef();
+WeaponDef MultiLauncherDef();
+WeaponDef GasCanDef();
+WeaponDef SawLauncherDef();
+WeaponDef FireworkLauncherDef();
+WeaponDef ShurikensDef();
+WeaponDef BladeDef();
+/// Every weapon of the rack, in the order of their ids.
+std::vector<WeaponDef (*)()> AllWeaponDefs();
+/// The long guns' hold: a pistol grip at the origin and a fore-grip `foreZ` metres ahead.
+void HoldByGrips(WeaponDef& d, float foreZ);
+/// The pistol grip, trigger and fore-grip that go with `HoldByGrips`.
+void GripShapes(WeaponShapes& s, float foreZ, glm::vec3 color);
+/// A pose of the weapon moved and turned, its parts at rest.
+Hold Kicked(glm::vec3 offset, glm::vec3 turn);
 /// The pistol's shapes, for every weapon that carries one.
 void PistolShapes(WeaponShapes& s);
 Model RocketModel();
 Model SawBladeModel();
 Model FireworkModel();
+Model ShurikenModel();
+/// The thrown can: the gas can's shapes, centred.
+Model GasCanModel();
+/// Three blades of a star round `centre` in the plane normal to `axis`, for the thrown star and the hands.
+void StarShapes(WeaponShapes& s, int part, glm::vec3 centre, glm::vec3 axis, float radius);
+/// The jerrycan, its handle at the origin.
+void CanShapes(WeaponShapes& s, int part, glm::vec3 at);
 
 glm::vec3 Lin(glm::vec3 c);
 

@@ -27,6 +27,23 @@ Image ShadowImage() {
     return img;
 }
 
+constexpr int kRainWidth = 8, kRainHeight = 64; ///< a thin streak; stretched to a square billboard
+
+/// A rain streak: a thin bright line, densest in the middle, fading at both ends and at the sides.
+Image RainImage() {
+    Image img{kRainHeight, kRainHeight, std::vector<uint8_t>(size_t(kRainHeight) * kRainHeight * 4, 0)};
+    for (int y = 0; y < kRainHeight; ++y)
+        for (int x = 0; x < kRainHeight; ++x) {
+            float across = std::abs((float(x) + 0.5f) / kRainHeight * 2.0f - 1.0f) * kRainHeight / kRainWidth;
+            float along = std::abs((float(y) + 0.5f) / kRainHeight * 2.0f - 1.0f);
+            float a = std::clamp(1.0f - across, 0.0f, 1.0f) * std::clamp(1.0f - along * along, 0.0f, 1.0f);
+            uint8_t* p = &img.rgba[(size_t(y) * kRainHeight + size_t(x)) * 4];
+            p[0] = p[1] = p[2] = 255;
+            p[3] = uint8_t(std::lround(255.0f * a));
+        }
+    return img;
+}
+
 /// A 1 m quad in the XY plane, seen from −Z: the shadow component points +Z into the ground.
 Model ShadowModel() {
     Model m;
@@ -52,6 +69,7 @@ Model ShadowModel() {
 OutputGroup PropGroup() {
     OutputGroup g{"props", {}};
     g.outputs.push_back({"blob_shadow.png", [] { return EncodePng(ShadowImage()); }});
+    g.outputs.push_back({"rain_streak.png", [] { return EncodePng(RainImage()); }});
     g.outputs.push_back({"zombie_shadow.glb", [] { return WriteGlb(ShadowModel()); }});
     return g;
 }

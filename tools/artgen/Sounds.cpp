@@ -136,6 +136,7 @@ Samples LobbyMusic();
 Samples BossMusic();
 Samples GameOverMusic();
 void AddWeaponSounds(OutputGroup& group);
+void AddArsenalSounds(OutputGroup& group);
 void AddInterfaceSounds(OutputGroup& group);
 
 OutputGroup SoundGroup() {
@@ -152,6 +153,7 @@ OutputGroup SoundGroup() {
     g.outputs.push_back({"music_boss.wav", [] { return EncodeWav(BossMusic(), 0.8f); }});
     g.outputs.push_back({"music_gameover.wav", [] { return EncodeWav(GameOverMusic(), 0.8f); }});
     AddWeaponSounds(g);
+    AddArsenalSounds(g);
     AddInterfaceSounds(g);
     return g;
 }

@@ -65,7 +65,11 @@ void LauncherClips(FpClips& c) {
     kick.turn = {-14.0f, 2.0f, -3.0f};
     settle.offset = {0.0f, -0.006f, 0.006f};
     settle.turn = {2.0f, 0.0f, 0.0f};
-    c.Add(c.Keyed("Armature_Fire", {{0.0f, ready}, {0.04f, kick}, {0.2f, settle}, {0.6f, ready}}));
+    // The rocket leaves at once; the pass lasts the launcher's time between two rockets, so a held
+    // trigger never launches more than the rate allows.
+    c.Add(c.Keyed("Armature_Fire",
+                  {{0.0f, ready}, {0.04f, kick}, {0.2f, settle}, {0.6f, ready}, {1.5f, ready}}),
+          {{0.03f, "SpawnRocket", 0}});
     // Dipped below the view; the left hand fetches a rocket from below, shows
     // it once it is out of view, and slides it into the front of the tube.
     Hold load;

@@ -1,17 +1,18 @@
 // The bot's hands between shots: switching guns, reloading when the coast is clear and healing.
 #include "battle/bot/AIBotController.h"
 #include "battle/bot/BotData.h"
-#include "battle/bot/BotLoadout.h"
 #include "battle/bot/BotManager.h"
 #include "battle/bot/BotTasks.h"
 #include "battle/bot/SharedPlayer.h"
 #include "data/UserData.h"
+#include "data/weapons/GunList.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/behaviour/TaskFields.h"
 #include "engine/behaviour/TaskRegistry.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "ui/hud/HudMenu.h"
+#include "engine/widgets/Toggle.h"
+#include "weapons/loadout/GunToggle.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/manager/BattleUiManager.h"
 #include "weapons/guns/Gun.h"
@@ -48,6 +49,19 @@ Hands Reach(SharedPlayer& shared, engine::Task& task) {
     return hands;
 }
 
+/// The profile's preferred gun that can fire. The gun list skips only empty guns; a locked one in a
+/// slot would hold the bot's hands for ever, so the main gun stands in for it.
+int PreferredGun(const Hands& hands) {
+    GunList& list = *hands.player->gunList;
+    int index = list.GunDefaultIndex();
+    if (!list.CheckWhichGunToSwitch(hands.profile->switchGunPriority, index)) {
+        return list.GunDefaultIndex();
+    }
+    const auto& guns = hands.player->weaponSelector->guns;
+    bool usable = index >= 0 && index < int(guns.size()) && guns[std::size_t(index)]->Usable();
+    return usable ? index : list.GunDefaultIndex();
+}
+
 class SwitchGun : public engine::Task {
 public:
     SharedPlayer player;
@@ -63,15 +77,11 @@ public:
         if (!hands || index == hands.player->weaponSelector->selectedIndex) {
             return;
         }
-        int slot = BotLoadout::SlotOfRackIndex(index);
-        if (slot < 0) {
-            return;
+        // The slot's toggle selects the gun and counts the switch for the log.
+        GunToggle* slot = hands.player->gunList->CheckGunToggleById(index);
+        if (slot != nullptr && slot->gunToggle && slot->gunIndex == index) {
+            slot->gunToggle->SetIsOn(true);
         }
-        ++BotManager::amountChangedGun[std::size_t(slot)];
-        if (auto* hud = HudMenu::Instance(); hud != nullptr && hud->gunToogles[std::size_t(slot)]) {
-            hud->gunToogles[std::size_t(slot)]->SetIsOn(true);
-        }
-        hands.player->weaponSelector->SelectWeapon(index);
     }
 };
 
@@ -95,7 +105,7 @@ public:
         if (hands.bot->amountZombieArround >= hands.profile->amountZombieArround) {
             return engine::TaskStatus::Failure;
         }
-        int main = BotLoadout::DefaultIndex();
+        int main = hands.player->gunList->GunDefaultIndex();
         if (gunSelectedIndex != 0 && gunSelectedIndex != main) {
             gunSelectedIndex = main;
             isDefaultSwitchGun = true;
@@ -124,7 +134,7 @@ public:
         if (!hands || hands.player->weaponSelector->CurrentGun().Usable()) {
             return engine::TaskStatus::Success;
         }
-        gunSelectedIndex = BotLoadout::CheckWhichGunToSwitch(hands.profile->switchGunPriority);
+        gunSelectedIndex = PreferredGun(hands);
         isSwitchGun = true;
         return engine::TaskStatus::Failure;
     }
@@ -151,7 +161,7 @@ public:
             return engine::TaskStatus::Success;
         }
         timer = 0;
-        int candidate = BotLoadout::CheckWhichGunToSwitch(hands.profile->switchGunPriority);
+        int candidate = PreferredGun(hands);
         int draw = Tree().random().Range(0, 100);
         if (candidate == gunSelectedIndex || hands.profile->switchGunRatio <= float(draw)) {
             return engine::TaskStatus::Success;

@@ -1,7 +1,6 @@
 #include "battle/bot/BotLogLine.h"
 
 #include "battle/bot/BotData.h"
-#include "battle/bot/BotLoadout.h"
 #include "battle/bot/BotManager.h"
 #include "battle/bot/SaveLogFile.h"
 #include "battle/spawn/SpawnZombies.h"
@@ -9,10 +8,10 @@
 #include "battle/zombie/ZombieHealth.h"
 #include "data/UserData.h"
 #include "data/tables/BattleWaveConfig.h"
-#include "data/weapons/GunSpec.h"
+#include "data/weapons/GunList.h"
 #include "engine/core/DateTime.h"
 #include "ui/hud/HudMenu.h"
-#include "weapons/guns/Gun.h"
+#include "weapons/loadout/GunToggle.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
 
@@ -50,11 +49,12 @@ std::string ZombiesHp() {
 }
 
 void AddSlots(std::vector<std::string>& cells) {
-    for (int slot = 0; slot < BotLoadout::SlotCount; ++slot) {
-        Gun* gun = BotLoadout::SlotGun(slot);
-        cells.push_back(gun != nullptr && gun->spec ? gun->spec->gunName : "");
-        cells.push_back(std::to_string(BotManager::amountChangedGun[std::size_t(slot)]));
-        cells.push_back(gun != nullptr ? BotLoadout::TotalBullet(*gun) : "");
+    Player* player = Player::Instance();
+    for (GunType type : {GunType::Main, GunType::Melee, GunType::Special, GunType::Heavy}) {
+        GunToggle* slot = player != nullptr && player->gunList ? player->gunList->CheckGunToggleByType(type) : nullptr;
+        cells.push_back(slot != nullptr ? slot->GunName() : "");
+        cells.push_back(slot != nullptr ? std::to_string(slot->amountChangedGun) : "0");
+        cells.push_back(slot != nullptr ? slot->TotalBullet() : "");
     }
 }
 

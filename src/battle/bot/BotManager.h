@@ -2,7 +2,6 @@
 
 #include "engine/scene/Component.h"
 
-#include <array>
 #include <memory>
 #include <string>
 
@@ -37,8 +36,6 @@ public:
     static inline float currentDistance = 0;
     static inline int amountRevive = 0;  ///< revives taken in the current battle
     static inline int amountHealUse = 0; ///< first aids used in the current battle
-    /// Switches into each slot (main, melee, special, heavy) in the current battle, for the log.
-    static inline std::array<int, 4> amountChangedGun{1, 0, 0, 0};
 
     /// What `--bot` asks for: the bot plays from the scene's start, with the default profile and the
     /// whole campaign as its days.
@@ -60,7 +57,7 @@ public:
     /// Writes one line of the battle log: "Line" writes the separator, anything else a battle line
     /// with that result.
     static bool WriteLog(const std::string& result);
-    /// The counters the log reads, cleared at each wave's start.
+    /// The counters the log reads (the slots' switch counts too), cleared at each wave's start.
     static void ResetBattleCounters();
 
     /// The time scale of play: the bot's speed while it plays, else 1.

@@ -1,5 +1,6 @@
 #include "battle/explosives/Explosive.h"
 
+#include "battle/environment/ShootConstructionBreak.h"
 #include "battle/explosives/ExplosiveBarrel.h"
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieHealth.h"
@@ -54,6 +55,9 @@ void Explosive::Explode() {
     hitCount_ = engine::Physics::OverlapSphereNonAlloc(transform().Position(), explosionRadius,
                                                        std::span<engine::Collider*>(hitColliders_));
     HurtZombies();
+    if (auto* buildings = ShootConstructionBreak::Instance()) {
+        buildings->CheckHit(transform().Position(), explosionRadius);
+    }
     lifeTime = ExplodedLifetime;
 }
 

@@ -1,7 +1,9 @@
 #include "battle/spawn/SpawnZombies.h"
 
+#include "battle/environment/WeatherManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/flow/ResetWaveHelper.h"
+#include "battle/goldrush/ZombieEndlessMovement.h"
 #include "battle/spawn/SpawnPointControl.h"
 #include "battle/waves/WaveRow.h"
 #include "battle/zombie/AttackPointManager.h"
@@ -86,6 +88,10 @@ void SpawnZombies::Reset(ResetMode) {
         cache.Reset();
     }
     WaveRow row = WaveRow::Current(IsNormalMode());
+    // The goldrush keeps whatever weather was last shown.
+    if (auto* weather = WeatherManager::Instance(); weather != nullptr && IsNormalMode()) {
+        weather->weatherConfigID = row.Weather;
+    }
     randomSeed = row.RandomSeed;
     totalZombiesInScene = row.MaxZombieAppear;
     rand.Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(randomSeed)));
@@ -251,6 +257,12 @@ void SpawnZombies::SpawnMoreZombie(const SpawnData& slot) {
     }
     if (zombie.zombieMovement) {
         zombie.zombieMovement->BaseSpeed = slot.Speed;
+    }
+    if (auto* endless = zombie.gameObject().GetComponent<ZombieEndlessMovement>()) {
+        endless->BaseSpeed = slot.Speed;
+        endless->RefreshSpeed();
+        endless->_destination =
+            engine::Ref<engine::Transform>(slot.spawnPoint ? slot.spawnPoint->Destination() : nullptr);
     }
     if (zombie.zombieSkin) {
         zombie.zombieSkin->ApplyRandomSkin();

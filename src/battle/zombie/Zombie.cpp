@@ -1,5 +1,6 @@
 #include "battle/zombie/Zombie.h"
 
+#include "battle/goldrush/ZombieEndlessMovement.h"
 #include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/CharacterMovement.h"
 #include "battle/zombie/Hungriness.h"
@@ -67,10 +68,13 @@ void Zombie::FindSiblings() {
 }
 
 void Zombie::OnEnabled() {
-    // Only the normal mode's mover exists so far; goldrush zombies walk past with their own mover.
+    // Goldrush zombies walk past the player with their own mover and never claim an attack point.
     auto* player = Player::Instance();
     bool normal = !player || player->gameMode == Tolvane::GameDefine::EGameMode::Normal;
     zombieMovement->SetEnabled(normal);
+    if (auto* endless = gameObject().GetComponent<ZombieEndlessMovement>()) {
+        endless->SetEnabled(!normal);
+    }
 }
 
 void Zombie::OnStart() {

@@ -1,5 +1,6 @@
 #include "battle/zombie/ZombieComponents.h"
 
+#include "battle/goldrush/ZombieEndlessMovement.h"
 #include "battle/zombie/CharacterMovement.h"
 #include "battle/zombie/Hungriness.h"
 #include "battle/zombie/JumpAction.h"
@@ -39,6 +40,7 @@ void ZombieComponents::AddTo(engine::GameObject& root) {
     root.AddComponent<ZombieHealth>();
     root.AddComponent<ZombieAttack>();
     root.AddComponent<ZombieMovement>();
+    root.AddComponent<ZombieEndlessMovement>().SetEnabled(false);
     root.AddComponent<Hungriness>();
     auto& jump = root.AddComponent<JumpAction>();
     jump.roadMask = 1u << Tolvane::GameDefine::Layer::ROAD;

@@ -10,7 +10,10 @@ namespace content {
 
 /// The small set of colours one place is painted with, and the light it is seen in by day and night.
 struct RegionPalette {
+    /// What the place is made of: each kind dresses the same lanes with its own props.
+    enum class Kind { Street, Scrapyard, Docks, Farm, Graveyard, Mine };
     std::string name;
+    Kind kind = Kind::Street;
     glm::vec4 asphalt{0.23f, 0.23f, 0.25f, 1};
     glm::vec4 marking{0.85f, 0.78f, 0.45f, 1};
     glm::vec4 pavement{0.52f, 0.49f, 0.45f, 1};

@@ -105,7 +105,13 @@ void SpawnPoints(const StreetLayout& layout) {
         point.transform().SetPositionAndRotation(spot.position,
                                                  glm::quat(glm::radians(glm::vec3(0, spot.yaw, 0))));
         point.transform().SetLocalScale(spot.scale);
-        point.AddComponent<SpawnPointControl>()._spawnPointNumber = number++;
+        auto& control = point.AddComponent<SpawnPointControl>();
+        control._spawnPointNumber = number++;
+        if (spot.exit) {
+            auto& exit = engine::GameObject::Create(spot.name + "_Exit", root.transform());
+            exit.transform().SetPosition(*spot.exit);
+            control._destination = engine::Ref<engine::Transform>(&exit.transform());
+        }
         collection.spawnPoints.emplace_back(&point.transform());
     }
     for (std::size_t i = 0; i < layout.bossPoints.size(); ++i) {
@@ -166,6 +172,7 @@ void BuildRegionScene(const RegionPalette& palette, bool night) {
     if (!glowMesh->indices.empty()) {
         MeshObject("Glow", glowMesh, glow, false);
     }
+    BuildBreakables(palette, layout.breakables);
     Lights(palette, night, layout.lamps);
     SpawnPoints(layout);
     auto& post = engine::GameObject::Create("PlayerPost");

@@ -205,6 +205,17 @@ void Spawns(StreetLayout& l) {
                 {"Spawn_CarRight", {3.4f, 0, 17.0f}, 180, {1.5f, 1.2f, 1.2f}},
                 {"Spawn_DoorwayLeft", {-7.6f, Curb, 12.0f}, 90, {0.8f, 1.2f, 0.8f}}};
     l.bossPoints = {{0, 0, 24.5f}, {-4, 0, 22}, {4.5f, 0, 19}};
+    // A half-ruined wall on the right pavement, in plain view of the post: it sheds bricks under fire.
+    l.breakables = {{{7.4f, Curb, 10.5f}, 0, 3.0f, 2.1f, 0}};
+}
+
+// The goldrush: everyone crosses the street in front of the post and leaves down the other alley, deep
+// enough that the corner hides the moment they are gone.
+void Exits(StreetLayout& l) {
+    const glm::vec3 left{-16, 0, 19.5f}, right{16, 0, 17.5f};
+    for (SpawnSpot& spot : l.spawns) {
+        spot.exit = spot.position.x < 0 ? right : left;
+    }
 }
 
 } // namespace
@@ -219,6 +230,9 @@ StreetLayout LayOutStreet(StreetBuilders& builders, const RegionPalette& palette
     Lanes(builders, palette, layout);
     Pavement(builders, palette, layout);
     Spawns(layout);
+    if (palette.kind == RegionPalette::Kind::Mine) {
+        Exits(layout);
+    }
     StreetBuilders far;
     Skyline(far, palette, 95, 130, 80, 29);
     layout.skyline = std::move(far.lit);

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "content/scenes/Breakables.h"
 #include "content/scenes/StreetProps.h"
 #include "engine/navigation/OffMeshLink.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,8 @@ struct SpawnSpot {
     glm::vec3 position{0};
     float yaw = 0;
     glm::vec3 scale{1};
+    /// Where a goldrush zombie from here leaves the battle; only the goldrush scene sets it.
+    std::optional<glm::vec3> exit;
 };
 
 /// What composing a street leaves for the scene: the ground and skyline builders, where lamps hang,
@@ -26,6 +30,7 @@ struct StreetLayout {
     std::vector<SpawnSpot> spawns;
     std::vector<glm::vec3> bossPoints;
     std::vector<engine::OffMeshLink> jumps;
+    std::vector<BreakSpot> breakables;
     glm::vec3 post{0};
 };
 

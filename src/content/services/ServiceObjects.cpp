@@ -10,6 +10,7 @@
 #include "services/analytics/FpsRecorder.h"
 #include "services/remote/CanvasCheckUpdate.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
+#include "services/tracking/BattleDataProvider.h"
 #include "services/tracking/DeviceDataProvider.h"
 #include "services/tracking/DeviceTrackingTrigger.h"
 #include "services/tracking/GameSessionDataProvider.h"
@@ -36,7 +37,9 @@ void BuildTracking(engine::Transform& root) {
         engine::Ref<GameSessionDataProvider>(&sessionProvider);
 
     engine::GameObject::Create("UserProfileTracking", root).AddComponent<UserProfileDataProvider>();
-    engine::GameObject::Create("FpsRecorder", root).AddComponent<Tolvane::FpsRecorder>();
+    auto& fps = engine::GameObject::Create("FpsRecorder", root).AddComponent<Tolvane::FpsRecorder>();
+    engine::GameObject::Create("BattleTracking", root).AddComponent<BattleDataProvider>().fpsRecorder =
+        engine::Ref<Tolvane::FpsRecorder>(&fps);
 }
 
 void BuildRemote(engine::Transform& root) {

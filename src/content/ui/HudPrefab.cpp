@@ -1,15 +1,19 @@
-#include "content/ui/BattleMarksPrefabs.h"
 #include "content/ui/FeedbackPrefabs.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPrefabs.h"
+#include "data/weapons/GunList.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/HudWidgets.h"
 #include "ui/hud/TouchArea.h"
 #include "ui/theme/UiTheme.h"
+#include "weapons/loadout/GunToggle.h"
+
+#include <array>
 
 namespace content::ui {
 
@@ -20,30 +24,52 @@ namespace {
 constexpr int HudOrder = 10;
 
 void BuildSlots(HudMenu& hud, engine::Transform& root) {
-    // One slot is on at a time: the weapon in hand.
-    auto& group = Rect("Slots", root, {}).gameObject().AddComponent<engine::ToggleGroup>();
+    auto& list = root.gameObject().AddComponent<GunList>();
+    auto& group = root.gameObject().AddComponent<engine::ToggleGroup>();
+    std::array<engine::Ref<GunToggle>*, 4> slots{&list.mainWeaponToggle, &list.meleeWeaponToggle,
+                                                 &list.specialWeaponToggle, &list.heavyWeaponToggle};
     for (int i = 0; i < 4; ++i) {
         auto& slot = Panel("Hud.Slot" + std::to_string(i + 1), root,
                            {{0, 0}, {28 + 118 * float(i), 28}, {108, 84}, {0, 0}}, UiTheme::Panel);
         auto& toggle = slot.gameObject().AddComponent<engine::Toggle>();
         toggle.targetGraphic = engine::Ref<engine::Graphic>(slot);
-        toggle.SetGroup(&group);
         toggle.disabledColor = UiTheme::Disabled;
         auto& lit =
             Panel("Selected", slot.transform(), {{0.5f, 0}, {0, 4}, {92, 6}, {0.5f, 0}}, UiTheme::Accent);
         lit.raycastTarget = false;
         toggle.graphic = engine::Ref<engine::Graphic>(lit);
-        Label("Key", slot.transform(), {{0.5f, 0.5f}, {0, 4}, {90, 60}}, std::to_string(i + 1),
-              UiTheme::Heading, UiTheme::Text, true);
+        Label("Key", slot.transform(), {{0, 1}, {16, -14}, {24, 24}}, std::to_string(i + 1), UiTheme::Small,
+              UiTheme::TextDim, true);
+        auto& counts = Rect("Bullets", slot.transform(), {{0.5f, 0.5f}, {0, 2}, {96, 40}});
+        auto& panel = counts.gameObject().AddComponent<engine::CanvasGroup>();
+        auto& loaded = Label("Loaded", counts.transform(), {{0, 0.5f}, {0, 0}, {44, 36}, {0, 0.5f}}, "0",
+                             UiTheme::Body, UiTheme::Text, true);
+        auto& slash = Label("Slash", counts.transform(), {{0.5f, 0.5f}, {0, 0}, {12, 30}}, "/",
+                            UiTheme::Small, UiTheme::TextDim, true);
+        auto& reserve = Label("Reserve", counts.transform(), {{1, 0.5f}, {0, 0}, {44, 30}, {1, 0.5f}}, "0",
+                              UiTheme::Small, UiTheme::Text, true);
+        auto& infinity = Label("Infinity", counts.transform(), {{1, 0.5f}, {0, 0}, {44, 30}, {1, 0.5f}},
+                               "\u221E", UiTheme::Body, UiTheme::Text, true);
+        auto& lock =
+            Icon("Lock", slot.transform(), {{0.5f, 0.5f}, {0, 2}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
+        auto& gunToggle = slot.gameObject().AddComponent<GunToggle>();
+        gunToggle.gunToggle = engine::Ref<engine::Toggle>(toggle);
+        gunToggle.bulletPanel = engine::Ref<engine::CanvasGroup>(panel);
+        gunToggle.bulletInClipText = engine::Ref<engine::UiText>(loaded);
+        gunToggle.slash = engine::Ref<engine::UiText>(slash);
+        gunToggle.remainingAmmoText = engine::Ref<engine::UiText>(reserve);
+        gunToggle.infinityLabel = engine::Ref<engine::Graphic>(infinity);
+        gunToggle.lockIcon = engine::Ref<engine::UiImage>(lock);
+        // The lit slot is marked by its accent bar, so its counts stay light on the dark panel.
+        gunToggle.selectedTextColour = UiTheme::Text;
+        gunToggle.textColour = UiTheme::TextDim;
+        *slots[std::size_t(i)] = engine::Ref<GunToggle>(gunToggle);
         hud.gunToogles[std::size_t(i)] = engine::Ref<engine::Toggle>(toggle);
-        engine::Ref<HudMenu> ref(hud);
-        toggle.onValueChanged.Connect([ref, i](bool on) {
-            if (ref && on) {
-                ref->OnSlotTurnedOn(i);
-            }
-        });
     }
     hud.gunToogles[0]->SetIsOnWithoutNotify(true);
+    for (auto& toggle : hud.gunToogles) {
+        toggle->SetGroup(&group);
+    }
 }
 
 void BuildActions(HudMenu& hud, engine::Transform& root) {
@@ -151,7 +177,6 @@ engine::GameObject& BuildHud() {
     // First child, so every button lies above it and keeps its own touches.
     auto& lookArea = Cover("LookArea", root, {0, 0, 0, 0});
     lookArea.gameObject().AddComponent<TouchArea>();
-    AddRadar(root);
     BuildStatus(hud, root);
     BuildSlots(hud, root);
     BuildActions(hud, root);

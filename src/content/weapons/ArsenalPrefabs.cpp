@@ -114,10 +114,23 @@ engine::Rigidbody& AddContactBall(engine::GameObject& object, engine::Collider*&
     return body;
 }
 
+engine::MeshRenderer* AddModel(engine::GameObject& object, const char* model) {
+    if (engine::GameObject* shown = engine::ModelInstance::Create(model, "Model", &object.transform())) {
+        return shown->GetComponentInChildren<engine::MeshRenderer>(true);
+    }
+    return nullptr;
+}
+
 engine::MeshRenderer* AddRocketModel(engine::GameObject& object) {
-    if (engine::GameObject* model =
-            engine::ModelInstance::Create("rocket.glb", "Model", &object.transform())) {
-        return model->GetComponentInChildren<engine::MeshRenderer>(true);
+    return AddModel(object, "rocket.glb");
+}
+
+/// The mesh of the arms model named `name` (a bone may share the name), or none.
+engine::GameObject* FindPart(engine::GameObject& arms, std::string_view name) {
+    for (auto* mesh : arms.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (mesh->gameObject().name == name) {
+            return &mesh->gameObject();
+        }
     }
     return nullptr;
 }
@@ -165,6 +178,7 @@ engine::GameObject& BuildGasCan() {
     can.explosiveCollider = ball;
     object.AddComponent<engine::Rigidbody>();
     can.effect = AddBlastEffect(object.transform());
+    AddModel(object, "gas_can_thrown.glb");
     return object;
 }
 
@@ -195,8 +209,9 @@ engine::GameObject& BuildFireZone() {
 }
 
 template <class Flyer>
-engine::GameObject& BuildFlyer(const char* name) {
+engine::GameObject& BuildFlyer(const char* name, const char* model) {
     auto& object = engine::GameObject::Create(name);
+    AddModel(object, model);
     auto& flyer = object.AddComponent<Flyer>();
     engine::Collider* collider = nullptr;
     auto& body = AddContactBall(object, collider);
@@ -351,6 +366,7 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
         auto& launcher = Attach<LaunchFromCamera>(object, gun);
         launcher.aimingCamera = camera;
         launcher.firePos = AddMuzzle(entry, object, arms);
+        static_cast<RocketLauncher&>(gun).rocketModel = FindPart(arms, "RocketModel");
         EventsOf(arms).rocketLaunchers.emplace_back(launcher);
         return &launcher;
     }
@@ -373,6 +389,8 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
         thrower.aimingCamera = camera;
         thrower.throwPos = AddMuzzle(entry, object, arms);
         AddTrajectory(thrower, *thrower.throwPos);
+        // The can in the hand goes with the throw and comes back with the next one.
+        thrower.projectileModel = FindPart(arms, "GasCan");
         EventsOf(arms).thrower = thrower;
         return &thrower;
     }
@@ -427,10 +445,12 @@ void ArsenalPrefabs::Register() {
                          []() -> engine::GameObject& { return BuildExplosiveZone(); });
     world.RegisterPrefab("Prefabs/Projectiles/FireEffect",
                          []() -> engine::GameObject& { return BuildFireZone(); });
-    world.RegisterPrefab("Prefabs/Projectiles/Saw",
-                         []() -> engine::GameObject& { return BuildFlyer<SawBehaviour>("Saw"); });
-    world.RegisterPrefab("Prefabs/Projectiles/Shuriken",
-                         []() -> engine::GameObject& { return BuildFlyer<ShurikenController>("Shuriken"); });
+    world.RegisterPrefab("Prefabs/Projectiles/Saw", []() -> engine::GameObject& {
+        return BuildFlyer<SawBehaviour>("Saw", "saw_blade.glb");
+    });
+    world.RegisterPrefab("Prefabs/Projectiles/Shuriken", []() -> engine::GameObject& {
+        return BuildFlyer<ShurikenController>("Shuriken", "shuriken.glb");
+    });
     world.RegisterPrefab(PoolsPrefabPath, []() -> engine::GameObject& { return BuildPools(); });
 }
 

@@ -3,7 +3,6 @@
 #include "content/Registration.h"
 #include "content/weapons/WeaponPrefabs.h"
 #include "content/weapons/WeaponRackData.h"
-#include "data/weapons/GunList.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ModelInstance.h"
 #include "engine/core/Log.h"
@@ -115,8 +114,6 @@ engine::GameObject& FirstPersonRig::Build(engine::Transform* parent) {
     auto& health = root.AddComponent<PlayerHealth>();
     health.player = player;
     player.playerHealth = health;
-    // The slots' binding: until it exists the rack raises no weapon.
-    player.gunList = root.AddComponent<GunList>();
 
     auto& view = engine::GameObject::Create("View", root.transform());
     player.touchLook = view.AddComponent<TouchLook>();

@@ -14,6 +14,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "weapons/guns/AccuracyModifier.h"
+#include "weapons/guns/ArsenalGuns.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/guns/HandEventHandle.h"
@@ -83,7 +84,7 @@ void AddMuzzle(ShootFromCamera& gun, const WeaponEntry& entry, engine::GameObjec
     flash.bursts = {{.time = 0, .count = 2}};
     flash.startLifetime = {0.05f, 0.07f};
     flash.startSpeed = 0;
-    flash.startSize = {0.06f, 0.1f};
+    flash.startSize = {0.12f, 0.18f};
     flash.startRotation = {0, 360};
     flash.startColour = {{1, 0.95f, 0.8f, 1}, {1, 0.8f, 0.5f, 1}};
     flash.endSize = 1.4f;
@@ -93,7 +94,8 @@ void AddMuzzle(ShootFromCamera& gun, const WeaponEntry& entry, engine::GameObjec
     auto& tracer = AddEffect("Tracer", muzzle.transform());
     tracer.material = TracerPicture;
     tracer.startSpeed = TracerSpeed;
-    tracer.startSize = 0.03f;
+    // Thick enough to read at 20 m on a phone; the streak's picture carries the taper.
+    tracer.startSize = 0.09f;
     tracer.startColour = {{1, 0.9f, 0.6f, 1}, {1, 0.9f, 0.6f, 1}};
     tracer.additive = true;
     tracer.simulationSpace = engine::ParticleSpace::World;
@@ -124,6 +126,15 @@ Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, 
     gun._weaponType = WeaponType(entry.weaponType);
     gun._reloadType = ReloadType(entry.reloadType);
     gun.sfxShoot = AddSound(object, entry.shotSound);
+    gun.sfxHandUpInGame = AddSound(object, entry.raiseSound);
+    gun.sfxHandUpLobby = gun.sfxHandUpInGame;
+    gun.sfxOutOfAmmo = AddSound(object, entry.emptySound);
+    if (auto* idling = dynamic_cast<IdlingGun*>(&gun)) {
+        idling->sfxIdle = AddSound(object, entry.idleSound);
+        if (idling->sfxIdle) {
+            idling->sfxIdle->SetLoop(true);
+        }
+    }
     for (auto* renderer : arms.GetComponentsInChildren<engine::MeshRenderer>(true)) {
         const auto& names = entry.renderers;
         if (std::find(names.begin(), names.end(), renderer->gameObject().name) != names.end()) {

@@ -30,6 +30,9 @@ WeaponEntry ReadEntry(const nlohmann::json& row) {
         entry.muzzleOffset = {offset[0], offset[1], offset[2]};
     }
     entry.shotSound = row.value("shotSound", std::string());
+    entry.idleSound = row.value("idleSound", std::string());
+    entry.raiseSound = row.value("raiseSound", std::string());
+    entry.emptySound = row.value("emptySound", std::string());
     entry.attackRange = row.value("attackRange", 4.0f);
     entry.hitByEvent = row.value("hitByEvent", false);
     entry.comboSwings = row.value("comboSwings", false);

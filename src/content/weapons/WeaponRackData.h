@@ -24,6 +24,9 @@ struct WeaponEntry {
     std::string muzzle;                 ///< the bone the muzzle hangs on
     glm::vec3 muzzleOffset{0};
     std::string shotSound;
+    std::string idleSound;  ///< the engine or hum of a weapon that idles while in hand
+    std::string raiseSound; ///< played as the weapon comes up in battle and in the lobby
+    std::string emptySound; ///< the magazine ran dry; the chainsaw's wind-down
     float attackRange = 4;
     bool hitByEvent = false;
     bool comboSwings = false;

@@ -40,14 +40,19 @@ void NavMesh::Impl::Hook() {
     // The handler dies with the World (World::Reset); its guard then marks it gone, so that the next
     // bake, agent or obstacle hooks the step into the new one.
     struct Guard {
-        bool* hooked;
+        explicit Guard(bool* flag) : hooked(flag) {}
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
         ~Guard() { *hooked = false; }
+        bool* hooked;
     };
     if (hooked) {
         return;
     }
+    // Made in place: a temporary Guard copied in would clear the flag at once, and every agent joining
+    // afterwards would hook one more crowd update into each frame.
+    auto guard = std::make_shared<Guard>(&hooked);
     hooked = true;
-    auto guard = std::make_shared<Guard>(Guard{&hooked});
     World::Get().AddPhaseHandler(FramePhase::Update, [guard] { NavMesh::Get().Update(Time::Delta()); });
 }
 

@@ -64,11 +64,16 @@ void PhysicsWorld::Hook() {
     // The handler dies with the World (World::Reset); its guard then marks it gone, so the next collider
     // hooks the physics step into the new one.
     struct Guard {
-        bool* hooked;
+        explicit Guard(bool* flag) : hooked(flag) {}
+        Guard(const Guard&) = delete;
+        Guard& operator=(const Guard&) = delete;
         ~Guard() { *hooked = false; }
+        bool* hooked;
     };
+    // Made in place: a temporary Guard copied in would clear the flag at once, and every collider added
+    // afterwards would hook one more physics step into each fixed step.
+    auto guard = std::make_shared<Guard>(&hooked_);
     hooked_ = true;
-    auto guard = std::make_shared<Guard>(Guard{&hooked_});
     World::Get().AddPhaseHandler(FramePhase::FixedStep,
                                  [guard] { PhysicsWorld::Get().Step(Time::FixedDelta()); });
 }

@@ -58,7 +58,9 @@ void HudKeys::OnUpdate() {
             if (engine::GameObject* button = Usable(Bindings[i].button)) {
                 Press(i, *button);
             }
-        } else if (input.WasKeyReleased(Bindings[i].key) && held_[i]) {
+        }
+        // A quick tap can go down and up within one slow frame: it is still a click.
+        if (input.WasKeyReleased(Bindings[i].key) && held_[i]) {
             Release(i, true);
         }
     }

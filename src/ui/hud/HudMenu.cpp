@@ -1,4 +1,5 @@
 #include "ui/hud/HudMenu.h"
+#include "weapons/loadout/GunToggle.h"
 
 #include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
@@ -51,18 +52,6 @@ int HudMenu::RackIndexOfSlot(int slot) {
         }
     }
     return -1;
-}
-
-void HudMenu::OnSlotTurnedOn(int slot) {
-    auto* player = Player::Instance();
-    int index = RackIndexOfSlot(slot);
-    if (player != nullptr && player->weaponSelector && index >= 0 &&
-        index != player->weaponSelector->selectedIndex) {
-        player->weaponSelector->SelectWeapon(index);
-    }
-    if (auto* ui = BattleUiManager::Instance()) {
-        ui->HideSwitchGunTutorial();
-    }
 }
 
 void HudMenu::OnCreated() {
@@ -156,10 +145,14 @@ void HudMenu::UnlockAllButtons() {
     if (pauseButton) {
         pauseButton->interactable = true;
     }
-    // The weapons' own slot check decides each toggle; until it runs every slot is usable.
+    // A slot bound to a weapon is usable only while its weapon is; an unbound one is usable.
     for (auto& toggle : gunToogles) {
-        if (toggle) {
-            toggle->interactable = true;
+        if (!toggle) {
+            continue;
+        }
+        toggle->interactable = true;
+        if (auto* slot = toggle->gameObject().GetComponent<GunToggle>()) {
+            slot->UpdateGunLock();
         }
     }
 }

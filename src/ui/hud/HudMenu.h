@@ -41,9 +41,6 @@ public:
     void OnShootDown();
     void OnShootUp();
     void OnReloadClicked();
-    /// A weapon-slot toggle turned on: the weapon equipped in that slot (0 main to 3 heavy) comes up,
-    /// and the first days' switch prompt, if it shows, closes.
-    void OnSlotTurnedOn(int slot);
     /// The rack index of the weapon equipped in `slot`; -1 when the rack holds none.
     static int RackIndexOfSlot(int slot);
     /// Keeps the weak-spot marker over `position` (world) every frame until HideBossTargetGroup.

@@ -1,5 +1,6 @@
 #include "weapons/hits/ShootFromCamera.h"
 
+#include "battle/environment/ShootConstructionBreak.h"
 #include "battle/zombie/ZombieHealth.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/particles/ParticleSystem.h"
@@ -66,6 +67,9 @@ void ShootFromCamera::KillOnHit(const engine::Ray& aimingRay) {
         }
     }
     StrikeObjects(impact, gunSpec().damage);
+    if (auto* buildings = ShootConstructionBreak::Instance()) {
+        buildings->CheckHit(hit.point);
+    }
     GenerateImpactEffect(hit);
     AimTrailToPoint(hit.point);
 }

@@ -1,5 +1,6 @@
 #include "weapons/hits/ShootFromRechargeGun.h"
 
+#include "battle/environment/ShootConstructionBreak.h"
 #include "battle/explosives/ExplosiveBarrel.h"
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieBodyPart.h"
@@ -49,6 +50,9 @@ void ShootFromRechargeGun::KillOnHit(const engine::Ray& aimingRay) {
             barrel->Explode();
         }
         HurtBossTargets(hits[i].gameObject(), gunSpec().damage);
+        if (auto* buildings = ShootConstructionBreak::Instance()) {
+            buildings->CheckHit(hits[i].point);
+        }
     }
 }
 

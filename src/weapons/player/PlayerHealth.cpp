@@ -1,11 +1,13 @@
 #include "weapons/player/PlayerHealth.h"
 
+#include "battle/zombie/Zombie.h"
 #include "data/UserData.h"
 #include "data/tables/ItemConfig.h"
 #include "data/waves/WaveConfigLoader.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "services/tracking/BattleDataProvider.h"
 #include "weapons/guns/WeaponSound.h"
 #include "weapons/player/Player.h"
 
@@ -42,6 +44,10 @@ void PlayerHealth::TakeDamage(int damage, engine::Transform* attacker, int /*gun
         // The first two days cannot be lost: a blow that would kill is ignored whole.
         if (UserData::CurrentWave().Value() < 2 && damage >= healthPointValue) {
             return;
+        }
+        if (auto* tracking = Tolvane::Tracking::BattleDataProvider::Instance()) {
+            tracking->TrackPlayerHit(attacker != nullptr ? attacker->gameObject().GetComponent<Zombie>()
+                                                         : nullptr);
         }
         Health::TakeDamage(damage, attacker, -1);
     }

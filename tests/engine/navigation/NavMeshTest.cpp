@@ -134,3 +134,22 @@ TEST_F(NavTest, AgentFollowsABodyMovedByTheGame) {
     EXPECT_NEAR(zombie.transform().Position().x, 18, 0.6f);
     EXPECT_NEAR(agent.NextPosition().x, zombie.transform().Position().x, 0.3f);
 }
+
+// The crowd moves once a frame, however many agents joined it (each joining once hooked a further update
+// in): an agent at 2 m/s covers about 2 m in a second beside four others.
+TEST_F(NavTest, CrowdStepsOnceAFrameWhateverJoins) {
+    ASSERT_TRUE(NavMesh::Get().Bake(Level(false)));
+    for (int i = 0; i < 4; ++i) {
+        auto& bystander = GameObject::Create("Bystander");
+        bystander.transform().SetPosition({2, 0, -8.0f + float(i)});
+        bystander.AddComponent<NavMeshAgent>();
+    }
+    auto& walker = GameObject::Create("Walker");
+    walker.transform().SetPosition({2, 0, 8});
+    auto& agent = walker.AddComponent<NavMeshAgent>();
+    agent.SetSpeed(2);
+    agent.SetAcceleration(100);
+    ASSERT_TRUE(agent.SetDestination({18, 0, 8}));
+    Step(30);
+    EXPECT_NEAR(walker.transform().Position().x, 4, 0.3f);
+}

@@ -73,6 +73,25 @@ TEST_F(PhysicsTest, KinematicMoverRaisesEnterStayExitOnceEach) {
     }
 }
 
+// The world steps physics once a fixed step, however many colliders joined it since (each joining one
+// once hooked a further step in).
+TEST_F(PhysicsTest, OneStepAFixedStepWhateverJoins) {
+    auto& zone = Make<BoxCollider>("Zone", {0, 0, 0}, Box({1, 1, 1}, true));
+    Make<BoxCollider>("Walker", {0, 0, 0}, Box({0.5f, 0.5f, 0.5f}));
+    auto& log = Log(zone);
+    int fixedSteps = 0;
+    World::Get().AddPhaseHandler(FramePhase::BeforeFixed, [&] { ++fixedSteps; });
+    double now = 0;
+    for (int frame = 1; frame <= 10; ++frame) {
+        Make<SphereCollider>("Bystander" + std::to_string(frame), {0, 20, 0}, Sphere(0.2f));
+        now += Time::FixedDelta();
+        World::Get().Step(now);
+    }
+    ASSERT_GE(fixedSteps, 5);
+    EXPECT_EQ(log.Count("Enter:Walker"), 1);
+    EXPECT_EQ(log.Count("Stay:Walker"), fixedSteps - 1);
+}
+
 TEST_F(PhysicsTest, LayerMatrixDecidesWhoMeets) {
     struct Case {
         int a, b;

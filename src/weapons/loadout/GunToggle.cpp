@@ -1,0 +1,191 @@
+#include "weapons/loadout/GunToggle.h"
+
+#include "data/weapons/GunSpec.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/UiImage.h"
+#include "engine/widgets/UiText.h"
+#include "framework/common/ProjectUtils.h"
+#include "ui/audio/UISoundManager.h"
+#include "ui/manager/BattleUiManager.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/mechanism/ShootingMechanism.h"
+#include "weapons/player/Player.h"
+
+namespace Grimhollow {
+
+namespace {
+
+void Show(engine::Component* part, bool shown) {
+    if (part != nullptr) {
+        part->gameObject().SetActive(shown);
+    }
+}
+
+void SetAlpha(engine::Graphic* image, float alpha) {
+    if (image != nullptr) {
+        image->color.a = alpha;
+    }
+}
+
+int StartingCount(const Gun& gun) {
+    return gun.spec && gun.spec->gunType == GunType::Main ? 1 : 0;
+}
+
+} // namespace
+
+void GunToggle::OnCreated() {
+    if (gunToggle) {
+        toggleConnection_ = gunToggle->onValueChanged.Connect([this](bool on) { OnValueChanged(on); });
+    }
+}
+
+void GunToggle::OnDestroyed() {
+    Unbind();
+    if (gunToggle) {
+        gunToggle->onValueChanged.Disconnect(toggleConnection_);
+    }
+}
+
+WeaponSelector* GunToggle::Rack() const {
+    Player* player = Player::Instance();
+    return player != nullptr ? player->weaponSelector.Get() : nullptr;
+}
+
+bool GunToggle::isOutOfBullet() const {
+    return gun && gun->OutOfAmmo();
+}
+
+std::string GunToggle::GunName() const {
+    return gun && gun->spec ? gun->spec->gunName : std::string();
+}
+
+std::string GunToggle::TotalBullet() const {
+    if (!gun || !gun->spec) {
+        return {};
+    }
+    if (gun->spec->unlimitedAmmo) {
+        return "\u221E";
+    }
+    return Tolvane::ProjectUtils::MoneyToString(gun->RemainingAmmo() + gun->bulletValue);
+}
+
+void GunToggle::Unbind() {
+    binding_.Clear();
+    if (boundSpec_) {
+        boundSpec_->SpecUpdated.Disconnect(specConnection_);
+    }
+    boundSpec_ = {};
+}
+
+void GunToggle::Init(Gun& gunData) {
+    Unbind();
+    gun = engine::Ref<Gun>(&gunData);
+    if (gunData.shooting) {
+        gunData.shooting->ConfigApplied.Subscribe([this] { UpdateGunLock(); }).AddTo(binding_);
+    }
+    gunData.BulletCountChanged
+        .Subscribe([this] {
+            UpdateGunLock();
+            UpdateBullet();
+        })
+        .AddTo(binding_);
+    if (WeaponSelector* rack = Rack()) {
+        rack->WeaponChanged.Subscribe([this] { OnSelectedGun(); }).AddTo(binding_);
+        rack->BulletCountChanged.Subscribe([this] { OnSelectedGun(); }).AddTo(binding_);
+    }
+    if (gunData.spec) {
+        boundSpec_ = gunData.spec;
+        specConnection_ = gunData.spec->SpecUpdated.Connect([this] { UpdateGunLock(); });
+    }
+    UpdateBullet();
+    UpdateGunLock();
+    amountChangedGun = StartingCount(gunData);
+}
+
+void GunToggle::UpdateBullet() {
+    if (!gun) {
+        return;
+    }
+    bool unlimited = gun->spec && gun->spec->unlimitedAmmo;
+    if (bulletInClipText) {
+        bulletInClipText->SetText(Tolvane::ProjectUtils::MoneyToString(gun->bulletValue));
+    }
+    if (remainingAmmoText) {
+        remainingAmmoText->SetText(Tolvane::ProjectUtils::MoneyToString(gun->RemainingAmmo()));
+        Show(remainingAmmoText.Get(), !unlimited);
+    }
+    Show(infinityLabel.Get(), unlimited);
+}
+
+void GunToggle::UpdateGunLock() {
+    if (!gun || !gun->spec) {
+        return;
+    }
+    bool locked = gun->spec->IsLocked();
+    Show(lockIcon.Get(), locked);
+    Show(bulletPanel.Get(), !locked);
+    Show(gunAvatarImage.Get(), !locked);
+    float share = gun->OutOfAmmo() ? OutOfAmmoAlpha : 1;
+    SetAlpha(gunAvatarImage.Get(), share * gunAvatarAlpha);
+    if (bulletPanel) {
+        bulletPanel->alpha = share * bulletPanelAlpha;
+    }
+    if (outOfAmmoGroup) {
+        outOfAmmoGroup->SetActive(gun->OutOfAmmo());
+    }
+    if (gunToggle) {
+        gunToggle->interactable = gun->Usable();
+    }
+}
+
+void GunToggle::OnSelectedGun() {
+    WeaponSelector* rack = Rack();
+    if (gunToggle && rack != nullptr) {
+        gunToggle->SetIsOn(gunIndex == rack->selectedIndex);
+    }
+}
+
+void GunToggle::OnValueChanged(bool newValue) {
+    SetLabel(newValue);
+    if (!newValue) {
+        return;
+    }
+    ++amountChangedGun;
+    if (WeaponSelector* rack = Rack()) {
+        rack->SelectWeapon(gunIndex);
+    }
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->HideSwitchGunTutorial();
+    }
+}
+
+void GunToggle::SetLabel(bool flag) {
+    glm::vec4 colour = flag ? selectedTextColour : textColour;
+    for (engine::Graphic* text : {static_cast<engine::Graphic*>(bulletInClipText.Get()),
+                                  static_cast<engine::Graphic*>(remainingAmmoText.Get()),
+                                  static_cast<engine::Graphic*>(slash.Get()), infinityLabel.Get()}) {
+        if (text != nullptr) {
+            text->color = glm::vec4(glm::vec3(colour), text->color.a);
+        }
+    }
+}
+
+void GunToggle::OnOutOfAmmoButtonClicked() {
+    if (auto* sounds = UISoundManager::Instance()) {
+        sounds->PlayClickCancel();
+    }
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->HideSwitchGunTutorial();
+    }
+}
+
+void GunToggle::ResetAmountChangedGunForBot() {
+    if (gun) {
+        amountChangedGun = StartingCount(*gun);
+    }
+}
+
+} // namespace Grimhollow

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+namespace bench {
+
+/// Times every frame of the world from its first phase to its last, with the allocations made in
+/// between, by phase handlers of the world's own loop: whatever steps the frames (the fighter, a wait),
+/// each one is measured and nothing done between frames is.
+class FrameMeter {
+public:
+    struct Summary {
+        double medianMs = 0;
+        double p99Ms = 0;
+        double allocationsPerFrame = 0;
+        int frames = 0;
+    };
+
+    /// `closing` runs last in each frame, inside the timing (the draw scenario draws there).
+    explicit FrameMeter(std::function<void()> closing = {});
+    ~FrameMeter();
+    FrameMeter(const FrameMeter&) = delete;
+    FrameMeter& operator=(const FrameMeter&) = delete;
+
+    /// Frames count from here on; the ones before are warm-up.
+    void StartRecording();
+    Summary Summarize() const;
+
+private:
+    void Begin();
+    void End();
+
+    std::function<void()> closing_;
+    int beginHandler_ = 0, endHandler_ = 0;
+    bool recording_ = false;
+    std::chrono::steady_clock::time_point start_;
+    std::uint64_t allocationsAtStart_ = 0;
+    std::vector<double> milliseconds_;
+    std::uint64_t allocations_ = 0;
+};
+
+} // namespace bench

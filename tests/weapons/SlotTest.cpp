@@ -1,0 +1,149 @@
+// The HUD's weapon slots: bound to the equipped weapons, switching on a tap, showing each weapon's state.
+#include "WeaponFixture.h"
+
+#include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Toggle.h"
+#include "engine/widgets/ToggleGroup.h"
+#include "engine/widgets/UiText.h"
+#include "framework/common/ProjectUtils.h"
+#include "weapons/loadout/GunToggle.h"
+
+namespace Grimhollow {
+namespace {
+
+/// The player of the weapon fixture with a slot bar: four slots in one group, the first one lit.
+class SlotTest : public WeaponTest {
+protected:
+    void BuildSlots() {
+        SetProfile(UserData::EquippedMainWeapon(), 1);
+        SetProfile(UserData::EquippedMeleeWeapon(), 2);
+        SetProfile(UserData::EquippedSpecialWeapon(), 3);
+        SetProfile(UserData::EquippedHeavyWeapon(), 4);
+        BuildPlayer();
+        engine::World::BuildScope scope;
+        AddPistol(3, {});
+        AddPistol(4, {});
+        rack->guns[0]->spec->gunType = GunType::Main;
+        auto& bar = engine::GameObject::Create("Slots");
+        auto& group = bar.AddComponent<engine::ToggleGroup>();
+        list = &bar.AddComponent<GunList>();
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            auto& object = engine::GameObject::Create("Slot" + std::to_string(i + 1), bar.transform());
+            auto& toggle = object.AddComponent<engine::Toggle>();
+            toggle.SetIsOnWithoutNotify(i == 0);
+            toggle.SetGroup(&group);
+            slots[i] = &object.AddComponent<GunToggle>();
+            slots[i]->gunToggle = toggle;
+            slots[i]->bulletPanel = object.AddComponent<engine::CanvasGroup>();
+            slots[i]->bulletInClipText =
+                engine::GameObject::Create("Loaded", object.transform()).AddComponent<engine::UiText>();
+            slots[i]->remainingAmmoText =
+                engine::GameObject::Create("Reserve", object.transform()).AddComponent<engine::UiText>();
+            slots[i]->infinityLabel =
+                engine::GameObject::Create("Infinity", object.transform()).AddComponent<engine::UiText>();
+        }
+        list->mainWeaponToggle = slots[0];
+        list->meleeWeaponToggle = slots[1];
+        list->specialWeaponToggle = slots[2];
+        list->heavyWeaponToggle = slots[3];
+        player->gunList = list;
+    }
+    void Tap(std::size_t slot) { slots[slot]->gunToggle->OnPointerClick({}); }
+
+    GunList* list = nullptr;
+    std::array<GunToggle*, 4> slots{};
+};
+
+TEST_F(SlotTest, ATapSwitchesToTheSlotsWeaponAndTheLitSlotFollowsTheWeaponInHand) {
+    BuildSlots();
+    RaiseSelected();
+    EXPECT_EQ(slots[0]->gunIndex, 0);
+    EXPECT_EQ(slots[1]->gunIndex, 1);
+    EXPECT_EQ(slots[3]->gunIndex, 3);
+    EXPECT_EQ(slots[0]->amountChangedGun, 1) << "the main weapon counts the one it starts with";
+
+    Tap(1);
+    SendArms("EndHandDown");
+    Step(0.02);
+    SendArms("EndHandUp");
+    Step(0.02);
+    EXPECT_EQ(&InHand(), rack->guns[1].Get());
+    EXPECT_TRUE(slots[1]->gunToggle->IsOn());
+    EXPECT_FALSE(slots[0]->gunToggle->IsOn());
+    EXPECT_EQ(slots[1]->amountChangedGun, 1);
+
+    Tap(1); // the lit slot stays lit and nothing is lowered
+    EXPECT_TRUE(slots[1]->gunToggle->IsOn());
+    EXPECT_TRUE(hand->IsHandReady());
+
+    // The profile equips the crowbar as the main weapon while its slot is lit: the slot follows it.
+    Tap(0);
+    SendArms("EndHandDown");
+    Step(0.02);
+    SendArms("EndHandUp");
+    Step(0.02);
+    SetProfile(UserData::EquippedMainWeapon(), 2);
+    EXPECT_EQ(slots[0]->gunIndex, 1);
+    EXPECT_EQ(list->GunDefaultIndex(), 1);
+    EXPECT_EQ(rack->selectedIndex, 1);
+    SetProfile(UserData::EquippedHeavyWeapon(), 99);
+    EXPECT_EQ(slots[3]->gunIndex, 0) << "an id no rack weapon has binds to the first";
+}
+
+TEST_F(SlotTest, ASlotShowsItsWeaponsCountsLockAndEmptyStateAndFollowsOnlyTheWeaponBoundLast) {
+    BuildSlots();
+    RaiseSelected();
+    Gun& pistol = *rack->guns[0];
+    Gun& crowbar = *rack->guns[1];
+    EXPECT_EQ(slots[0]->bulletInClipText->GetText(), "12");
+    EXPECT_EQ(slots[0]->remainingAmmoText->GetText(), "36") << "48 in reserve less the 12 loaded";
+    EXPECT_TRUE(slots[0]->remainingAmmoText->gameObject().ActiveSelf());
+    EXPECT_FALSE(slots[0]->infinityLabel->gameObject().ActiveSelf());
+    EXPECT_FALSE(slots[1]->remainingAmmoText->gameObject().ActiveSelf()) << "unlimited shows no reserve";
+    EXPECT_TRUE(slots[1]->infinityLabel->gameObject().ActiveSelf());
+    EXPECT_EQ(slots[1]->TotalBullet(), "\u221E");
+
+    pistol.SetRemainingAmmo(0);
+    pistol.SetLoadedBulletCount(0);
+    EXPECT_FALSE(slots[0]->gunToggle->interactable);
+    EXPECT_FLOAT_EQ(slots[0]->bulletPanel->alpha, GunToggle::OutOfAmmoAlpha);
+    EXPECT_TRUE(slots[0]->isOutOfBullet());
+
+    crowbar.spec->gunLevel = 0;
+    crowbar.spec->SpecUpdated.Emit();
+    EXPECT_FALSE(slots[1]->gunToggle->interactable) << "a locked weapon cannot be taken up";
+    EXPECT_FALSE(slots[1]->bulletPanel->gameObject().ActiveSelf());
+
+    // Bound to the crowbar instead, the main slot no longer hears the pistol.
+    SetProfile(UserData::EquippedMainWeapon(), 2);
+    pistol.SetRemainingAmmo(30);
+    pistol.SetLoadedBulletCount(7);
+    EXPECT_EQ(slots[0]->bulletInClipText->GetText(),
+              Tolvane::ProjectUtils::MoneyToString(crowbar.bulletValue));
+}
+
+TEST_F(SlotTest, TheBotSwitchesToTheFirstSlotOfItsOrderThatHasBullets) {
+    BuildSlots();
+    RaiseSelected();
+    rack->guns[1]->SetRemainingAmmo(0);
+    rack->guns[1]->SetLoadedBulletCount(0);
+    struct Case {
+        const char* priority;
+        bool parsed;
+        int gunIndex;
+    };
+    const Case cases[] = {
+        {"2;1", true, 0}, {"2;4", true, 3}, {"2", true, 0}, {"2;x", false, -1}, {"", true, 0}};
+    for (const Case& c : cases) {
+        int gunIndex = -1;
+        EXPECT_EQ(list->CheckWhichGunToSwitch(c.priority, gunIndex), c.parsed) << c.priority;
+        EXPECT_EQ(gunIndex, c.gunIndex) << c.priority;
+    }
+    rack->guns[1]->SetLoadedBulletCount(3);
+    int gunIndex = -1;
+    EXPECT_TRUE(list->CheckWhichGunToSwitch("2;1", gunIndex));
+    EXPECT_EQ(gunIndex, 1);
+}
+
+} // namespace
+} // namespace Grimhollow
