@@ -27,6 +27,7 @@ bool ParseCampaignOption(const std::string& flag, const char* value, Options& op
         return true;
     }
     bool taken = (flag == "--profile" && value != nullptr && (options.profile = value, true)) ||
+                 (flag == "--log" && value != nullptr && (options.log = value, true)) ||
                  (flag == "--days" && ParsePositive(value, options.days)) ||
                  (flag == "--speed" && ParsePositive(value, options.speed) && options.speed <= 4) ||
                  (flag == "--max-tries" && ParsePositive(value, options.maxTries));
@@ -59,7 +60,7 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
         } else {
             error = "bad option " + flag +
                     " (--zombies N, --quality low|high, --frames N, --seed N, --shot FILE; campaign: "
-                    "--profile NAME, --days N, --speed 1-4, --level1, --max-tries N)";
+                    "--profile NAME, --days N, --speed 1-4, --level1, --max-tries N, --log FILE)";
             return false;
         }
     }

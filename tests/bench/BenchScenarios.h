@@ -17,6 +17,7 @@ struct Options {
     int speed = 4; ///< the bot's time scale: 4 plays a day in a quarter of its game time
     bool level1 = false;
     int maxTries = 10; ///< lost battles of one day after which the campaign stops
+    std::string log;   ///< where to keep the bot's battle log; empty: it goes with the data folder
 };
 
 bool ParseOptions(int argc, char** argv, Options& options, std::string& error);

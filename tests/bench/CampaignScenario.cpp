@@ -160,6 +160,11 @@ bool RunCampaign(const Options& options, std::string& line, std::string& error) 
              int(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count())}}
             .dump();
     host.Quit();
+    if (!options.log.empty()) {
+        std::error_code ignored;
+        std::filesystem::copy_file(data + "/Logs/BotLogs.csv", options.log,
+                                   std::filesystem::copy_options::overwrite_existing, ignored);
+    }
     std::filesystem::remove_all(data);
     return true;
 }

@@ -65,7 +65,8 @@ bool Autopilot::PlayUntilWon(int day, std::string& error) {
         error = "autoplay wants the bot: start with --bot";
         return false;
     }
-    while (Grimhollow::UserData::CurrentWave().Value() < day) {
+    // The last day is won without a next one to move to, so its win is read off the result screen.
+    while (Grimhollow::UserData::CurrentWave().Value() < day && lastWon_ < day) {
         int before = Grimhollow::UserData::CurrentWave().Value();
         if (!Look(error)) {
             return false;
@@ -76,7 +77,8 @@ bool Autopilot::PlayUntilWon(int day, std::string& error) {
             return false;
         }
         journey_.StepUntil([] { return false; }, LookEvery);
-        if (Grimhollow::UserData::CurrentWave().Value() > before && onDayWon) {
+        bool won = Grimhollow::UserData::CurrentWave().Value() > before || lastWon_ > before;
+        if (won && onDayWon) {
             onDayWon(before + 1);
         }
     }
@@ -88,6 +90,7 @@ void Autopilot::CountBattleEnd() {
     int day = Grimhollow::UserData::CurrentWave().Value() + 1;
     if (Grimhollow::BattleResultMenu::isWin) {
         winSeconds_[day] = Grimhollow::HudMenu::playingTime;
+        lastWon_ = day;
     } else {
         ++losses_[day];
     }

@@ -48,6 +48,7 @@ private:
     std::string screen_;
     double screenSince_ = 0;
     int battles_ = 0;
+    int lastWon_ = 0; ///< one-based day of the last battle won
     std::map<int, int> losses_;
     std::map<int, double> winSeconds_;
 };
