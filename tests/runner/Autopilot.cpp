@@ -78,8 +78,11 @@ bool Autopilot::PlayUntilWon(int day, std::string& error) {
         }
         journey_.StepUntil([] { return false; }, LookEvery);
         bool won = Grimhollow::UserData::CurrentWave().Value() > before || lastWon_ > before;
-        if (won && onDayWon) {
-            onDayWon(before + 1);
+        if (won && reported_ <= before) {
+            reported_ = before + 1;
+            if (onDayWon) {
+                onDayWon(reported_);
+            }
         }
     }
     return true;

@@ -48,7 +48,8 @@ private:
     std::string screen_;
     double screenSince_ = 0;
     int battles_ = 0;
-    int lastWon_ = 0; ///< one-based day of the last battle won
+    int lastWon_ = 0;  ///< one-based day of the last battle won
+    int reported_ = 0; ///< the last day handed to onDayWon
     std::map<int, int> losses_;
     std::map<int, double> winSeconds_;
 };
