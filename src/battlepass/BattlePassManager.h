@@ -112,6 +112,7 @@ private:
     static void SaveTierClaims();
     static void SaveWeekClaims();
     static void GrantReward(const std::string& type, const std::string& value);
+    void TakeTimeAway();
 };
 
 } // namespace Grimhollow

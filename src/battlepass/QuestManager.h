@@ -75,7 +75,7 @@ public:
     static bool ClaimQuest(const Tolvane::QuestConfigData& row);
     /// Claims an open quest for its diamonds; false when not open, not allowed or not affordable.
     static bool SkipQuest(const Tolvane::QuestConfigData& row);
-    /// Completes an open quest after its video; a claimed quest is never reopened.
+    /// Completes an unclaimed quest after its video and books the video; a claimed quest is never reopened.
     static bool CompleteQuestByAd(const Tolvane::QuestConfigData& row);
 
     /// Builds the running week's quests; the start-up routine runs it once the season is settled.

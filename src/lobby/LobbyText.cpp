@@ -3,6 +3,8 @@
 #include "data/texts/Localization.h"
 #include "engine/core/Log.h"
 
+#include <fmt/format.h>
+
 #include <set>
 
 namespace Grimhollow {
@@ -17,6 +19,16 @@ std::string LobbyText(const std::string& key) {
         engine::Log::Error("Missing text key {}", key);
     }
     return key;
+}
+
+std::string LobbyText(const std::string& key, int value) {
+    std::string pattern = LobbyText(key);
+    try {
+        return fmt::format(fmt::runtime(pattern), value);
+    } catch (const fmt::format_error&) {
+        engine::Log::Error("{} is no pattern of one number: {}", key, pattern);
+        return std::to_string(value);
+    }
 }
 
 } // namespace Grimhollow

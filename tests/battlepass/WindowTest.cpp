@@ -2,10 +2,13 @@
 #include "BattlePassWorld.h"
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/ContentRegistry.h"
+#include "data/profile/UserAdsData.h"
 #include "data/texts/Localization.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/UiSystem.h"
 #include "engine/widgets/UiText.h"
+
+#include <nlohmann/json.hpp>
 
 #include <cstdlib>
 
@@ -20,12 +23,42 @@ protected:
             Language::ELocalizationLanguage::en);
         content::RegisterContent();
         ShowLobby(5);
+        OpenWindow();
+    }
+    void OpenWindow() {
         auto* object = engine::World::Get().Instantiate("Prefabs/UI/CanvasBattlePass", nullptr);
         ASSERT_NE(object, nullptr);
         window = object->GetComponentInChildren<UIBattlePass>(true);
         ASSERT_NE(window, nullptr);
         window->Show();
         Step(30);
+    }
+    /// The shown row of a quest, or null.
+    const UIBattlePass::QuestRow* RowOf(const std::string& id) const {
+        for (const auto& row : window->questRows) {
+            if (row.id == id && row.root->ActiveSelf()) {
+                return &row;
+            }
+        }
+        return nullptr;
+    }
+    std::vector<std::string> AdRows() const {
+        std::vector<std::string> ids;
+        for (const auto& row : window->questRows) {
+            if (row.root->ActiveSelf() && row.isAdsClaim) {
+                ids.push_back(row.id);
+            }
+        }
+        return ids;
+    }
+    void Press(const std::string& id) {
+        for (std::size_t i = 0; i < window->questRows.size(); ++i) {
+            if (window->questRows[i].id == id && window->questRows[i].root->ActiveSelf()) {
+                window->OnQuestAction(i);
+                return;
+            }
+        }
+        ADD_FAILURE() << id << " is not shown";
     }
     static bool Active(const engine::Ref<engine::GameObject>& object) {
         return object && object->ActiveSelf();
@@ -111,4 +144,142 @@ TEST_F(WindowTest, EveryTabDrawsAtEveryShape) {
         }
         engine::UiSystem::Get().SetWindowSize(1280, 720);
     }
+}
+
+// Week 1's free quests: f2 complete, f4 claimed by a skip, f1, f3 and f5 open; the shipped tuning offers two
+// free quests and one premium quest for an hour.
+class AdQuestTest : public WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        window->upgradePanel->SetActive(false);
+        UserData::Diamond().SetValue(100);
+        for (int i = 0; i < 6; ++i) {
+            QuestManager::Raise(QuestKeyName::BattleStart);
+        }
+        ASSERT_TRUE(QuestManager::SkipQuest(Quest("s1w1f4")));
+        window->OnButtonNormalQuestClicked();
+    }
+    static bool Open(const std::string& id) { return QuestManager::IsOpen(id); }
+};
+
+TEST_F(AdQuestTest, TheDrawOffersOpenQuestsOnlyAndAVideoCompletesAQuestThatIsThenClaimedOnce) {
+    auto offered = AdRows();
+    ASSERT_EQ(offered.size(), 2u);
+    for (const auto& id : offered) {
+        EXPECT_TRUE(Open(id)) << id << " was drawn although it is not open";
+    }
+    EXPECT_EQ(UserData::AdsQuestTime().Value(), 3600);
+    EXPECT_EQ(nlohmann::json::parse(Saved(QuestAdsList::keyFree)).size(), 2u);
+    EXPECT_EQ(UIBattlePass::AdsTimeText(4505), "75:05");
+    EXPECT_EQ(RowOf(offered[0])->adsTime->GetText(), "60:00");
+    EXPECT_TRUE(RowOf(offered[0])->adsTime->gameObject().ActiveSelf());
+    // Complete first, then the offered, then the open, then the claimed.
+    EXPECT_EQ(window->questRows[0].id, "s1w1f2");
+    EXPECT_TRUE(window->questRows[1].isAdsClaim && window->questRows[2].isAdsClaim);
+    EXPECT_EQ(window->questRows[4].id, "s1w1f4");
+
+    auto tokens = UserData::BattlePassToken().Value();
+    auto diamonds = UserData::Diamond().Value();
+    Press(offered[0]);
+    EXPECT_EQ(ads.rewardedRequests, 1);
+    EXPECT_TRUE(QuestManager::IsComplete(offered[0]));
+    EXPECT_FALSE(RowOf(offered[0])->isAdsClaim) << "the offer is used up by its video";
+    EXPECT_EQ(UserData::BattlePassToken().Value(), tokens) << "the video completes, the claim pays";
+    Press(offered[0]);
+    Press(offered[0]);
+    EXPECT_EQ(UserData::BattlePassToken().Value(), tokens + Quest(offered[0]).QuestReward);
+    EXPECT_EQ(UserData::Diamond().Value(), diamonds);
+
+    // A claimed quest is final: listed again, it is no ad row, and a late video reopens nothing.
+    window->adsList.listAdsFree.push_back("s1w1f4");
+    UserData::AdsData().Value()->ClearWatchedAdsQuest();
+    window->Refresh();
+    EXPECT_FALSE(RowOf("s1w1f4")->isAdsClaim);
+    EXPECT_FALSE(RowOf(offered[0])->isAdsClaim);
+    EXPECT_FALSE(QuestManager::CompleteQuestByAd(Quest(offered[0])));
+    EXPECT_TRUE(Goal(offered[0]).hasClaimed);
+
+    // A failed video changes nothing.
+    ads.outcome = ScriptedAds::Outcome::Fail;
+    Press(offered[1]);
+    EXPECT_TRUE(Open(offered[1]));
+    EXPECT_TRUE(RowOf(offered[1])->isAdsClaim);
+}
+
+TEST_F(AdQuestTest, TheOfferLastsAcrossARestartAndADayLaterADrawComesForTheWeekShown) {
+    auto offered = AdRows();
+    ASSERT_EQ(offered.size(), 2u);
+    Press(offered[0]);
+    Step(60, 1.0);
+    engine::World::Get().SendQuit();
+    Restart();
+    content::RegisterContent();
+    OpenWindow();
+    window->OnButtonNormalQuestClicked();
+    EXPECT_EQ(AdRows(), std::vector<std::string>{offered[1]}) << "the same offer, the watched one used up";
+
+    PassDays(1.01);
+    window->OnButtonNextClicked();
+    EXPECT_EQ(UserData::AdsQuestTime().Value(), 3600);
+    for (const auto& id : nlohmann::json::parse(Saved(QuestAdsList::keyFree))) {
+        EXPECT_EQ(Quest(id.get<std::string>()).QuestTime, "Week2");
+    }
+    EXPECT_EQ(AdRows().size(), 2u);
+}
+
+// When the countdown reaches 0 each row shows what its quest really allows: a skip only when open.
+TEST_F(AdQuestTest, WhenTheOfferRunsOutEveryRowIsDrawnFromItsQuest) {
+    auto offered = AdRows();
+    ASSERT_EQ(offered.size(), 2u);
+    Press(offered[0]);
+    Press(offered[0]); // claimed
+    UserData::AdsQuestTime().SetValue(2);
+    Step(3, 1.0);
+    ASSERT_EQ(UserData::AdsQuestTime().Value(), 0);
+    Step();
+    EXPECT_TRUE(AdRows().empty());
+    EXPECT_EQ(RowOf(offered[0])->action->GetText(), "Claimed");
+    EXPECT_EQ(RowOf(offered[1])->action->GetText(), std::to_string(Quest(offered[1]).QuestDiamond));
+    EXPECT_EQ(RowOf("s1w1f2")->action->GetText(), "Claim");
+    EXPECT_FALSE(RowOf(offered[0])->adsTime->gameObject().ActiveSelf());
+
+    auto tokens = UserData::BattlePassToken().Value();
+    auto diamonds = UserData::Diamond().Value();
+    Press(offered[0]);
+    Press("s1w1f2");
+    EXPECT_EQ(UserData::Diamond().Value(), diamonds) << "no claimed or complete quest is skipped";
+    EXPECT_EQ(UserData::BattlePassToken().Value(), tokens + Quest("s1w1f2").QuestReward);
+    Press(offered[1]);
+    EXPECT_EQ(UserData::Diamond().Value(), diamonds - Quest(offered[1]).QuestDiamond);
+}
+
+// Hidden or shown, paused or closed: every second leaves the offer once.
+TEST_F(AdQuestTest, EachSecondIsTakenFromTheOfferOnce) {
+    auto left = [] { return UserData::AdsQuestTime().Value(); };
+    window->Hide();
+    Step(120, 1.0);
+    EXPECT_NEAR(left(), 3600 - 120, 3);
+    window->Show();
+    Step();
+    EXPECT_NEAR(left(), 3600 - 120, 3) << "the hidden time counted already";
+
+    int before = left();
+    engine::World::Get().SendApplicationPause(true);
+    PassDays(600.0 / 86400);
+    engine::World::Get().SendApplicationPause(false);
+    window->Hide();
+    window->Show();
+    Step();
+    EXPECT_NEAR(left(), before - 600, 2);
+
+    before = left();
+    engine::World::Get().SendQuit();
+    PassDays(300.0 / 86400);
+    Restart();
+    content::RegisterContent();
+    Step(3600); // a minute of frames
+    OpenWindow();
+    window->OnButtonNormalQuestClicked();
+    EXPECT_NEAR(left(), before - 360, 3) << "closed five minutes, then a minute of this process";
 }

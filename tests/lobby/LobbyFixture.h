@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ScriptedAds.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/profile/UserAdsData.h"
@@ -10,54 +11,14 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
-#include "engine/reactive/Observable.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "services/ads/AdsSystem.h"
-#include "services/ads/IAdsServiceProvider.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
-
-/// An ad adapter whose videos end as the test says: rewarded, failed, or not answered yet.
-class ScriptedAds : public Tolvane::Ads::IAdsServiceProvider {
-public:
-    enum class Outcome { Reward, Fail };
-    Outcome outcome = Outcome::Reward;
-    int rewardedRequests = 0;
-
-    Tolvane::ContextProperty<bool>& IsRewardedVideoAvailable() override { return videoAvailable_; }
-    int RemainingVideoViews() const override { return 10; }
-    Tolvane::ContextProperty<bool>& IsInterstitialsAvailable() override { return interstitialAvailable_; }
-    engine::Observable<engine::Unit> ShowRewardedVideo(const std::string&) override {
-        ++rewardedRequests;
-        return Answer(outcome);
-    }
-    engine::Observable<engine::Unit> ShowInterstitial(const std::string&) override {
-        return Answer(Outcome::Reward);
-    }
-    engine::Observable<engine::Unit> ShowBanner(bool, const std::string&) override {
-        return Answer(Outcome::Reward);
-    }
-    void HideBanner() override {}
-
-private:
-    static engine::Observable<engine::Unit> Answer(Outcome outcome) {
-        return engine::Observable<engine::Unit>::Create([outcome](engine::Observer<engine::Unit> observer) {
-            if (outcome == Outcome::Reward) {
-                observer.OnNext({});
-                observer.OnCompleted();
-            } else {
-                observer.OnError({"Reward video is not ready"});
-            }
-            return engine::Disposable();
-        });
-    }
-    Tolvane::ContextProperty<bool> videoAvailable_{"IsRewardedVideoAvailable"};
-    Tolvane::ContextProperty<bool> interstitialAvailable_{"IsInterstitialsAvailable"};
-};
 
 /// A new player's profile, a resource manager with known store and energy rules, a small gun table
 /// and a wall clock that moves only with the frames the test steps.

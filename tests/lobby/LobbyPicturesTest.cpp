@@ -8,6 +8,7 @@
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/UiSystem.h"
+#include "engine/widgets/UiText.h"
 #include "framework/config/ConfigBatch.h"
 #include "framework/context/UserContext.h"
 #include "lobby/offers/CanvasOfferCurrencyPack.h"
@@ -18,6 +19,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
 
 using namespace Grimhollow;
 
@@ -29,75 +34,66 @@ struct Shot {
     std::function<void(engine::GameObject&)> open; ///< after the screen is shown
 };
 
+const Shot Shots[] = {
+    {"lobby", "Prefabs/UI/CanvasGameStart", {}},
+    {"shop", "Prefabs/UI/CanvasWeaponShopMenu", {}},
+    {"store", "Prefabs/UI/CanvasStore", {}},
+    {"iapshop", "Prefabs/UI/CanvasIapShop", {}},
+    {"energy", "Prefabs/UI/CanvasEnergy", {}},
+    {"rating", "Prefabs/UI/CanvasRatingMenu",
+     [](engine::GameObject& o) { o.GetComponent<RatingMenu>()->StarClicked(4); }},
+    {"feedback", "Prefabs/UI/CanvasFeedbakMenu", {}},
+    {"thankyou", "Prefabs/UI/CanvasThankYouMenu", {}},
+    {"goldoffer", "Prefabs/UI/CanvasGoldPackOffer",
+     [](engine::GameObject& o) {
+         o.GetComponent<CanvasOfferCurrencyPack>()->Show(60000,
+                                                         CanvasOfferCurrencyPack::EPackageOfferType::Gold);
+     }},
+    {"diamondoffer", "Prefabs/UI/CanvasDiamondPackOffer",
+     [](engine::GameObject& o) {
+         o.GetComponent<CanvasOfferCurrencyPack>()->Show(140,
+                                                         CanvasOfferCurrencyPack::EPackageOfferType::Diamond);
+     }},
+    {"starteroffer", "Prefabs/UI/CanvasStarterOffer", {}},
+    {"prooffer", "Prefabs/UI/CanvasProOffer", {}},
+    {"noads", "Prefabs/UI/CanvasNoAdsOffer", {}},
+    {"newweapon", "Prefabs/UI/CanvasUnlockWeapon",
+     [](engine::GameObject& o) { o.GetComponent<UnlockWeaponMenu>()->Show(7); }},
+};
+
 } // namespace
 
-// Every lobby screen drawn at 16:9, 4:3 and 21:9 into build/<preset>/lobby-shots, to be looked at.
-// Skipped where no offscreen GL context can be had.
-TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto window = engine::Window::Open({2560, 1080, false, false, "shots"});
-    if (!window) {
-        GTEST_SKIP() << "no offscreen GL context";
-    }
-    engine::Renderer renderer;
-    ASSERT_TRUE(renderer.Initialize());
-    engine::Resources::SetSearchPath({GRIM_SOURCE_DIR "/assets", GRIM_BINARY_DIR "/generated"});
-    RegisterGameTables();
-    auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
-    ASSERT_TRUE(batch);
-    batch->Load();
-    // LOBBY_LANG picks another language by its number (9 Russian, 10 Thai), to check that texts fit.
-    const char* language = std::getenv("LOBBY_LANG");
-    auto chosen = std::make_shared<::Language>();
-    chosen->language = language != nullptr ? ::Language::ELocalizationLanguage(std::atoi(language))
-                                           : ::Language::ELocalizationLanguage::en;
-    UserData::LanguageSelected().SetValue(chosen); // the text service reads it when it starts
-    Ultility::Localization::Localization::Instance().LocalizationLanguage(chosen->language);
-    content::RegisterContent();
-    UserData::CurrentWave().SetValue(41);
-    UserData::Gold().SetValue(48210);
-    UserData::Diamond().SetValue(135);
-    UserData::Energy().SetValue(15);
-    resources->energyConfig.PurchasedPack = {20, 20};
-    resources->energyConfig.FreePack = {3, 10};
-    for (int gun : {1, 2}) { // the weapon loaders give the default guns level 1 before the lobby exists
-        UserData::WeaponList().Value()->SetWeaponLevel(gun, 1);
-    }
-    std::filesystem::path folder = std::filesystem::path(GRIM_BINARY_DIR) / "lobby-shots";
-    std::filesystem::create_directories(folder);
-    const char* only = std::getenv("LOBBY_SHOT");
-    const Shot shots[] = {
-        {"lobby", "Prefabs/UI/CanvasGameStart", {}},
-        {"shop", "Prefabs/UI/CanvasWeaponShopMenu", {}},
-        {"store", "Prefabs/UI/CanvasStore", {}},
-        {"energy", "Prefabs/UI/CanvasEnergy", {}},
-        {"rating", "Prefabs/UI/CanvasRatingMenu",
-         [](engine::GameObject& o) { o.GetComponent<RatingMenu>()->StarClicked(4); }},
-        {"feedback", "Prefabs/UI/CanvasFeedbakMenu", {}},
-        {"thankyou", "Prefabs/UI/CanvasThankYouMenu", {}},
-        {"goldoffer", "Prefabs/UI/CanvasGoldPackOffer",
-         [](engine::GameObject& o) {
-             o.GetComponent<CanvasOfferCurrencyPack>()->Show(
-                 60000, CanvasOfferCurrencyPack::EPackageOfferType::Gold);
-         }},
-        {"diamondoffer", "Prefabs/UI/CanvasDiamondPackOffer",
-         [](engine::GameObject& o) {
-             o.GetComponent<CanvasOfferCurrencyPack>()->Show(
-                 140, CanvasOfferCurrencyPack::EPackageOfferType::Diamond);
-         }},
-        {"starteroffer", "Prefabs/UI/CanvasStarterOffer", {}},
-        {"prooffer", "Prefabs/UI/CanvasProOffer", {}},
-        {"noads", "Prefabs/UI/CanvasNoAdsOffer", {}},
-        {"newweapon", "Prefabs/UI/CanvasUnlockWeapon",
-         [](engine::GameObject& o) { o.GetComponent<UnlockWeaponMenu>()->Show(7); }},
-    };
-    const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
-    for (const auto& shot : shots) {
-        if (only != nullptr && std::string(only) != shot.name) {
-            continue;
+/// The shipped tables and content, in `language`, with a player on day 42 who has something of everything.
+class LobbyScreensTest : public LobbyTest {
+protected:
+    void SetUp() override {
+        LobbyTest::SetUp();
+        engine::Resources::SetSearchPath({GRIM_SOURCE_DIR "/assets", GRIM_BINARY_DIR "/generated"});
+        RegisterGameTables();
+        auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
+        ASSERT_TRUE(batch);
+        batch->Load();
+        UseLanguage(::Language::ELocalizationLanguage::en);
+        content::RegisterContent();
+        UserData::CurrentWave().SetValue(41);
+        UserData::Gold().SetValue(48210);
+        UserData::Diamond().SetValue(135);
+        UserData::Energy().SetValue(15);
+        resources->energyConfig.PurchasedPack = {20, 20};
+        resources->energyConfig.FreePack = {3, 10};
+        for (int gun : {1, 2}) { // the weapon loaders give the default guns level 1 before the lobby exists
+            UserData::WeaponList().Value()->SetWeaponLevel(gun, 1);
         }
+    }
+    static void UseLanguage(::Language::ELocalizationLanguage language) {
+        auto chosen = std::make_shared<::Language>();
+        chosen->language = language;
+        UserData::LanguageSelected().SetValue(chosen); // the text service reads it when it starts
+        Ultility::Localization::Localization::Instance().LocalizationLanguage(language);
+    }
+    engine::GameObject& Open(const Shot& shot) {
         auto* object = engine::World::Get().Instantiate(shot.prefab);
-        ASSERT_NE(object, nullptr) << shot.prefab;
+        EXPECT_NE(object, nullptr) << shot.prefab;
         if (auto* screen = object->GetComponent<UiScreen>()) {
             screen->Show();
         } else {
@@ -107,6 +103,34 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
             shot.open(*object);
         }
         Seconds(1.0);
+        return *object;
+    }
+};
+
+// Every lobby screen drawn at 16:9, 4:3 and 21:9 into build/<preset>/lobby-shots, to be looked at.
+// Skipped where no offscreen GL context can be had. LOBBY_LANG picks another language by its number (9
+// Russian, 10 Thai), LOBBY_SHOT one screen by its name.
+TEST_F(LobbyScreensTest, EveryLobbyScreenDrawsAtEveryShape) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    auto window = engine::Window::Open({2560, 1080, false, false, "shots"});
+    if (!window) {
+        GTEST_SKIP() << "no offscreen GL context";
+    }
+    engine::Renderer renderer;
+    ASSERT_TRUE(renderer.Initialize());
+    const char* language = std::getenv("LOBBY_LANG");
+    if (language != nullptr) {
+        UseLanguage(::Language::ELocalizationLanguage(std::atoi(language)));
+    }
+    std::filesystem::path folder = std::filesystem::path(GRIM_BINARY_DIR) / "lobby-shots";
+    std::filesystem::create_directories(folder);
+    const char* only = std::getenv("LOBBY_SHOT");
+    const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    for (const auto& shot : Shots) {
+        if (only != nullptr && std::string(only) != shot.name) {
+            continue;
+        }
+        auto& object = Open(shot);
         for (auto [width, height] : sizes) {
             engine::UiSystem::Get().SetWindowSize(width, height);
             renderer.SetInterface(&engine::UiSystem::Get().DrawList());
@@ -117,7 +141,63 @@ TEST_F(LobbyTest, EveryLobbyScreenDrawsAtEveryShape) {
             EXPECT_TRUE(renderer.SaveFrame(file.string())) << file;
         }
         engine::UiSystem::Get().SetWindowSize(1280, 720);
-        engine::GameObject::Destroy(*object);
+        engine::GameObject::Destroy(object);
         Seconds(0.1);
+    }
+}
+
+namespace {
+
+std::vector<std::string> Words(const std::string& text) {
+    static const std::regex word(R"([A-Za-z]{2,})");
+    std::vector<std::string> words;
+    for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) {
+        words.push_back(it->str());
+    }
+    return words;
+}
+
+} // namespace
+
+// Each screen is opened in English and again in German: a label that reads the same in both may hold only
+// words that the text table itself spells alike in the two (Gold, Premium), never English left in code.
+TEST_F(LobbyScreensTest, NoLobbyScreenLeavesEnglishInGerman) {
+    using L = ::Language::ELocalizationLanguage;
+    auto& texts = Ultility::Localization::Localization::Instance();
+    std::map<std::string, std::string> english;
+    UseLanguage(L::en);
+    english = texts.DictLocalizationData();
+    UseLanguage(L::de);
+    std::set<std::string> shared;
+    for (const auto& [key, german] : texts.DictLocalizationData()) {
+        if (english[key] == german) {
+            for (const auto& word : Words(german)) {
+                shared.insert(word);
+            }
+        }
+    }
+    for (const auto& shot : Shots) {
+        std::map<std::string, std::string> shown;
+        for (L language : {L::en, L::de}) {
+            UseLanguage(language);
+            auto& object = Open(shot);
+            int index = 0;
+            for (auto* label : object.GetComponentsInChildren<engine::UiText>(false)) {
+                std::string where = label->gameObject().name + "#" + std::to_string(index++);
+                if (language == L::en) {
+                    shown[where] = label->GetText();
+                    continue;
+                }
+                if (label->GetText() != shown[where]) {
+                    continue;
+                }
+                for (const auto& word : Words(label->GetText())) {
+                    EXPECT_TRUE(shared.contains(word))
+                        << shot.name << ": " << where << " reads \"" << label->GetText() << "\" in German";
+                }
+            }
+            engine::GameObject::Destroy(object);
+            Seconds(0.1);
+        }
     }
 }

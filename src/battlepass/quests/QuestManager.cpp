@@ -161,8 +161,10 @@ bool QuestManager::SkipQuest(const Tolvane::QuestConfigData& row) {
     return true;
 }
 
+// A quest that reached its goal while it was offered still takes its video (the offer is then used up),
+// but a claimed one is final: its video would make it claimable, and so paid, again.
 bool QuestManager::CompleteQuestByAd(const Tolvane::QuestConfigData& row) {
-    if (!IsOpen(row.Id)) {
+    if (Goal(row.Id).hasClaimed) {
         return false;
     }
     if (auto ads = UserData::AdsData().Value()) {

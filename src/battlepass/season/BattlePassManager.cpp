@@ -352,6 +352,9 @@ void BattlePassManager::OnCreated() {
 }
 
 void BattlePassManager::OnStart() {
+    // The countdown runs from now on: the time the game was closed is subtracted at once, so that no
+    // later opening of the window subtracts the seconds this process counts itself.
+    TakeTimeAway();
     Run([]() -> engine::Routine {
         LoadClaims();
         co_await engine::Until{[] { return Store().Has(keyBP); }};
@@ -363,12 +366,22 @@ void BattlePassManager::OnStart() {
 void BattlePassManager::OnApplicationPause(bool paused) {
     if (paused) {
         Store().Set(keyAdsQuestDate, std::to_string(engine::DateTime::Now().ToTicks()));
-    } else if (Store().GetInt(keyOpenedBefore) == 1) {
-        CalculateBPAdsRealtimeWaiting();
+    } else {
+        TakeTimeAway();
     }
 }
 
-// The countdown does not run while the game is closed: the next opening of the window subtracts that time.
+// The moment saved at a pause or quit is used once: subtracted when the quests were ever looked at (only
+// then can an ad offer run), dropped otherwise.
+void BattlePassManager::TakeTimeAway() {
+    if (Store().GetInt(keyOpenedBefore) == 1) {
+        CalculateBPAdsRealtimeWaiting();
+    } else {
+        Store().Delete(keyAdsQuestDate);
+    }
+}
+
+// The countdown does not run while the game is closed: the next start subtracts that time.
 void BattlePassManager::OnQuit() {
     Store().Set(keyAdsQuestDate, std::to_string(engine::DateTime::Now().ToTicks()));
 }

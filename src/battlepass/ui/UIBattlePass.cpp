@@ -3,6 +3,7 @@
 #include "battlepass/BattlePassManager.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
+#include "data/economy/PlayerResourceManager.h"
 #include "data/profile/OfferPackage.h"
 #include "data/tables/BattlePassConfig.h"
 #include "data/tables/BattlePassRewardConfig.h"
@@ -112,9 +113,11 @@ void UIBattlePass::Show() {
     UiScreen::Show();
     auto day = BattlePassManager::SeasonDay().value_or(0);
     index = day < BattlePassManager::SeasonDays / 2 ? 0 : 1;
-    if (engine::KeyValueStore::Shared().GetInt(BattlePassManager::keyOpenedBefore) == 1 &&
-        BattlePassManager::Instance() != nullptr) {
-        BattlePassManager::Instance()->CalculateBPAdsRealtimeWaiting();
+    if (engine::KeyValueStore::Shared().GetInt(BattlePassManager::keyOpenedBefore) == 1) {
+        _allowNewAdsList = true;
+        if (auto* manager = BattlePassManager::Instance()) {
+            manager->CalculateBPAdsRealtimeWaiting();
+        }
     }
     auto offers = UserData::OfferPackage().Value();
     bool offerTaken =
@@ -135,6 +138,10 @@ void UIBattlePass::SelectTab(Tab tab) {
         auto& store = engine::KeyValueStore::Shared();
         if (store.GetInt(BattlePassManager::keyOpenedBefore) == 0) {
             store.SetInt(BattlePassManager::keyOpenedBefore, 1);
+            _allowNewAdsList = true;
+        }
+        if (auto* resources = PlayerResourceManager::Instance()) {
+            resources->HasOpenBattlePass(true);
         }
     }
     Shown(rewardPanel, tab == Tab::Reward);
@@ -147,6 +154,16 @@ void UIBattlePass::SelectTab(Tab tab) {
                 selected ? glm::vec4(1.00f, 0.42f, 0.10f, 1) : glm::vec4(0.24f, 0.27f, 0.32f, 1);
         }
     }
+    LoadQuestItemByWeek();
+}
+
+void UIBattlePass::LoadQuestItemByWeek() {
+    auto weeks = BattlePassManager::WeekRows();
+    if (!weeks.empty()) {
+        index = std::clamp(index, 0, static_cast<int>(weeks.size()) - 1);
+        battlePassId = weeks[static_cast<std::size_t>(index)]->WeekId;
+    }
+    adsList.CheckAdsList(_allowNewAdsList, battlePassId);
     Refresh();
 }
 
@@ -157,6 +174,7 @@ void UIBattlePass::Refresh() {
         battlePassId = weeks[static_cast<std::size_t>(index)]->WeekId;
         Write(seasonName, weeks.front()->BattlePassName);
     }
+    shownAdsTime_ = UserData::AdsQuestTime().Value();
     Shown(upgradeButton, !UserData::isPremiumPass().Value());
     DrawTrack();
     DrawQuests();
@@ -222,42 +240,65 @@ Tolvane::QuestTierType UIBattlePass::ShownTier() const {
 }
 
 void UIBattlePass::DrawQuests() {
-    std::vector<const Tolvane::QuestConfigData*> shown;
+    std::vector<std::pair<int, const Tolvane::QuestConfigData*>> shown;
     for (const auto* row : QuestManager::SeasonRows()) {
         if (row->QuestTime == battlePassId && row->QuestTier == ShownTier()) {
-            shown.push_back(row);
+            // Complete before open, ad rows before plain ones within each; claimed rows last.
+            bool ad = adsList.IsAdRow(*row);
+            int score =
+                (QuestManager::IsComplete(row->Id) ? 1000 : 0) + (QuestManager::Goal(row->Id).hasClaimed ? 0
+                                                                  : ad ? 1000
+                                                                       : 500);
+            shown.emplace_back(score, row);
         }
     }
-    // Complete quests first, then open ones, claimed ones last.
-    auto rank = [](const Tolvane::QuestConfigData* row) {
-        return QuestManager::IsComplete(row->Id) ? 0 : QuestManager::IsOpen(row->Id) ? 1 : 2;
-    };
-    std::stable_sort(shown.begin(), shown.end(), [&](auto* a, auto* b) { return rank(a) < rank(b); });
+    std::stable_sort(shown.begin(), shown.end(), [](auto& a, auto& b) { return a.first > b.first; });
+    bool claimable = false;
     for (std::size_t i = 0; i < questRows.size(); ++i) {
         auto& view = questRows[i];
         Shown(view.root, i < shown.size());
         if (i >= shown.size()) {
             continue;
         }
-        const auto& row = *shown[i];
+        const auto& row = *shown[i].second;
         const auto& goal = QuestManager::Goal(row.Id);
+        int n = QuestManager::GoalOf(row);
         view.id = row.Id;
+        view.isAdsClaim = adsList.IsAdRow(row);
+        claimable = claimable || QuestManager::IsComplete(row.Id);
         Write(view.name, Text("battlepass.quest" + row.Id));
-        Write(view.progress, fmt::format("({}/{})", goal.value, QuestManager::GoalOf(row)));
+        Write(view.progress, fmt::format("({}/{})", goal.value, n));
         Write(view.reward, fmt::format("+{}", row.QuestReward));
         if (view.bar) {
-            int n = QuestManager::GoalOf(row);
             view.bar->fillAmount = n > 0 ? std::min(1.0f, float(goal.value) / float(n)) : 1.0f;
         }
-        // The action follows the quest's real state: only an open quest can be skipped.
+        // The action follows the quest's real state: only an open quest can be skipped, and a claimed
+        // one offers nothing, not even its video.
         std::string action = goal.hasClaimed                    ? Text("battlepass.claimed")
+                             : view.isAdsClaim                  ? Text("battlepass.watchad")
                              : QuestManager::IsComplete(row.Id) ? Text("battlepass.claim")
                                                                 : fmt::format("{}", row.QuestDiamond);
         Write(view.action, action);
+        Shown(view.adsTime, view.isAdsClaim);
         if (view.button) {
             view.button->interactable = !goal.hasClaimed;
         }
     }
+    Shown(claimAllQuests, claimable);
+    DrawAdsTime();
+}
+
+void UIBattlePass::DrawAdsTime() {
+    for (auto& view : questRows) {
+        if (view.isAdsClaim) {
+            Write(view.adsTime, AdsTimeText(shownAdsTime_));
+        }
+    }
+}
+
+std::string UIBattlePass::AdsTimeText(int seconds) {
+    seconds = std::max(seconds, 0);
+    return fmt::format("{}:{:02}", seconds / 60, seconds % 60);
 }
 
 bool UIBattlePass::WeekComplete() const {
@@ -318,6 +359,12 @@ void UIBattlePass::OnUpdate() {
                                          seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
         }
     }
+    // The ad rows follow the countdown; when it runs out they are drawn again from their quests.
+    if (int left = UserData::AdsQuestTime().Value(); left != shownAdsTime_) {
+        bool ended = left <= 0 && shownAdsTime_ > 0;
+        shownAdsTime_ = left;
+        ended ? DrawQuests() : DrawAdsTime();
+    }
     int rows = static_cast<int>(BattlePassManager::RewardRows().size());
     if (rows > 0 && track) {
         // The next milestone at or past the left edge of the visible track.
@@ -343,12 +390,12 @@ void UIBattlePass::OnButtonEliteQuestClicked() {
 void UIBattlePass::OnButtonNextClicked() {
     index = std::min(index + 1, 1);
     shownSecond_ = -1;
-    Refresh();
+    LoadQuestItemByWeek();
 }
 void UIBattlePass::OnButtonPreviousClicked() {
     index = std::max(index - 1, 0);
     shownSecond_ = -1;
-    Refresh();
+    LoadQuestItemByWeek();
 }
 
 void UIBattlePass::OnButtonClaimWeekClicked() {
@@ -398,7 +445,9 @@ void UIBattlePass::OnQuestAction(std::size_t index_) {
         return;
     }
     engine::Ref<UIBattlePass> self(this);
-    if (QuestManager::IsComplete(row.Id)) {
+    if (adsList.IsAdRow(row)) {
+        WatchAdForQuest(row);
+    } else if (QuestManager::IsComplete(row.Id)) {
         AdFlows::RunAfterPacedInterstitial("BP_CLAIM_QUEST", [self, row] {
             QuestManager::ClaimQuest(row);
             if (self) {
@@ -417,13 +466,34 @@ void UIBattlePass::OnQuestAction(std::size_t index_) {
     }
 }
 
+// The video completes the quest; the player claims it afterwards like any complete quest. A video
+// closed without its reward, or failing, changes nothing.
+void UIBattlePass::WatchAdForQuest(const Tolvane::QuestConfigData& row) {
+    engine::Ref<UIBattlePass> self(this);
+    std::string id = row.Id;
+    AdFlows::ShowRewardedVideo("BP_QUEST", [self, id] {
+        auto table = Tolvane::QuestConfig::Instance();
+        auto found = table ? table->Index_Id.find(id) : decltype(table->Index_Id.end()){};
+        if (table && found != table->Index_Id.end()) {
+            QuestManager::CompleteQuestByAd(*found->second);
+        }
+        if (self) {
+            self->Refresh();
+        }
+    });
+}
+
 void UIBattlePass::OnButtonClaimAllClicked() {
     if (_currentTab == Tab::Reward) {
         ShowClaimAllPanel(true);
         return;
     }
-    engine::Ref<UIBattlePass> self(this);
     QuestTierType tier = ShownTier();
+    if (tier == QuestTierType::Premium && !UserData::isPremiumPass().Value()) {
+        OnButtonUpgradeBPClicked();
+        return;
+    }
+    engine::Ref<UIBattlePass> self(this);
     AdFlows::RunAfterPacedInterstitial("BP_CLAIM_QUEST", [self, tier] {
         for (const auto* row : QuestManager::SeasonRows()) {
             if (row->QuestTime == battlePassId && row->QuestTier == tier) {

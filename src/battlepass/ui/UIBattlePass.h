@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battlepass/quests/QuestAdsList.h"
 #include "data/tables/QuestTierType.h"
 #include "engine/core/Ref.h"
 #include "framework/common/GameDefine.h"
@@ -14,6 +15,9 @@ class ScrollView;
 class UiImage;
 class UiText;
 } // namespace engine
+namespace Tolvane {
+struct QuestConfigData;
+}
 
 namespace Grimhollow {
 
@@ -32,13 +36,15 @@ public:
         engine::Ref<engine::GameObject> freeCheck, premiumCheck, premiumLock, reached;
         int tierNumber = 0;
     };
-    /// One quest row: its name, progress and the one action it offers.
+    /// One quest row: its name, progress and the one action it offers; an ad row also shows how long
+    /// the video offer lasts.
     struct QuestRow {
         engine::Ref<engine::GameObject> root;
-        engine::Ref<engine::UiText> name, progress, reward, action;
+        engine::Ref<engine::UiText> name, progress, reward, action, adsTime;
         engine::Ref<engine::UiImage> bar;
         engine::Ref<AnimatedUIButton> button;
         std::string id;
+        bool isAdsClaim = false;
     };
 
     /// The WeekId of the week selected in the window; the quest lists filter by it.
@@ -53,7 +59,10 @@ public:
     engine::Ref<engine::UiText> seasonName, countdown, tierText, tokenText, weekCaption, weekStatus,
         weekProgress, weekReward, buyCount, buyCost, claimAllText;
     engine::Ref<engine::UiImage> tokenBar, weekBar;
-    engine::Ref<AnimatedUIButton> tabReward, tabFree, tabPremium, upgradeButton, buyTierButton, weekClaim;
+    engine::Ref<AnimatedUIButton> tabReward, tabFree, tabPremium, upgradeButton, buyTierButton, weekClaim,
+        claimAllQuests;
+    /// The quests offered for a video; drawn at most once a day, for the week shown at the draw.
+    QuestAdsList adsList;
     int tierGift = 10; ///< tiers the premium offer lifts a player below it to
 
     void Show() override;
@@ -76,6 +85,8 @@ public:
     void OnOfferTaken(bool withTierGift);
     void ClaimTier(int tier, bool premium);
     void OnQuestAction(std::size_t row);
+    /// The countdown of an ad row: whole minutes (past 59 too), then seconds.
+    static std::string AdsTimeText(int seconds);
     /// Redraws everything from the model.
     void Refresh();
 
@@ -85,6 +96,10 @@ protected:
 
 private:
     void SelectTab(Tolvane::GameDefine::EBattlePassTab tab);
+    /// Fills the shown week's lists: the ad offer first (it may draw), then every row.
+    void LoadQuestItemByWeek();
+    void WatchAdForQuest(const Tolvane::QuestConfigData& row);
+    void DrawAdsTime();
     void DrawTrack();
     void DrawTierRow(TierRow& row, int tierNumber);
     void DrawQuests();
@@ -97,6 +112,8 @@ private:
     int buyTiers = 1;
     int shownMilestone_ = -1;
     std::int64_t shownSecond_ = -1;
+    int shownAdsTime_ = -1;
+    bool _allowNewAdsList = false;
 };
 
 } // namespace Grimhollow

@@ -163,8 +163,11 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
         view.root = Obj(row);
         auto& cell = row.transform();
         view.name =
-            R(Label("Name", cell, {{0, 0.5f}, {200, 0}, {380, 44}}, "", UiTheme::Body, UiTheme::Text, true));
+            R(Label("Name", cell, {{0, 0.5f}, {185, 0}, {350, 44}}, "", UiTheme::Body, UiTheme::Text, true));
         view.name->alignH = engine::TextAlignH::Left;
+        // How long the video offer lasts, beside the button that plays it; shown on ad rows only.
+        view.adsTime = R(Label("AdsTime", cell, {{0, 0.5f}, {395, 0}, {60, 30}}, "", UiTheme::Small,
+                               UiTheme::Accent, true));
         view.bar = R(Bar("Progress", cell, {{0, 0.5f}, {530, 0}, {200, 24}}, UiTheme::Accent));
         view.progress = R(
             Label("Value", cell, {{0, 0.5f}, {530, 0}, {190, 22}}, "", UiTheme::Small, UiTheme::Text, true));
@@ -177,6 +180,10 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
             view.action = engine::Ref<engine::UiText>(label->gameObject().GetComponent<engine::UiText>());
         }
     }
+    // Below the last row a week can hold; shown while some quest of the list is claimable.
+    window.claimAllQuests =
+        R(Button("BP.ClaimAllQuests", list.transform(), {{0.5f, 0}, {0, 30}, {260, 50}}, UiTheme::Accent, "",
+                 T("battlepass.claimall"), On(window, &UIBattlePass::OnButtonClaimAllClicked)));
 }
 
 engine::Transform& Popup(const std::string& name, engine::Transform& border, glm::vec2 size,

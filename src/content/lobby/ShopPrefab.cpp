@@ -78,7 +78,7 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     p.gunNameText = RefOf(
         Label("GunName", panel, {{0.5f, 1}, {-30, -36}, {340, 48}}, "", UiTheme::Heading, UiTheme::Text));
     p.gunLevelText =
-        RefOf(Label("Level", panel, {{1, 1}, {-44, -36}, {76, 34}}, "LV 1", UiTheme::Body, UiTheme::Gold));
+        RefOf(Label("Level", panel, {{1, 1}, {-44, -36}, {76, 34}}, "", UiTheme::Body, UiTheme::Gold));
     p.damage = StatRow(panel, -92, "gunstore.damage", p.damageText);
     p.fireRate = StatRow(panel, -144, "gunstore.firerate", p.fireRateText);
     p.clipSize = StatRow(panel, -196, "gunstore.clipsize", p.clipSizeText);
@@ -241,6 +241,9 @@ engine::GameObject& BuildWeaponShop() {
     shop.playButton =
         RefOf(Button("Shop.Play", border.transform(), {{1, 0}, {-150, 70}, {240, 110}}, UiTheme::Accent,
                      "lobby/play", Text("common.play"), Call(shop, &WeaponShopMenu::OnPlayButtonClicked)));
+    // The special shop's bags and the removal of ads, below the gun cards.
+    Button("Shop.Special", border.transform(), {{0, 0}, {170, 70}, {290, 84}}, UiTheme::Gold, "lobby/gold",
+           Text("iapshop.title"), Call(shop, &WeaponShopMenu::OnSpecialButtonClicked));
     Localize(canvas.gameObject());
     return canvas.gameObject();
 }

@@ -13,18 +13,19 @@ namespace Grimhollow {
 
 namespace {
 
-const char* KindName(GunType type) {
+// The slot's text key, as the weapon shop's tabs name the slots.
+const char* KindKey(GunType type) {
     switch (type) {
     case GunType::Main:
-        return "Main";
+        return "gunstore.main";
     case GunType::Melee:
-        return "Melee";
+        return "gunstore.melee";
     case GunType::Special:
-        return "Special";
+        return "gunstore.special";
     case GunType::Heavy:
-        return "Heavy";
+        return "gunstore.heavy";
     default:
-        return "None";
+        return "";
     }
 }
 
@@ -41,11 +42,8 @@ void UnlockWeaponMenu::Show(int unlockedWeaponId) {
         weaponView->ShowModel(row->second->Prefab);
     }
     gunNameKey = fmt::format("gun.{}", row->second->GunID);
+    gunTypeKey = KindKey(row->second->GunType);
     ShowName();
-    // The kind reads the same in every language, as the slot names on the weapons do.
-    if (txtGunType) {
-        txtGunType->SetText(KindName(row->second->GunType));
-    }
 }
 
 void UnlockWeaponMenu::OnCreated() {
@@ -64,6 +62,9 @@ void UnlockWeaponMenu::OnDestroyed() {
 void UnlockWeaponMenu::ShowName() {
     if (txtGunName && !gunNameKey.empty()) {
         txtGunName->SetText(LobbyText(gunNameKey));
+    }
+    if (txtGunType) {
+        txtGunType->SetText(gunTypeKey.empty() ? "" : LobbyText(gunTypeKey));
     }
 }
 

@@ -29,8 +29,8 @@ private:
     void Close();
     void ShowName();
 
-    /// The gun's name key: the name is drawn again when the language changes (or the texts arrive late).
-    std::string gunNameKey;
+    /// The name and slot keys: both are drawn again when the language changes (or the texts arrive late).
+    std::string gunNameKey, gunTypeKey;
     std::uint64_t languageHook_ = 0;
 };
 

@@ -202,7 +202,7 @@ void GunStatDisplay::SubscribeAllEvent() {
 void GunStatDisplay::ShowCurrentLevelInfo() {
     auto& panel = weaponShopMenu->panel;
     auto current = gunUpgrader->CurrentUpgradeConfig();
-    SetText(panel.gunLevelText, fmt::format("LV {}", gunUpgrader->GunLevel()));
+    SetText(panel.gunLevelText, LevelText(gunUpgrader->GunLevel()));
     SetText(panel.damageText, ProjectUtils::MoneyToString(current.Damage));
     SetText(panel.fireRateText, ProjectUtils::MoneyToString(current.FireRateInRpm));
     SetText(panel.clipSizeText, ProjectUtils::MoneyToString(current.ClipSize));

@@ -8,6 +8,7 @@
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
+#include "lobby/LobbyText.h"
 
 #include <fmt/format.h>
 
@@ -134,13 +135,13 @@ void PopLevel(engine::UiText& text, int oldLevel, int newLevel, glm::vec4 flash,
               float delay) {
     engine::Ref<engine::UiText> label(text);
     engine::Tweens::CancelTarget(text.transform());
-    text.SetText(fmt::format("LV {}", oldLevel));
+    text.SetText(LevelText(oldLevel));
     engine::TransformTweens::Scale(text.transform(), 2.0f, 0.1f)
         .WithDelay(delay)
         .WithClock(engine::TimeBase::Real)
         .OnComplete([label, newLevel] {
             if (label) {
-                label->SetText(fmt::format("LV {}", newLevel));
+                label->SetText(LevelText(newLevel));
             }
         });
     engine::TransformTweens::Scale(text.transform(), 1.0f, 0.3f)

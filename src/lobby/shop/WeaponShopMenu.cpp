@@ -91,6 +91,9 @@ engine::Routine WeaponShopMenu::SelectEquippedGun() {
         if (auto* card = CardOf(gunId); card != nullptr && card->toggle) {
             card->toggle->SetIsOn(true);
         }
+    } else if (auto* card = itemSelector ? CardOf(itemSelector->selectedItem) : nullptr) {
+        // The card kept from the last visit is drawn again: a day won since may have opened its upgrade.
+        card->ShowGunStat();
     }
 }
 
@@ -165,7 +168,11 @@ engine::Routine WeaponShopMenu::GotoBattle() {
     }
 }
 
-void WeaponShopMenu::OnSpecialButtonClicked() {}
+void WeaponShopMenu::OnSpecialButtonClicked() {
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->ShowIAPShop();
+    }
+}
 
 void WeaponShopMenu::OnButtonEnergyClick() {
     if (auto* ui = BattleUiManager::Instance()) {

@@ -70,6 +70,7 @@ void StorePackages::OnStart() {
         [self = engine::Ref<StorePackages>(this)] {
             if (self) {
                 self->ShowBadge();
+                self->ShowPrice();
             }
         });
 }
@@ -81,9 +82,20 @@ void StorePackages::OnDestroyed() {
 }
 
 void StorePackages::OnEnabled() {
-    if (initialized_ && textPrice) {
-        textPrice->SetText(priceDisplay);
+    if (initialized_) {
+        ShowPrice();
     }
+}
+
+// The label is written whatever the network: it is what the button says it gives. A price that is a text
+// key ("common.free") reads in the chosen language.
+void StorePackages::ShowPrice() {
+    if (!textPrice) {
+        return;
+    }
+    const auto& texts = Ultility::Localization::Localization::Instance().DictLocalizationData();
+    auto found = texts.find(priceDisplay);
+    textPrice->SetText(found != texts.end() ? found->second : priceDisplay);
 }
 
 void StorePackages::Init() {
@@ -146,10 +158,7 @@ void StorePackages::Init() {
             textGunName->SetText(LobbyText(fmt::format("gun.{}", FirstOf(packageValuesList, Type::Gun))));
         }
     }
-    // The price label is written whatever the network: it is what the button says it gives.
-    if (textPrice) {
-        textPrice->SetText(priceDisplay);
-    }
+    ShowPrice();
     ShowBadge();
     initialized_ = true;
 }

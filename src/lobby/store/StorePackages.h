@@ -53,6 +53,7 @@ protected:
     void OnDestroyed() override;
 
 private:
+    void ShowPrice();
     void ShowBadge();
     std::uint64_t languageHook_ = 0;
     bool initialized_ = false;

@@ -146,8 +146,10 @@ void BattleUiManager::HideGunStore(bool restorePreviousUi) {
     previousUi_ = nullptr;
 }
 
+// The name comes from the screen the shop returns to: PrevScreen is taken by every popup opened over the
+// shop (the energy refill's close leaves "Energy" in it).
 void BattleUiManager::RestorePreviousUiFromShop() {
-    CurrentScreen = PrevScreen;
+    CurrentScreen = PreviousUiIsGameOver() ? "GameOver" : "StartMenu";
     if (!previousUi_) {
         return;
     }
