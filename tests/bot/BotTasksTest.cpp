@@ -78,6 +78,7 @@ TEST_F(BotTasksTest, TheTargetIsTheNearerOrTheMoreWoundedZombieInReachAndABossWh
     EXPECT_EQ(Target(), live[1]) << "zombies once in view stay candidates wherever they walk";
 
     live[2]->SetZombieType(Zombie::FemaleBossType);
+    live[2]->isWakeUpBoss = true;
     Kill(*live[1]);
     Place({{3, 1}, {40, 1}, {50, 1}});
     EXPECT_EQ(Target(), live[0]) << "a zombie by the player goes before a boss";

@@ -2,6 +2,7 @@
 
 #include "battle/bot/BotData.h"
 #include "battle/bot/BotManager.h"
+#include "battle/boss/BossObject.h"
 #include "battle/explosives/ExplosiveBarrel.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/spawn/SpawnZombies.h"
@@ -107,7 +108,8 @@ int AIBotController::BossObjectsInFlight(engine::GameObject** first) {
             continue;
         }
         for (auto& object : ring->Objects()) {
-            if (object && object->ActiveInHierarchy()) {
+            auto* thrown = object ? object->GetComponent<BossObject>() : nullptr;
+            if (object && object->ActiveInHierarchy() && (thrown == nullptr || !thrown->isDestroy)) {
                 if (count++ == 0 && first != nullptr) {
                     *first = object.Get();
                 }

@@ -9,7 +9,6 @@
 namespace engine {
 class BehaviourTreeRunner;
 class GameObject;
-class Transform;
 } // namespace engine
 
 namespace Grimhollow {
@@ -17,7 +16,7 @@ namespace Grimhollow {
 class ExplosiveBarrel;
 
 /// Runs the bot's tree on the player and keeps what the tree reads of the battle around the post:
-/// how many zombies press the player, which barrels are worth a shot, and the boss's open weak spot.
+/// how many zombies press the player and which barrels are worth a shot.
 class AIBotController : public engine::Component {
 public:
     /// Metres around a barrel within which zombies make it worth a shot.
@@ -31,8 +30,6 @@ public:
     int amountZombieToReload = 0;
     /// Barrels with enough zombies by them, in the order they qualified.
     std::vector<engine::Ref<ExplosiveBarrel>> barrels;
-    /// The boss's weak spot now open; the boss sets it and clears it.
-    engine::Ref<engine::Transform> weaknessOfBoss;
 
     /// Puts a tree runner on the object (one already there is reused) with a new copy of the bot's tree.
     void Init();

@@ -4,6 +4,7 @@
 #include "battle/bot/BotManager.h"
 #include "battle/bot/BotTasks.h"
 #include "battle/bot/SharedPlayer.h"
+#include "battle/boss/BossZombieAttack.h"
 #include "battle/explosives/ExplosiveBarrel.h"
 #include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/Zombie.h"
@@ -139,11 +140,15 @@ private:
     /// The heaviest candidate; a boss only while nothing presses the player. Ties keep the first, but
     /// a best of weight 0 gives way to any later candidate.
     engine::Ref<engine::Transform> BestCandidate(const Player& self, const AIBotController& bot) {
+        barrelInHole_ = {};
         Zombie* best = nullptr;
         float bestWeight = 0;
         for (auto& zombie : zombiesInView) {
-            if (zombie->IsBoss() && bot.amountZombieArround != 0) {
-                continue;
+            if (zombie->IsBoss()) {
+                CollectBarrelInHole(*zombie);
+                if (bot.amountZombieArround != 0 || !zombie->isWakeUpBoss) {
+                    continue;
+                }
             }
             float weight = Weight(*zombie, self);
             if (best == nullptr || weight > bestWeight || bestWeight == 0) {
@@ -152,6 +157,15 @@ private:
             }
         }
         return best != nullptr ? aimPoints_[best] : engine::Ref<engine::Transform>();
+    }
+
+    /// The first boss holding an explosive barrel in the hole it dug: a shot there hurts it most.
+    void CollectBarrelInHole(const Zombie& boss) {
+        auto* attack = boss.bossZombieAttack.Get();
+        if (!barrelInHole_ && attack != nullptr && attack->modelExplosionBarrel_InHole &&
+            attack->modelExplosionBarrel_InHole->ActiveInHierarchy()) {
+            barrelInHole_ = engine::Ref<engine::Transform>(attack->modelExplosionBarrel_InHole->transform());
+        }
     }
 
     /// A barrel among zombies beats any zombie; with the main gun a boss's thrown object, then its open
@@ -168,13 +182,17 @@ private:
         if (AIBotController::BossObjectsInFlight(&thrown) > 0) {
             aim = engine::Ref<engine::Transform>(thrown->transform());
         }
-        if (bot.weaknessOfBoss) {
-            aim = bot.weaknessOfBoss;
+        if (self.weaknessOfBoss) {
+            aim = self.weaknessOfBoss;
+        }
+        if (barrelInHole_) {
+            aim = barrelInHole_;
         }
         return aim;
     }
 
     std::unordered_map<const Zombie*, engine::Ref<engine::Transform>> aimPoints_;
+    engine::Ref<engine::Transform> barrelInHole_;
 };
 
 class ShootZombieInView : public engine::Task {
