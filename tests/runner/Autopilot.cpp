@@ -5,6 +5,7 @@
 
 #include "battle/bot/BotManager.h"
 #include "data/UserData.h"
+#include "data/tables/BattleWaveConfig.h"
 #include "engine/core/Time.h"
 #include "engine/widgets/UiSystem.h"
 #include "ui/hud/HudMenu.h"
@@ -66,7 +67,9 @@ bool Autopilot::PlayUntilWon(int day, std::string& error) {
         return false;
     }
     // The last day is won without a next one to move to, so its win is read off the result screen.
-    while (Grimhollow::UserData::CurrentWave().Value() < day && lastWon_ < day) {
+    auto& days = Tolvane::BattleWaveConfig::Instance();
+    bool last = days && day >= int(days->dataArray.size());
+    while (Grimhollow::UserData::CurrentWave().Value() < day && !(last && lastWon_ >= day)) {
         int before = Grimhollow::UserData::CurrentWave().Value();
         if (!Look(error)) {
             return false;

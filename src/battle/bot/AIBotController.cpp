@@ -1,8 +1,8 @@
 #include "battle/bot/AIBotController.h"
 
+#include "battle/boss/BossObject.h"
 #include "battle/bot/BotData.h"
 #include "battle/bot/BotManager.h"
-#include "battle/boss/BossObject.h"
 #include "battle/explosives/ExplosiveBarrel.h"
 #include "battle/flow/BattleFlow.h"
 #include "battle/spawn/SpawnZombies.h"

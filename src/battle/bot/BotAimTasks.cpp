@@ -1,10 +1,10 @@
 // The bot's eyes and trigger finger: which target to aim at, turning the view to it and firing.
+#include "battle/boss/BossZombieAttack.h"
 #include "battle/bot/AIBotController.h"
 #include "battle/bot/BotData.h"
 #include "battle/bot/BotManager.h"
 #include "battle/bot/BotTasks.h"
 #include "battle/bot/SharedPlayer.h"
-#include "battle/boss/BossZombieAttack.h"
 #include "battle/explosives/ExplosiveBarrel.h"
 #include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/Zombie.h"

@@ -51,7 +51,8 @@ std::string ZombiesHp() {
 void AddSlots(std::vector<std::string>& cells) {
     Player* player = Player::Instance();
     for (GunType type : {GunType::Main, GunType::Melee, GunType::Special, GunType::Heavy}) {
-        GunToggle* slot = player != nullptr && player->gunList ? player->gunList->CheckGunToggleByType(type) : nullptr;
+        GunToggle* slot =
+            player != nullptr && player->gunList ? player->gunList->CheckGunToggleByType(type) : nullptr;
         cells.push_back(slot != nullptr ? slot->GunName() : "");
         cells.push_back(slot != nullptr ? std::to_string(slot->amountChangedGun) : "0");
         cells.push_back(slot != nullptr ? slot->TotalBullet() : "");
