@@ -4,13 +4,11 @@
 #include "battle/bot/BotLogLine.h"
 #include "battle/bot/BotTasks.h"
 #include "battle/bot/SaveLogFile.h"
-#include "data/weapons/GunList.h"
 #include "engine/assets/Resources.h"
 #include "engine/behaviour/BehaviourTreeAsset.h"
 #include "engine/core/Log.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/scene/GameObject.h"
-#include "weapons/player/Player.h"
 
 namespace Grimhollow {
 
@@ -54,9 +52,6 @@ bool BotManager::WriteLog(const std::string& result) {
 void BotManager::ResetBattleCounters() {
     amountRevive = 0;
     amountHealUse = 0;
-    if (Player* player = Player::Instance(); player != nullptr && player->gunList) {
-        player->gunList->ResetAmountChangedGunForBot();
-    }
 }
 
 const std::shared_ptr<const engine::BehaviourTreeAsset>& BotManager::Tree() {

@@ -57,7 +57,7 @@ public:
     /// Writes one line of the battle log: "Line" writes the separator, anything else a battle line
     /// with that result.
     static bool WriteLog(const std::string& result);
-    /// The counters the log reads (the slots' switch counts too), cleared at each wave's start.
+    /// The revive and first-aid counts the log reads, cleared at each wave's start.
     static void ResetBattleCounters();
 
     /// The time scale of play: the bot's speed while it plays, else 1.

@@ -5,6 +5,7 @@
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
+#include "data/weapons/GunList.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -79,6 +80,10 @@ void HudMenu::ShowWaveDay() {
     QuestDataTransfer day;
     day.dayBattle = UserData::CurrentWave().Value() + 1;
     QuestManager::Raise(QuestKeyName::GoToDay, day);
+    // Each wave counts its own switches for the test bot's log.
+    if (Player* player = Player::Instance(); player != nullptr && player->gunList) {
+        player->gunList->ResetAmountChangedGunForBot();
+    }
     BotManager::ResetBattleCounters();
     // The bot fires and reloads by itself; its overlay says so.
     bool bot = BotManager::IsBotPlaying();
