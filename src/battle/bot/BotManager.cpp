@@ -14,7 +14,6 @@ namespace Grimhollow {
 
 void BotManager::OnCreated() {
     instance_ = engine::Ref<BotManager>(this);
-    gameObject().AddComponent<SaveLogFile>();
     if (launchWithBot) {
         isUseBot = true;
         endDay = LaunchEndDay;
