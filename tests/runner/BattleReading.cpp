@@ -4,7 +4,11 @@
 #include "battle/zombie/ZombieHealth.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "weapons/guns/Gun.h"
@@ -44,6 +48,25 @@ void ReadPlayer(const Grimhollow::Player& player, BattleReading& reading) {
     }
 }
 
+/// Whether the first solid thing on the line from the view to `aim` belongs to `zombie`: a player does
+/// not spend rounds on a body behind a wall or a car.
+bool InSight(const engine::Camera* camera, const Grimhollow::Zombie& zombie, glm::vec3 aim) {
+    if (camera == nullptr) {
+        return true;
+    }
+    glm::vec3 eye = camera->transform().Position();
+    glm::vec3 line = aim - eye;
+    float distance = glm::length(line);
+    engine::RaycastHit hit;
+    if (distance <= 0 ||
+        !engine::Physics::Raycast(eye, line / distance, hit, distance + 0.5f, engine::Physics::AllLayers,
+                                  engine::QueryTriggerInteraction::Ignore)) {
+        return true;
+    }
+    return hit.collider != nullptr &&
+           hit.collider->gameObject().GetComponentInParent<Grimhollow::Zombie>() == &zombie;
+}
+
 void ReadZombies(BattleReading& reading) {
     for (auto& zombie : engine::World::Get().FindObjectsOfType<Grimhollow::Zombie>()) {
         if (zombie->zombieState != Grimhollow::Zombie::ZombieState::Live || !zombie->zombieHealth ||
@@ -53,7 +76,14 @@ void ReadZombies(BattleReading& reading) {
         glm::vec3 position = zombie->transform().Position();
         // A zombie without a body bone is aimed at about a metre up, where its chest would be.
         glm::vec3 aim = zombie->body ? zombie->body->Position() : position + glm::vec3(0, 1, 0);
-        reading.zombies.push_back({zombie->ZombieType(), zombie->zombieHealth->HealthPoint(), position, aim});
+        bool seen = InSight(reading.camera, *zombie, aim);
+        // Close to the post its body is behind the cover: a player aims at the head above it.
+        if (!seen && zombie->head && InSight(reading.camera, *zombie, zombie->head->Position())) {
+            aim = zombie->head->Position();
+            seen = true;
+        }
+        reading.zombies.push_back(
+            {zombie->ZombieType(), zombie->zombieHealth->HealthPoint(), position, aim, seen});
     }
 }
 
@@ -77,8 +107,10 @@ const BattleReading::Zombie* BattleReading::Nearest() const {
     glm::vec3 eye = camera->transform().Position();
     const Zombie* nearest = nullptr;
     for (const Zombie& zombie : zombies) {
-        if (nearest == nullptr ||
-            glm::distance(eye, zombie.aimPoint) < glm::distance(eye, nearest->aimPoint)) {
+        bool better = nearest == nullptr || (zombie.inSight && !nearest->inSight) ||
+                      (zombie.inSight == nearest->inSight &&
+                       glm::distance(eye, zombie.aimPoint) < glm::distance(eye, nearest->aimPoint));
+        if (better) {
             nearest = &zombie;
         }
     }

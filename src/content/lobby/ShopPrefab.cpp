@@ -1,5 +1,6 @@
 #include "content/Registration.h"
 #include "content/lobby/LobbyKit.h"
+#include "content/weapons/WeaponPictures.h"
 #include "data/tables/GunConfig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -184,8 +185,11 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
             card.gunIndex = gun.GunID;
             card.toggle = RefOf(toggle);
             card.itemSelector = RefOf(selector);
-            card.gunAvatar =
-                RefOf(Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 10}, {64, 64}}, icons[tab]));
+            auto& avatar = Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 10}, {84, 84}}, icons[tab]);
+            if (auto picture = WeaponPicture(gun.GunID); picture.image) {
+                avatar.sprite = picture;
+            }
+            card.gunAvatar = RefOf(avatar);
             Label("Name", back.transform(), {{0.5f, 0}, {0, 16}, {130, 24}},
                   Text(fmt::format("gun.{}", gun.GunID)), UiTheme::Small * 0.8f, UiTheme::Text);
             card.ownedLabel =
