@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "Autoplay.h"
 #include "OffscreenEye.h"
 #include "WorldProbe.h"
 
@@ -73,6 +74,9 @@ void Journey::AddCommands() {
     commands_["fight"] = [this](Args args, std::string& error) { return Fight(args, error); };
     commands_["dismiss"] = [this](Args args, std::string& error) { return Dismiss(args, error); };
     commands_["monkey"] = [this](Args args, std::string& error) { return Monkey(args, error); };
+    commands_["autoplay"] = [this](Args args, std::string& error) {
+        return Autoplay(*this, args, error, out_);
+    };
     commands_["kill"] = [this](Args, std::string&) {
         killed_ = true;
         return true;

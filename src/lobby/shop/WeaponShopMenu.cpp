@@ -1,5 +1,6 @@
 #include "lobby/shop/WeaponShopMenu.h"
 
+#include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
@@ -145,7 +146,7 @@ void WeaponShopMenu::OnPlayButtonClicked() {
 
 void WeaponShopMenu::StartGame() {
     auto* resources = PlayerResourceManager::Instance();
-    if (resources != nullptr) {
+    if (resources != nullptr && !BotManager::IsBotPlaying()) {
         resources->ConsumeEnergy();
     }
     Stop(pendingStart_);

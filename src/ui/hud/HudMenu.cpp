@@ -1,6 +1,7 @@
 #include "ui/hud/HudMenu.h"
 #include "weapons/loadout/GunToggle.h"
 
+#include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
@@ -83,15 +84,18 @@ void HudMenu::ShowWaveDay() {
     if (Player* player = Player::Instance(); player != nullptr && player->gunList) {
         player->gunList->ResetAmountChangedGunForBot();
     }
+    BotManager::ResetBattleCounters();
+    // The bot fires and reloads by itself; its overlay says so.
+    bool bot = BotManager::IsBotPlaying();
     for (auto* object : {shootButton ? &shootButton->gameObject() : nullptr,
                          firingButtonMask ? &firingButtonMask->gameObject() : nullptr,
                          reloadButton ? &reloadButton->gameObject() : nullptr}) {
         if (object != nullptr) {
-            object->SetActive(true);
+            object->SetActive(!bot);
         }
     }
     if (overlapPanel) {
-        overlapPanel->SetActive(false);
+        overlapPanel->SetActive(bot);
     }
     if (!dayText) {
         return;
