@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <functional>
 
 using namespace Grimhollow;
 
@@ -119,6 +120,13 @@ TEST_F(WindowTest, EveryTabDrawsAtEveryShape) {
     }
     engine::Renderer renderer;
     ASSERT_TRUE(renderer.Initialize());
+    // LOBBY_LANG picks another language by its number (0 German, 6 Japanese), to check that texts fit.
+    const char* language = std::getenv("LOBBY_LANG");
+    if (language != nullptr) {
+        Ultility::Localization::Localization::Instance().LocalizationLanguage(
+            ::Language::ELocalizationLanguage(std::atoi(language)));
+    }
+    std::string tag = language != nullptr ? std::string("-") + language : std::string();
     std::filesystem::path folder = std::filesystem::path(GRIM_BINARY_DIR) / "ui-shots";
     std::filesystem::create_directories(folder);
     window->upgradePanel->SetActive(false);
@@ -126,20 +134,32 @@ TEST_F(WindowTest, EveryTabDrawsAtEveryShape) {
     for (int i = 0; i < 6; ++i) {
         QuestManager::Raise(QuestKeyName::BattleStart);
     }
-    const std::pair<const char*, void (UIBattlePass::*)()> tabs[] = {
-        {"rewards", &UIBattlePass::OnButtonRewardBPClicked},
-        {"quests", &UIBattlePass::OnButtonNormalQuestClicked},
-        {"elite", &UIBattlePass::OnButtonEliteQuestClicked},
-        {"offer", &UIBattlePass::OnButtonUpgradeBPClicked},
+    const std::pair<const char*, std::function<void(UIBattlePass&)>> tabs[] = {
+        {"rewards", [](UIBattlePass& w) { w.OnButtonRewardBPClicked(); }},
+        {"quests", [](UIBattlePass& w) { w.OnButtonNormalQuestClicked(); }},
+        {"elite", [](UIBattlePass& w) { w.OnButtonEliteQuestClicked(); }},
+        {"offer", [](UIBattlePass& w) { w.OnButtonUpgradeBPClicked(); }},
+        {"buytier",
+         [](UIBattlePass& w) {
+             w.upgradePanel->SetActive(false);
+             w.OnButtonRewardBPClicked();
+             w.ShowBPBuyTier(true);
+         }},
+        {"claimall",
+         [](UIBattlePass& w) {
+             w.ShowBPBuyTier(false);
+             w.ShowClaimAllPanel(true);
+         }},
     };
     for (auto [name, open] : tabs) {
-        (window->*open)();
+        open(*window);
         Step(30);
         for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
             engine::UiSystem::Get().SetWindowSize(width, height);
+            Step(2); // the window fits itself to the new shape
             renderer.SetInterface(&engine::UiSystem::Get().DrawList());
             renderer.DrawFrame(width, height);
-            auto file = folder / fmt::format("battlepass-{}-{}x{}.png", name, width, height);
+            auto file = folder / fmt::format("battlepass-{}{}-{}x{}.png", name, tag, width, height);
             EXPECT_TRUE(renderer.SaveFrame(file.string())) << file;
         }
         engine::UiSystem::Get().SetWindowSize(1280, 720);

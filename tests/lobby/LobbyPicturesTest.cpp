@@ -133,6 +133,7 @@ TEST_F(LobbyScreensTest, EveryLobbyScreenDrawsAtEveryShape) {
         auto& object = Open(shot);
         for (auto [width, height] : sizes) {
             engine::UiSystem::Get().SetWindowSize(width, height);
+            Seconds(0.02); // the screens fit themselves to the new shape
             renderer.SetInterface(&engine::UiSystem::Get().DrawList());
             renderer.DrawFrame(width, height);
             std::string tag = language != nullptr ? std::string("-") + language : std::string();

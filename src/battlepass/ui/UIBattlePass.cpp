@@ -107,6 +107,19 @@ UIBattlePass* UIBattlePass::Instance() {
 
 void UIBattlePass::OnCreated() {
     Current() = engine::Ref<UIBattlePass>(this);
+    // The texts the window writes itself follow a change of language too.
+    languageHook_ = Ultility::Localization::Localization::Instance().OnChangeLocalization.Connect(
+        [self = engine::Ref<UIBattlePass>(this)] {
+            if (self && self->gameObject().ActiveInHierarchy()) {
+                self->shownMilestone_ = -1;
+                self->shownSecond_ = -1;
+                self->Refresh();
+            }
+        });
+}
+
+void UIBattlePass::OnDestroyed() {
+    Ultility::Localization::Localization::Instance().OnChangeLocalization.Disconnect(languageHook_);
 }
 
 void UIBattlePass::Show() {
