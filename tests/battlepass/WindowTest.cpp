@@ -1,4 +1,5 @@
 #include "engine/platform/Window.h"
+#include "../lobby/EnglishLeft.h"
 #include "BattlePassWorld.h"
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/ContentRegistry.h"
@@ -12,6 +13,8 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
 
 using namespace Grimhollow;
 
@@ -302,4 +305,49 @@ TEST_F(AdQuestTest, EachSecondIsTakenFromTheOfferOnce) {
     OpenWindow();
     window->OnButtonNormalQuestClicked();
     EXPECT_NEAR(left(), before - 360, 3) << "closed five minutes, then a minute of this process";
+}
+
+// Each tab and popup in English and then in German: a label that reads the same in both holds only words
+// the text table spells alike in the two, never English left in code.
+TEST_F(WindowTest, NoTabLeavesEnglishInGerman) {
+    using L = ::Language::ELocalizationLanguage;
+    std::set<std::string> shared = SharedGermanWords();
+    window->upgradePanel->SetActive(false);
+    UserData::BattlePassToken().SetValue(30);
+    const std::pair<const char*, std::function<void(UIBattlePass&)>> tabs[] = {
+        {"rewards", [](UIBattlePass& w) { w.OnButtonRewardBPClicked(); }},
+        {"quests", [](UIBattlePass& w) { w.OnButtonNormalQuestClicked(); }},
+        {"elite", [](UIBattlePass& w) { w.OnButtonEliteQuestClicked(); }},
+        {"offer", [](UIBattlePass& w) { w.OnButtonUpgradeBPClicked(); }},
+        {"buytier", [](UIBattlePass& w) { w.ShowBPBuyTier(true); }},
+        {"claimall", [](UIBattlePass& w) { w.ShowClaimAllPanel(true); }},
+    };
+    for (const auto& [name, open] : tabs) {
+        std::map<std::string, std::string> shown;
+        for (L language : {L::en, L::de}) {
+            Ultility::Localization::Localization::Instance().LocalizationLanguage(language);
+            window->Hide();
+            window->Show();
+            window->upgradePanel->SetActive(false);
+            open(*window);
+            Step(3);
+            int index = 0;
+            for (auto* label : window->gameObject().GetComponentsInChildren<engine::UiText>(false)) {
+                std::string where = label->gameObject().name + "#" + std::to_string(index++);
+                if (language == L::en) {
+                    shown[where] = label->GetText();
+                    continue;
+                }
+                if (label->GetText() != shown[where]) {
+                    continue;
+                }
+                for (const auto& word : Words(label->GetText())) {
+                    EXPECT_TRUE(shared.contains(word))
+                        << name << ": " << where << " reads \"" << label->GetText() << "\" in German";
+                }
+            }
+        }
+        window->ShowBPBuyTier(false);
+        window->ShowClaimAllPanel(false);
+    }
 }
