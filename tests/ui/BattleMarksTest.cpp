@@ -3,12 +3,15 @@
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieHealth.h"
 #include "content/ui/BattleMarksPrefabs.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldUiRenderer.h"
 #include "engine/widgets/UiText.h"
 #include "ui/feedback/FloatingTextManager.h"
 #include "ui/hud/HPBarManager.h"
 #include "ui/hud/Radar.h"
+
+#include <algorithm>
 
 using namespace Grimhollow;
 
@@ -136,6 +139,31 @@ TEST_F(BattleMarks, DamageNumbersAreWrittenInTheGlyphRowAndDropWhenAllLabelsAreB
     for (const auto& slot : bars->dMGDatas) {
         EXPECT_TRUE(slot.isFree);
         EXPECT_FALSE(slot.text->gameObject().ActiveSelf());
+    }
+}
+
+// Only a hit that takes health off an ordinary zombie drops a number: a boss shows its own text in the
+// world, and a zombie already dead loses nothing.
+TEST_F(BattleMarks, AHitThatCountsOnAnOrdinaryZombieDropsItsDamage) {
+    auto busy = [&] {
+        return std::count_if(bars->dMGDatas.begin(), bars->dMGDatas.end(),
+                             [](auto& slot) { return !slot.isFree; });
+    };
+    struct Case {
+        int type, health, expected;
+    };
+    const Case cases[] = {{0, 60, 1}, {Zombie::MaleBossType, 60, 0}, {0, 0, 0}};
+    for (const Case& c : cases) {
+        Zombie& zombie = StandIn(6, c.type);
+        zombie.anim = engine::Ref<engine::Animator>(zombie.gameObject().AddComponent<engine::Animator>());
+        zombie.zombieHealth->zombie = engine::Ref<Zombie>(zombie);
+        zombie.zombieHealth->healthPointValue = c.health;
+        zombie.zombieHealth->TakeDamage(12, nullptr, -1);
+        EXPECT_EQ(busy(), c.expected) << "type " << c.type << " at " << c.health;
+        if (c.expected > 0) {
+            EXPECT_EQ(bars->dMGDatas[0].text->GetText(), "<sprite=24><sprite=25>");
+        }
+        Seconds(0.5);
     }
 }
 

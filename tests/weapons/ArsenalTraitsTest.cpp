@@ -257,7 +257,7 @@ TEST_F(ArsenalTest, AStarHurtsABossObjectItMeets) {
     trigger->OnShootButtonUp();
     SendArms("Handle_ShootShuriken_1");
     Step(0.5);
-    EXPECT_GE(thrown->damageTaken, 100);
+    EXPECT_LE(thrown->currentHP, thrown->HP - 100);
     EXPECT_EQ(Flying("Shuriken"), 2) << "the middle star is spent on contact; the side ones fly past";
 }
 

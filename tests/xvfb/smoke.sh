@@ -23,8 +23,17 @@ for _ in $(seq 100); do
 done
 [ -n "$window" ] || { echo "no game window appeared"; kill $pid; exit 1; }
 
-sleep 4                                   # the loading bar takes about two seconds
-xdotool mousemove --window "$window" 640 470 click 1   # Play
+# The loading bar takes about two seconds, far longer on a loaded machine or under the sanitizers: click
+# Play as a person would, again each second until the battle has begun.
+started=""
+for _ in $(seq 90); do
+    sleep 1
+    xdotool mousemove --window "$window" 640 470 click 1
+    if grep -q 'NotifyEvent(OnBattleStart)' "$data/game.log"; then
+        started=yes
+        break
+    fi
+done
 sleep 2
 xdotool mousemove --window "$window" 640 360 mousedown 1 mousemove --window "$window" 760 360 mouseup 1
 xdotool key --window "$window" space r 2 1
@@ -33,8 +42,8 @@ sleep 1
 kill -TERM $pid
 wait $pid
 status=$?
-if ! grep -q 'NotifyEvent(OnBattleStart)' "$data/game.log"; then
-    echo "the click on Play did not start the first battle"
+if [ -z "$started" ]; then
+    echo "the clicks on Play did not start the first battle"
     exit 1
 fi
 if grep -q '^error: exception:' "$data/game.log"; then

@@ -12,7 +12,7 @@ OutputGroup ZombieGroup() {
 }
 
 std::vector<OutputGroup> AllGroups() {
-    return {ZombieGroup(), PropGroup(), SoundGroup(), ArmsGroup(), EffectGroup()};
+    return {ZombieGroup(), PropGroup(), SoundGroup(), ArmsGroup(), EffectGroup(), BossGroup()};
 }
 
 } // namespace artgen

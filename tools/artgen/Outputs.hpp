@@ -24,5 +24,6 @@ OutputGroup PropGroup();
 OutputGroup SoundGroup();
 OutputGroup ArmsGroup();
 OutputGroup EffectGroup();
+OutputGroup BossGroup();
 
 } // namespace artgen

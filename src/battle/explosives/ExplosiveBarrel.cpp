@@ -9,6 +9,18 @@
 
 namespace Grimhollow {
 
+void ExplosiveBarrel::OnUpdate() {
+    Explosive::OnUpdate();
+    if (reset) {
+        Reset(ResetMode::RETRY);
+    }
+    if (testExplosion && explositionState == 0) {
+        explositionState = 1;
+        testExplosion = false;
+        Explode();
+    }
+}
+
 void ExplosiveBarrel::Explode() {
     Explosive::Explode();
     if (model) {
@@ -36,6 +48,8 @@ void ExplosiveBarrel::Reset(ResetMode mode) {
         modelCracked->SetActive(false);
         modelCracked->transform().SetLocalRotation(glm::quat(1, 0, 0, 0));
     }
+    explositionState = 0;
+    reset = false;
 }
 
 void ExplosiveBarrel::OnCollisionEnter(const engine::Collision& /*collision*/) {

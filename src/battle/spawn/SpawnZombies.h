@@ -26,6 +26,7 @@ struct ZombieSpawningData {
     std::string zombieSource; ///< prefab path
     std::string icon;
     std::string name;
+    int cacheSize = 0; ///< copies pooled; 0 takes the spawner's zombieInCachePerType
 };
 
 /// The wave spawner. Owns one pool of pre-made zombies per kind, releases the prepared spawn list one

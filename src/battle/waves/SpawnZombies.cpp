@@ -57,7 +57,8 @@ void SpawnZombies::GenerateZombiePool() {
         if (spawningData[type].zombieSource.empty()) {
             continue; // a kind without a model yet (the bosses) keeps an empty pool
         }
-        for (int i = 0; i < zombieInCachePerType; ++i) {
+        int copies = spawningData[type].cacheSize > 0 ? spawningData[type].cacheSize : zombieInCachePerType;
+        for (int i = 0; i < copies; ++i) {
             engine::GameObject* model =
                 engine::World::Get().Instantiate(spawningData[type].zombieSource, &transform());
             if (model == nullptr) {

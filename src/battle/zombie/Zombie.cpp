@@ -125,6 +125,7 @@ void Zombie::Respawn(glm::vec3 newPos, int spawnType) {
     if (IsBoss()) {
         isSummond = false;
         canBossChangePosition = false;
+        BossRespawned();
     }
     OnRespawn.Emit();
 }

@@ -21,6 +21,8 @@ class Transform;
 
 namespace Grimhollow {
 
+class AIBossController;
+class BossZombieAttack;
 class CharacterMovement;
 class Hungriness;
 class JumpAction;
@@ -67,6 +69,9 @@ public:
     engine::Ref<ZombieSkin> zombieSkin;
     engine::Ref<CharacterMovement> movement;
     engine::Ref<JumpAction> jumpAction;
+    /// The boss models' attack driver and tree starter; they fill these in themselves.
+    engine::Ref<BossZombieAttack> bossZombieAttack;
+    engine::Ref<AIBossController> aiBossController;
 
     float hpPercentForBoss = 0.2f; ///< share of health between two boss position changes
     float currentHPPercentForBoss = 0.2f;
@@ -96,6 +101,13 @@ public:
     void ReturnToSpawnStart();
     /// The boss may change position again after the next fifth of its health.
     void SetHPPercentForBoss();
+    /// Bosses only: the tree's "isAttackMelee" (next to the player after a leap).
+    bool isAttackingMelee() const;
+    void MaleBossAngry();
+    void MaleBossUnAngry();
+    /// Bosses only: the tree restarts at a respawn and stops at death (unless the boss is in the air).
+    void BossRespawned();
+    void BossDied();
 
 protected:
     void OnCreated() override;

@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "ui/feedback/FloatingTextManager.h"
+#include "ui/hud/HPBarManager.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/loadout/WeaponSelector.h"
@@ -74,7 +75,13 @@ void ZombieHealth::TakeDamage(int damage, engine::Transform* att, int gunID) {
     if (zombie && zombie->IsBoss()) {
         ShowBossDamage(damage);
     }
+    int before = HealthPoint();
     Health::TakeDamage(damage, att, gunID);
+    // An ordinary zombie's hit that counted drops its number onto the head; a boss has its own above.
+    auto* bars = HPBarManager::Instance();
+    if (bars != nullptr && zombie && !zombie->IsBoss() && HealthPoint() < before) {
+        bars->ShowLostDamage(*zombie, damage);
+    }
 }
 
 void ZombieHealth::ShowBossDamage(int damage) const {
@@ -106,6 +113,7 @@ void ZombieHealth::Die() {
     int pose = engine::Random::Shared().Range(0, 2);
     auto& anim = *zombie->anim;
     if (zombie->IsBoss()) {
+        zombie->BossDied();
         engine::Time::SetScale(1);
         anim.SetFloat("SlowMotion", 1);
         anim.SetFloat("AngryBuff", 1);

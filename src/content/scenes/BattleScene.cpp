@@ -10,6 +10,7 @@
 #include "battle/flow/BattleFlow.h"
 #include "battle/spawn/SpawnZombies.h"
 #include "battle/zombie/AttackPointManager.h"
+#include "content/bosses/BossPrefabs.h"
 #include "content/ui/GoldrushHudPrefab.h"
 #include "content/weapons/FirstPersonRig.h"
 #include "content/zombies/ZombiePrefabs.h"
@@ -49,10 +50,13 @@ void BuildPlayer(engine::GameObject& interface) {
 
 void BuildSpawner() {
     auto& spawner = Manager("SpawnZombies").AddComponent<SpawnZombies>();
-    // One template a kind, in the actor's numbering; the bosses have no prefab yet.
+    // One template a kind, in the actor's numbering: seven zombies, then the two bosses.
     for (int kind = 0; kind < 9; ++kind) {
+        bool boss = kind >= 7;
+        std::string_view path = boss ? BossPrefabs::PathOf(kind) : ZombiePrefabs::PathOf(kind);
+        // A wave has at most one boss of a kind; a second copy covers one still dying at a retry.
         spawner.spawningData.push_back(
-            {std::string(ZombiePrefabs::PathOf(kind)), "", "Zombie" + std::to_string(kind + 1)});
+            {std::string(path), "", "Zombie" + std::to_string(kind + 1), boss ? 2 : 0});
     }
     // Formations: a steady stream, a slow build-up, and two surges.
     spawner.WaveSpawnFormation = {
@@ -110,7 +114,7 @@ void BuildWeather() {
 
 void BuildBattleManagers(engine::GameObject& interface) {
     // After the interface (texts before any screen); pools before anything can spawn.
-    Manager("ObjectPooler").AddComponent<Tolvane::ObjectPooler>();
+    BossPrefabs::AddPools(Manager("ObjectPooler").AddComponent<Tolvane::ObjectPooler>());
     Manager("KillFeedbackManager").AddComponent<KillFeedbackManager>();
     Manager("WaveConfigLoader").AddComponent<WaveConfigLoader>();
     Manager("Scoring").AddComponent<Scoring>();

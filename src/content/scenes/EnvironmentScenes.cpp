@@ -1,5 +1,6 @@
 #include "content/scenes/EnvironmentScenes.h"
 
+#include "content/bosses/BossArena.h"
 #include "content/scenes/RegionPalette.h"
 #include "content/scenes/RegionScene.h"
 #include "engine/scene/World.h"
@@ -16,10 +17,19 @@ void RegisterEnvironmentScenes() {
     auto& world = engine::World::Get();
     for (int region = 1; region <= 5; ++region) {
         Palette palette = regions[region - 1];
-        world.RegisterScene(2 * region - 1, palette().name + "Day",
-                            [palette] { BuildRegionScene(palette(), false); });
-        world.RegisterScene(2 * region, palette().name + "Night",
-                            [palette] { BuildRegionScene(palette(), true); });
+        bool bossArena = region == 2; // the boss days fight in region 2's scenes, 3 and 4
+        world.RegisterScene(2 * region - 1, palette().name + "Day", [palette, bossArena] {
+            BuildRegionScene(palette(), false);
+            if (bossArena) {
+                BossArena::Build();
+            }
+        });
+        world.RegisterScene(2 * region, palette().name + "Night", [palette, bossArena] {
+            BuildRegionScene(palette(), true);
+            if (bossArena) {
+                BossArena::Build();
+            }
+        });
     }
     world.RegisterScene(11, "GoldrushMine", [] { BuildRegionScene(MinePalette(), false); });
 }

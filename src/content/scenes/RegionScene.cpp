@@ -3,6 +3,8 @@
 #include "battle/environment/PlayerPost.h"
 #include "battle/spawn/SpawnPointCollection.h"
 #include "battle/spawn/SpawnPointControl.h"
+#include "content/scenes/PlaceLayout.h"
+#include "content/scenes/SceneBarrels.h"
 #include "content/scenes/StreetLayout.h"
 #include "content/scenes/StreetProps.h"
 #include "engine/core/Log.h"
@@ -131,6 +133,10 @@ void BakeNavigation(const engine::Mesh& ground, const std::vector<Occluder>& occ
             source.AddBox(box.center, box.halfExtents, glm::quat(glm::radians(glm::vec3(0, box.yaw, 0))));
         }
     }
+    for (glm::vec3 barrel : layout.barrels) {
+        source.AddBox(barrel + glm::vec3(0, 0.45f, 0),
+                      glm::vec3(BarrelFootprint / 2, 0.45f, BarrelFootprint / 2), glm::quat(1, 0, 0, 0));
+    }
     source.links = layout.jumps;
     if (!engine::NavMesh::Get().Bake(source)) {
         engine::Log::Error("{}: the navigation mesh did not bake", layout.name);
@@ -143,7 +149,8 @@ void BuildRegionScene(const RegionPalette& palette, bool night) {
     ApplyLook(palette, night);
     StreetBuilders builders;
     builders.night = night;
-    StreetLayout layout = LayOutStreet(builders, palette);
+    StreetLayout layout = palette.kind == RegionPalette::Kind::Street ? LayOutStreet(builders, palette)
+                                                                      : LayOutPlace(builders, palette);
 
     SceneMeshBuilder::Bake bake;
     bake.towardLight = -(LightRotation(night) * glm::vec3(0, 0, 1));
@@ -173,6 +180,7 @@ void BuildRegionScene(const RegionPalette& palette, bool night) {
         MeshObject("Glow", glowMesh, glow, false);
     }
     BuildBreakables(palette, layout.breakables);
+    BuildBarrels(palette, layout.barrels);
     Lights(palette, night, layout.lamps);
     SpawnPoints(layout);
     auto& post = engine::GameObject::Create("PlayerPost");

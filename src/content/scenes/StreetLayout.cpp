@@ -129,7 +129,7 @@ void Cover(StreetBuilders& b, const RegionPalette& p) {
     Crate(b, p, {-2.0f, 0, -0.8f}, 0.8f, 10);
     Crate(b, p, {-2.05f, 0.8f, -0.8f}, 0.6f, 35);
     Barrel(b, p, {2.2f, 0, -0.6f});
-    Barrel(b, p, {2.7f, 0, -1.2f});
+    Barrel(b, p, {2.7f, 0, -1.2f}); // with the crates, it closes the way round behind the post
 }
 
 void Lanes(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
@@ -188,7 +188,6 @@ void Pavement(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
     Tree(b, p, {-RoadHalf - 1.6f, Curb, 27}, 6.5f, 3);
     Tree(b, p, {RoadHalf + 1.6f, Curb, 3}, 6.0f, 5);
     Tree(b, p, {RoadHalf + 1.6f, Curb, 50}, 7.0f, 8);
-    Barrel(b, p, {-6.4f, Curb, 40});
     Crate(b, p, {6.6f, Curb, 26}, 0.9f, 12);
     Debris(b, p, {-4.5f, 0, 3}, {4.5f, 0, 55}, 45, 17);
     Debris(b, p, {-8, Curb, 0}, {-5.5f, Curb, 55}, 24, 19);
@@ -197,25 +196,18 @@ void Pavement(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
 
 void Spawns(StreetLayout& l) {
     // Each where a body can appear unseen: round an alley corner, behind the bus, out of the drain,
-    // in a doorway; all within 25 m of the post, all inside its view.
+    // deeper in the alley; all within 25 m of the post, all inside its view.
     l.spawns = {{"Spawn_AlleyLeft", {-12.5f, 0, 19.2f}, 90, {1.5f, 1.2f, 3.5f}},
                 {"Spawn_AlleyRight", {12.5f, 0, 17.4f}, -90, {1.5f, 1.2f, 3.5f}},
                 {"Spawn_BehindBus", {1.0f, 0, 23.8f}, 180, {5.0f, 1.2f, 1.2f}},
                 {"Spawn_Drain", {-1.2f, 0, 16.5f}, 180, {0.4f, 0.2f, 0.4f}},
-                {"Spawn_CarRight", {3.4f, 0, 17.0f}, 180, {1.5f, 1.2f, 1.2f}},
-                {"Spawn_DoorwayLeft", {-7.6f, Curb, 12.0f}, 90, {0.8f, 1.2f, 0.8f}}};
-    l.bossPoints = {{0, 0, 24.5f}, {-4, 0, 22}, {4.5f, 0, 19}};
+                {"Spawn_AlleyRightBack", {14.5f, 0, 16.2f}, -90, {1.0f, 1.2f, 1.0f}},
+                {"Spawn_AlleyLeftBack", {-14.5f, 0, 17.8f}, 90, {1.0f, 1.2f, 1.0f}}};
     // A half-ruined wall on the right pavement, in plain view of the post: it sheds bricks under fire.
     l.breakables = {{{7.4f, Curb, 10.5f}, 0, 3.0f, 2.1f, 0}};
-}
-
-// The goldrush: everyone crosses the street in front of the post and leaves down the other alley, deep
-// enough that the corner hides the moment they are gone.
-void Exits(StreetLayout& l) {
-    const glm::vec3 left{-16, 0, 19.5f}, right{16, 0, 17.5f};
-    for (SpawnSpot& spot : l.spawns) {
-        spot.exit = spot.position.x < 0 ? right : left;
-    }
+    // Beside the lanes where the packs funnel: at the alley mouths, by the wrecks, against the bus.
+    l.barrels = {{-6.0f, Curb, 13.5f}, {6.6f, Curb, 8.5f},  {-1.0f, 0, 12.0f},  {5.6f, Curb, 12.5f},
+                 {0.4f, 0, 15.0f},     {6.2f, Curb, 17.4f}, {-6.8f, Curb, 8.0f}};
 }
 
 } // namespace
@@ -230,9 +222,6 @@ StreetLayout LayOutStreet(StreetBuilders& builders, const RegionPalette& palette
     Lanes(builders, palette, layout);
     Pavement(builders, palette, layout);
     Spawns(layout);
-    if (palette.kind == RegionPalette::Kind::Mine) {
-        Exits(layout);
-    }
     StreetBuilders far;
     Skyline(far, palette, 95, 130, 80, 29);
     layout.skyline = std::move(far.lit);

@@ -31,6 +31,7 @@ struct StreetLayout {
     std::vector<glm::vec3> bossPoints;
     std::vector<engine::OffMeshLink> jumps;
     std::vector<BreakSpot> breakables;
+    std::vector<glm::vec3> barrels; ///< explosive barrels beside the lanes, where a pack walks past
     glm::vec3 post{0};
 };
 

@@ -29,6 +29,7 @@ constexpr int MarksOrder = 5;
 constexpr int DamageLabels = 8;  ///< numbers falling at once; more costs a label each
 constexpr int ArrowsPerKind = 6; ///< zombie arrows; thrown objects get half as many per kind
 constexpr int GlyphCell = 48;    ///< pixels of one glyph of the damage sheet
+constexpr int GlyphWidth = 30;   ///< the part of a cell a glyph and its outline cover
 constexpr const char* SmallBossText = "Prefabs/UI/BossDamageTextSmall";
 constexpr const char* BigBossText = "Prefabs/UI/BossDamageTextBig";
 constexpr std::uint32_t RowColours[] = { ///< 0xAABBGGRR: row 0 plain white, row 1 the hit colour
@@ -90,8 +91,11 @@ const engine::SpriteSheet& GlyphSheet() {
                         Stamp(*made.image, quad, column * GlyphCell, row * GlyphCell);
                     }
                 }
-                made.sprites[std::to_string(row * columns + column)] = {column * GlyphCell, row * GlyphCell,
-                                                                        GlyphCell, GlyphCell};
+                // Each sprite is the glyph's own width, not the cell's, so the digits of a number sit
+                // together as in a word.
+                made.sprites[std::to_string(row * columns + column)] = {
+                    column * GlyphCell + (GlyphCell - GlyphWidth) / 2, row * GlyphCell, GlyphWidth,
+                    GlyphCell};
             }
         }
         made.image->MarkChanged();
@@ -160,6 +164,10 @@ void AddFloatingTexts(engine::Transform& root) {
 void AddRadar(engine::Transform& hudRoot) {
     auto& area = Rect("Radar", hudRoot, {});
     area.Stretch();
+    // Arrows keep to the band between the status bar and the buttons, so none hides under a button.
+    constexpr float Top = 110, Bottom = 300; // reference units
+    area.sizeDelta = {0, -(Top + Bottom)};
+    area.anchoredPosition = {0, (Bottom - Top) / 2};
     auto& radar = area.gameObject().AddComponent<Radar>();
     radar.area = engine::Ref<engine::RectTransform>(area);
     Arrows("ZombieArrow", area.transform(), ArrowsPerKind, UiTheme::Danger, 56, radar.icons);

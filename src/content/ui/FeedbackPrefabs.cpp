@@ -42,23 +42,6 @@ std::function<void()> Call(T& target, void (T::*method)()) {
     };
 }
 
-/// Binds a label to a text key; the label keeps `text` as its look before the texts load.
-LocalizationText& Localize(engine::UiText& label, const char* key, bool dynamic = false) {
-    auto& localized = label.gameObject().AddComponent<LocalizationText>();
-    localized._curText = engine::Ref<engine::UiText>(label);
-    localized._key = key;
-    localized._isContainsDynamicValue = dynamic;
-    return localized;
-}
-
-void LocalizeButton(AnimatedUIButton& button, const char* key) {
-    if (auto* label = button.transform().Find("Label")) {
-        if (auto* text = label->gameObject().GetComponent<engine::UiText>()) {
-            Localize(*text, key);
-        }
-    }
-}
-
 engine::RectTransform& RectOf(engine::Component& component) {
     return *component.gameObject().GetComponent<engine::RectTransform>();
 }
@@ -121,9 +104,10 @@ struct TutorialPage {
 
 TutorialPage Page(const std::string& name, engine::Transform& parent, const char* key,
                   const std::string& text, Place textPlace, glm::vec2 panelSize, glm::vec2 panelAt) {
-    auto& page = Rect(name, parent, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
-    auto& background =
-        Panel("Background", page.transform(), {{0.5f, 0.5f}, panelAt, panelSize}, UiTheme::Panel);
+    // The page spans the window and the prompt hangs from its top, under the status bar at any shape.
+    auto& page = Rect(name, parent, {});
+    page.Stretch();
+    auto& background = Panel("Background", page.transform(), {{0.5f, 1}, panelAt, panelSize}, UiTheme::Panel);
     background.color.a = 0.9f;
     background.raycastTarget = false; // drags and the prompted button go through
     auto& label =
@@ -152,7 +136,7 @@ engine::GameObject& BuildTutorial(engine::Transform& parent) {
     Place text{{0.5f, 0.5f}, {0, 0}, {1040, 90}};
     TutorialPage aim =
         Page("Aim", root, "tutorial.aim", "Drag to look around (mouse: hold the left button and drag)", text,
-             {1100, 110}, {0, 200});
+             {1100, 110}, {0, -160});
     menu.aimTutorial = engine::Ref<engine::GameObject>(aim.page->gameObject());
     menu.aimBackground = engine::Ref<engine::RectTransform>(*aim.background);
     menu.aimText = engine::Ref<engine::RectTransform>(*aim.text);
@@ -163,7 +147,7 @@ engine::GameObject& BuildTutorial(engine::Transform& parent) {
 
     TutorialPage shoot =
         Page("Shoot", root, "tutorial.shoot", "Tap FIRE to shoot (Space or the right mouse button)", text,
-             {1100, 110}, {0, 200});
+             {1100, 110}, {0, -160});
     menu.shootTutorial = engine::Ref<engine::GameObject>(shoot.page->gameObject());
     menu.shootBackground = engine::Ref<engine::RectTransform>(*shoot.background);
     menu.shootText = engine::Ref<engine::RectTransform>(*shoot.text);
@@ -175,14 +159,14 @@ engine::GameObject& BuildTutorial(engine::Transform& parent) {
 
     TutorialPage change =
         Page("Switch", root, "tutorial.switch", "Tap the marked weapon slot to switch (keys 1 to 4)", text,
-             {1100, 110}, {0, 200});
+             {1100, 110}, {0, -160});
     menu.switchTutorial = engine::Ref<engine::GameObject>(change.page->gameObject());
     menu.switchBackground = engine::Ref<engine::RectTransform>(*change.background);
     menu.switchText = engine::Ref<engine::RectTransform>(*change.text);
     auto& gunPos = Rect("GunButtonPos", change.page->transform(), {{0.5f, 0.5f}, {0, 0}, {10, 10}});
     menu.gunButtonPos = engine::Ref<engine::RectTransform>(gunPos);
     menu.switchHighlight =
-        engine::Ref<engine::RectTransform>(Highlight("Highlight", gunPos.transform(), {140, 140}));
+        engine::Ref<engine::RectTransform>(Highlight("Highlight", gunPos.transform(), {120, 120}));
     for (const TutorialPage& page : {aim, shoot, change}) {
         page.page->gameObject().SetActive(false);
     }
@@ -244,14 +228,14 @@ engine::GameObject& BuildSettings() {
     auto& canvas = engine::Canvas::Create("CanvasSettings", PopupOrder);
     auto& root = canvas.transform();
     auto& menu = canvas.gameObject().AddComponent<SettingsMenu>();
-    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 20}, {820, 520}}, UiTheme::Panel);
+    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {820, 480}}, UiTheme::Panel);
     menu.border = engine::Ref<engine::RectTransform>(RectOf(border));
     auto& top = border.transform();
     auto& title = Label("Title", top, {{0.5f, 1}, {0, -56}, {560, 70}}, "SETTINGS", UiTheme::Title,
                         UiTheme::Text, true);
     Localize(title, "settings.title");
     CloseButton("Settings.Close", top, Call(menu, &SettingsMenu::Close));
-    auto& language = Rect("Language", top, {{0.5f, 0.5f}, {0, 130}, {700, 80}});
+    auto& language = Rect("Language", top, {{0.5f, 0.5f}, {0, 100}, {700, 80}});
     auto& name = Label("Label", language.transform(), {{0, 0.5f}, {0, 0}, {220, 60}, {0, 0.5f}}, "LANGUAGE",
                        UiTheme::Body, UiTheme::TextDim);
     name.alignH = engine::TextAlignH::Left;
@@ -266,15 +250,15 @@ engine::GameObject& BuildSettings() {
     auto& right = Button("Settings.LangRight", language.transform(), {{1, 0.5f}, {0, 0}, {72, 72}, {1, 0.5f}},
                          UiTheme::Secondary, "right", "");
     menu._btnLangRight = engine::Ref<engine::Button>(right);
-    auto& look = Rect("Sensitivity", top, {{0.5f, 0.5f}, {0, 45}, {700, 80}});
+    auto& look = Rect("Sensitivity", top, {{0.5f, 0.5f}, {0, 15}, {700, 80}});
     auto& lookName = Label("Label", look.transform(), {{0, 0.5f}, {0, 0}, {320, 60}, {0, 0.5f}},
                            "LOOK SENSITIVITY", UiTheme::Body, UiTheme::TextDim);
     lookName.alignH = engine::TextAlignH::Left;
     Localize(lookName, "pause.sensitivity");
     menu.sensitivitySlider = engine::Ref<engine::Slider>(
         BuildSlider(look.transform(), {{0, 0.5f}, {340, 0}, {340, 22}, {0, 0.5f}}, 1, 10));
-    AudioRow(top, -40, "settings.music", "MUSIC", "Music", ToggleAudio::AudioType::Music);
-    AudioRow(top, -140, "settings.sound", "SOUND", "Sound", ToggleAudio::AudioType::SFX);
+    AudioRow(top, -70, "settings.music", "MUSIC", "Music", ToggleAudio::AudioType::Music);
+    AudioRow(top, -160, "settings.sound", "SOUND", "Sound", ToggleAudio::AudioType::SFX);
     canvas.gameObject().SetActive(false);
     return canvas.gameObject();
 }
@@ -320,31 +304,32 @@ engine::GameObject& BuildGamePaused() {
     auto& menu = canvas.gameObject().AddComponent<GamePausedMenu>();
     auto& page = Rect("Paused", root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
     menu.pausedScreen = engine::Ref<engine::GameObject>(page.gameObject());
-    auto& border = Panel("Border", page.transform(), {{0.5f, 0.5f}, {0, 0}, {780, 540}}, UiTheme::Panel);
+    // Short enough to fit a 21:9 window, whose height is the smallest in reference units.
+    auto& border = Panel("Border", page.transform(), {{0.5f, 0.5f}, {0, 0}, {780, 560}}, UiTheme::Panel);
     menu.border = engine::Ref<engine::RectTransform>(RectOf(border));
     auto& top = border.transform();
     auto& paused =
-        Label("Paused", top, {{0.5f, 1}, {0, -50}, {600, 60}}, "PAUSED", UiTheme::Heading, UiTheme::Accent);
+        Label("Paused", top, {{0.5f, 1}, {0, -45}, {600, 56}}, "PAUSED", UiTheme::Heading, UiTheme::Accent);
     Localize(paused, "pause.title");
     auto& wave = Outlined(
-        Label("WaveName", top, {{0.5f, 1}, {0, -115}, {640, 70}}, "Day 1", UiTheme::Title, UiTheme::Text));
+        Label("WaveName", top, {{0.5f, 1}, {0, -106}, {600, 64}}, "Day 1", UiTheme::Title, UiTheme::Text));
     menu.waveNameText = engine::Ref<engine::UiText>(wave);
     auto& goldrush = Localize(wave, "common.wavename", true);
     goldrush.SetEnabled(false);
     menu._localizedWave = engine::Ref<LocalizationText>(goldrush);
-    auto& sense = Label("SensitivityLabel", top, {{0.5f, 0.5f}, {0, 78}, {600, 40}}, "LOOK SENSITIVITY",
+    auto& sense = Label("SensitivityLabel", top, {{0.5f, 1}, {0, -212}, {600, 32}}, "LOOK SENSITIVITY",
                         UiTheme::Body, UiTheme::TextDim);
     Localize(sense, "pause.sensitivity");
     menu.sensitivitySlider =
-        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 0.5f}, {0, 10}, {560, 36}}, 1, 10));
-    auto& resume = Button("Pause.Resume", top, {{0.5f, 0}, {0, 150}, {420, 100}, {0.5f, 0}}, UiTheme::Accent,
+        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 1}, {0, -252}, {560, 28}}, 1, 10));
+    auto& resume = Button("Pause.Resume", top, {{0.5f, 0}, {0, 136}, {420, 96}, {0.5f, 0}}, UiTheme::Accent,
                           "play", "RESUME", Call(menu, &GamePausedMenu::OnResumeButtonClicked));
     LocalizeButton(resume, "pause.resume");
     auto& retry =
-        Button("Pause.Retry", top, {{0.5f, 0}, {-140, 40}, {260, 86}, {0.5f, 0}}, UiTheme::Secondary, "retry",
+        Button("Pause.Retry", top, {{0.5f, 0}, {-140, 30}, {260, 84}, {0.5f, 0}}, UiTheme::Secondary, "retry",
                "RETRY", Call(menu, &GamePausedMenu::OnRetryButtonClicked));
     LocalizeButton(retry, "pause.retry");
-    auto& home = Button("Pause.Home", top, {{0.5f, 0}, {140, 40}, {260, 86}, {0.5f, 0}}, UiTheme::Secondary,
+    auto& home = Button("Pause.Home", top, {{0.5f, 0}, {140, 30}, {260, 84}, {0.5f, 0}}, UiTheme::Secondary,
                         "home", "LOBBY", Call(menu, &GamePausedMenu::OnButtonHomeClicked));
     LocalizeButton(home, "pause.home");
     menu.homeButton = engine::Ref<AnimatedUIButton>(home);
@@ -357,7 +342,7 @@ engine::GameObject& BuildGamePaused() {
     goldBinding.key = "Gold";
     goldBinding.text = engine::Ref<engine::UiText>(gold);
     auto& progress =
-        Label("Kills", top, {{0.5f, 1}, {0, -152}, {300, 30}}, "", UiTheme::Body, UiTheme::TextDim);
+        Label("Kills", top, {{0.5f, 1}, {0, -160}, {300, 30}}, "", UiTheme::Body, UiTheme::TextDim);
     auto& progressBinding = progress.gameObject().AddComponent<BindText>();
     progressBinding.Template = "{0} / {1}";
     progressBinding.Keys = {"ZombieKilledInWave", "ZombiesInWave"};

@@ -1,3 +1,4 @@
+#include "content/ui/BattleMarksPrefabs.h"
 #include "content/ui/FeedbackPrefabs.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPrefabs.h"
@@ -6,6 +7,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "ui/hud/BulletDisplayer.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/HudWidgets.h"
@@ -23,6 +25,9 @@ namespace {
 
 constexpr int HudOrder = 10;
 
+/// The picture of each slot's kind of weapon, main to heavy.
+constexpr const char* SlotIcons[4] = {"lobby/rifle", "lobby/melee", "lobby/special", "lobby/heavy"};
+
 void BuildSlots(HudMenu& hud, engine::Transform& root) {
     auto& list = root.gameObject().AddComponent<GunList>();
     auto& group = root.gameObject().AddComponent<engine::ToggleGroup>();
@@ -38,21 +43,36 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
             Panel("Selected", slot.transform(), {{0.5f, 0}, {0, 4}, {92, 6}, {0.5f, 0}}, UiTheme::Accent);
         lit.raycastTarget = false;
         toggle.graphic = engine::Ref<engine::Graphic>(lit);
+        // The key that picks the slot, small in the corner: the picture and the rounds are what matter.
         Label("Key", slot.transform(), {{0, 1}, {16, -14}, {24, 24}}, std::to_string(i + 1), UiTheme::Small,
               UiTheme::TextDim, true);
-        auto& counts = Rect("Bullets", slot.transform(), {{0.5f, 0.5f}, {0, 2}, {96, 40}});
+        auto& avatar = Icon("Avatar", slot.transform(), {{0.5f, 0.5f}, {0, 14}, {42, 42}}, SlotIcons[i]);
+        avatar.raycastTarget = false;
+        auto& counts = Rect("Bullets", slot.transform(), {{0.5f, 0}, {0, 10}, {96, 30}, {0.5f, 0}});
         auto& panel = counts.gameObject().AddComponent<engine::CanvasGroup>();
-        auto& loaded = Label("Loaded", counts.transform(), {{0, 0.5f}, {0, 0}, {44, 36}, {0, 0.5f}}, "0",
-                             UiTheme::Body, UiTheme::Text, true);
+        // The counts meet at the slash, whatever their widths: loaded to its left, reserve to its right.
+        auto& loaded = Label("Loaded", counts.transform(), {{0.5f, 0.5f}, {-6, 0}, {44, 30}, {1, 0.5f}}, "0",
+                             UiTheme::Body * 0.9f, UiTheme::Text, true);
+        loaded.alignH = engine::TextAlignH::Right;
         auto& slash = Label("Slash", counts.transform(), {{0.5f, 0.5f}, {0, 0}, {12, 30}}, "/",
                             UiTheme::Small, UiTheme::TextDim, true);
-        auto& reserve = Label("Reserve", counts.transform(), {{1, 0.5f}, {0, 0}, {44, 30}, {1, 0.5f}}, "0",
+        auto& reserve = Label("Reserve", counts.transform(), {{0.5f, 0.5f}, {6, 0}, {44, 30}, {0, 0.5f}}, "0",
                               UiTheme::Small, UiTheme::Text, true);
-        auto& infinity = Label("Infinity", counts.transform(), {{1, 0.5f}, {0, 0}, {44, 30}, {1, 0.5f}},
+        reserve.alignH = engine::TextAlignH::Left;
+        auto& infinity = Label("Infinity", counts.transform(), {{0.5f, 0.5f}, {6, 0}, {44, 30}, {0, 0.5f}},
                                "\u221E", UiTheme::Body, UiTheme::Text, true);
+        infinity.alignH = engine::TextAlignH::Left;
         auto& lock =
             Icon("Lock", slot.transform(), {{0.5f, 0.5f}, {0, 2}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
+        auto& empty = Panel("Empty", slot.transform(), {{0.5f, 0.5f}, {0, 14}, {100, 30}}, UiTheme::Danger);
+        empty.raycastTarget = false;
+        Localize(Label("Text", empty.transform(), {{0.5f, 0.5f}, {0, 0}, {94, 26}}, "EMPTY", UiTheme::Small,
+                       UiTheme::Text),
+                 "hud.empty");
+        empty.gameObject().SetActive(false);
         auto& gunToggle = slot.gameObject().AddComponent<GunToggle>();
+        gunToggle.gunAvatarImage = engine::Ref<engine::UiImage>(avatar);
+        gunToggle.outOfAmmoGroup = engine::Ref<engine::GameObject>(empty.gameObject());
         gunToggle.gunToggle = engine::Ref<engine::Toggle>(toggle);
         gunToggle.bulletPanel = engine::Ref<engine::CanvasGroup>(panel);
         gunToggle.bulletInClipText = engine::Ref<engine::UiText>(loaded);
@@ -69,6 +89,50 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
     hud.gunToogles[0]->SetIsOnWithoutNotify(true);
     for (auto& toggle : hud.gunToogles) {
         toggle->SetGroup(&group);
+    }
+}
+
+/// The weapon in hand above the shoot button: its name, and the rounds loaded large beside the reserve.
+void BuildAmmo(engine::Transform& root) {
+    auto& box = Rect("Ammo", root, {{1, 0}, {-40, 296}, {300, 96}, {1, 0}});
+    auto& name = Label("GunName", box.transform(), {{1, 1}, {0, 0}, {300, 30}, {1, 1}}, "", UiTheme::Small,
+                       UiTheme::TextDim, true);
+    name.alignH = engine::TextAlignH::Right;
+    auto& reserve = Label("Reserve", box.transform(), {{1, 0}, {0, 8}, {110, 40}, {1, 0}}, "", UiTheme::Body,
+                          UiTheme::TextDim, true);
+    reserve.alignH = engine::TextAlignH::Left;
+    auto& loaded = Label("Loaded", box.transform(), {{1, 0}, {-112, 0}, {150, 66}, {1, 0}}, "",
+                         UiTheme::Title, UiTheme::Text, true);
+    loaded.alignH = engine::TextAlignH::Right;
+    auto& display = box.gameObject().AddComponent<BulletDisplayer>();
+    display.gunNameText = engine::Ref<engine::UiText>(name);
+    display.loadedBulletsText = engine::Ref<engine::UiText>(loaded);
+    display.remainingAmmoText = engine::Ref<engine::UiText>(reserve);
+}
+
+/// Four ticks round the centre of the view, pushed apart as the weapon's spread widens, and a dot.
+void BuildCrosshair(engine::Transform& root) {
+    auto& box = Rect("Crosshair", root, {{0.5f, 0.5f}, {0, 0}, {8, 8}});
+    auto& panel = box.gameObject().AddComponent<CrosshairPanel>();
+    panel.myRec = engine::Ref<engine::RectTransform>(box);
+    struct Tick {
+        glm::vec2 anchor, size, pivot;
+    };
+    const Tick ticks[] = {{{0.5f, 1}, {4, 16}, {0.5f, 0}},
+                          {{0.5f, 0}, {4, 16}, {0.5f, 1}},
+                          {{0, 0.5f}, {16, 4}, {1, 0.5f}},
+                          {{1, 0.5f}, {16, 4}, {0, 0.5f}},
+                          {{0.5f, 0.5f}, {4, 4}, {0.5f, 0.5f}}};
+    for (const Tick& tick : ticks) {
+        // A dark edge under each white tick keeps it seen against a bright sky and a dark street alike.
+        auto& edge = Icon("Edge", box.transform(), {tick.anchor, {0, 0}, tick.size + 3.0f, tick.pivot},
+                          "solid", UiTheme::Outline);
+        auto& mark = Icon("Tick", box.transform(), {tick.anchor, {0, 0}, tick.size, tick.pivot}, "solid",
+                          UiTheme::Text);
+        for (auto* image : {&edge, &mark}) {
+            image->raycastTarget = false;
+            panel.crosshairImages.emplace_back(*image);
+        }
     }
 }
 
@@ -92,8 +156,11 @@ void BuildActions(HudMenu& hud, engine::Transform& root) {
             ref->OnShootUp();
         }
     });
+    // A light rim round the button rather than a dark cover: the mask stays full while the weapon is
+    // ready, and a cover would make the one button that matters look disabled.
     auto& mask =
-        Icon("FiringMask", shoot.transform(), {{0.5f, 0.5f}, {0, 0}, {190, 190}}, "circle", {0, 0, 0, 0.35f});
+        Icon("FiringMask", shoot.transform(), {{0.5f, 0.5f}, {0, 0}, {190, 190}}, "ring", {1, 1, 1, 0.45f});
+    mask.raycastTarget = false;
     mask.type = engine::UiImage::Type::Filled;
     mask.fillMethod = engine::UiImage::FillMethod::Radial360;
     mask.fillAmount = 0;
@@ -156,9 +223,13 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
         fill->type = engine::UiImage::Type::Filled;
         fill->raycastTarget = false;
     }
+    auto& points = Label("Points", frame.transform(), {{1, 0.5f}, {-14, 0}, {140, 34}, {1, 0.5f}}, "",
+                         UiTheme::Body, UiTheme::Text, true);
+    points.alignH = engine::TextAlignH::Right;
     auto& bar = frame.gameObject().AddComponent<HealthBar>();
     bar._remainingHealthImage = engine::Ref<engine::UiImage>(left);
     bar._remainingHpSecondImg = engine::Ref<engine::UiImage>(lost);
+    bar._txtHealth = engine::Ref<engine::UiText>(points);
     auto& counter = Panel("ZombieCounter", root, {{0.5f, 1}, {0, -24}, {200, 56}, {0.5f, 1}}, UiTheme::Panel);
     auto& count = Label("Count", counter.transform(), {{0.5f, 0.5f}, {0, 0}, {180, 48}}, "0/0",
                         UiTheme::Heading, UiTheme::Text, true);
@@ -177,9 +248,12 @@ engine::GameObject& BuildHud() {
     // First child, so every button lies above it and keeps its own touches.
     auto& lookArea = Cover("LookArea", root, {0, 0, 0, 0});
     lookArea.gameObject().AddComponent<TouchArea>();
+    BuildCrosshair(root);
+    AddRadar(root);
     BuildStatus(hud, root);
     BuildSlots(hud, root);
     BuildActions(hud, root);
+    BuildAmmo(root);
     AddKillStreak(root);
     canvas.gameObject().AddComponent<HudKeys>();
     return canvas.gameObject();

@@ -58,7 +58,7 @@ LuckyWheel& BuildBar(engine::Transform& parent) {
 }
 
 void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
-    auto& win = Rect("Win", border, {{0.5f, 0.5f}, {0, -30}, {900, 440}});
+    auto& win = Rect("Win", border, {{0.5f, 0.5f}, {0, -15}, {900, 440}});
     menu.win = engine::Ref<engine::GameObject>(win.gameObject());
     auto& reward = Rect("Reward", win.transform(), {{0.5f, 0.5f}, {0, 120}, {420, 80}});
     Icon("Coin", reward.transform(), {{0.5f, 0.5f}, {-110, 0}, {64, 64}}, "coin");
@@ -69,6 +69,7 @@ void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
     menu.luckyWheel = engine::Ref<LuckyWheel>(BuildBar(win.transform()));
     auto& alternate = Label("Bonus", win.transform(), {{0.5f, 0.5f}, {0, 10}, {640, 60}}, "DAY CLEARED",
                             UiTheme::Heading, UiTheme::Win, true);
+    Localize(alternate, "result.cleared");
     menu.luckyWheelAlternate = engine::Ref<engine::GameObject>(alternate.gameObject());
     auto& withAds = Button("Result.NextWithAds", win.transform(), {{0.5f, 0.5f}, {-190, -130}, {400, 110}},
                            UiTheme::Accent, "video", "0", Call(menu, &BattleResultMenu::OnButtonNextWithAds));
@@ -80,6 +81,7 @@ void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
     auto& next =
         Button("Result.Next", win.transform(), {{0.5f, 0.5f}, {210, -130}, {300, 96}}, UiTheme::Secondary,
                "next", "NEXT", Call(menu, &BattleResultMenu::OnButtonNextClicked));
+    LocalizeButton(next, "result.next");
     next.oneTimeClick = true;
     menu.btnNextWave = engine::Ref<AnimatedUIButton>(next);
     auto& spacer = Rect("NoVideo", win.transform(), {{0.5f, 0.5f}, {-190, -130}, {400, 110}});
@@ -87,22 +89,28 @@ void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
 }
 
 void BuildLose(BattleResultMenu& menu, engine::Transform& border) {
-    auto& lose = Rect("Lose", border, {{0.5f, 0.5f}, {0, -30}, {900, 440}});
+    auto& lose = Rect("Lose", border, {{0.5f, 0.5f}, {0, -15}, {900, 440}});
     menu.lose = engine::Ref<engine::GameObject>(lose.gameObject());
-    Label("Fallen", lose.transform(), {{0.5f, 0.5f}, {0, 120}, {800, 80}}, "THE POST HAS FALLEN",
-          UiTheme::Heading, UiTheme::Lose, true);
-    Button("Result.Retry", lose.transform(), {{0.5f, 0.5f}, {0, 10}, {440, 110}}, UiTheme::Accent, "retry",
-           "RETRY", Call(menu, &BattleResultMenu::OnRetryButtonClicked));
+    Localize(Label("Fallen", lose.transform(), {{0.5f, 0.5f}, {0, 120}, {800, 80}}, "THE POST HAS FALLEN",
+                   UiTheme::Heading, UiTheme::Lose, true),
+             "result.fallen");
+    LocalizeButton(Button("Result.Retry", lose.transform(), {{0.5f, 0.5f}, {0, 10}, {440, 110}},
+                          UiTheme::Accent, "retry", "RETRY",
+                          Call(menu, &BattleResultMenu::OnRetryButtonClicked)),
+                   "pause.retry");
     Place small{{0.5f, 0.5f}, {0, -120}, {260, 84}};
     small.position.x = -290;
-    Button("Result.Shop", lose.transform(), small, UiTheme::Secondary, "shop", "SHOP",
-           Call(menu, &BattleResultMenu::OnShopButtonClicked));
+    LocalizeButton(Button("Result.Shop", lose.transform(), small, UiTheme::Secondary, "shop", "SHOP",
+                          Call(menu, &BattleResultMenu::OnShopButtonClicked)),
+                   "result.shop");
     small.position.x = 0;
-    Button("Result.GiveUp", lose.transform(), small, UiTheme::Secondary, "flag", "GIVE UP",
-           Call(menu, &BattleResultMenu::OnGiveUpButtonClicked));
+    LocalizeButton(Button("Result.GiveUp", lose.transform(), small, UiTheme::Secondary, "flag", "GIVE UP",
+                          Call(menu, &BattleResultMenu::OnGiveUpButtonClicked)),
+                   "result.giveup");
     small.position.x = 290;
-    Button("Result.Exit", lose.transform(), small, UiTheme::Secondary, "home", "LOBBY",
-           Call(menu, &BattleResultMenu::OnExitButtonClicked));
+    LocalizeButton(Button("Result.Exit", lose.transform(), small, UiTheme::Secondary, "home", "LOBBY",
+                          Call(menu, &BattleResultMenu::OnExitButtonClicked)),
+                   "pause.home");
 }
 
 void BuildGiveUpDialog(BattleResultMenu& menu, engine::Transform& root) {
@@ -110,12 +118,15 @@ void BuildGiveUpDialog(BattleResultMenu& menu, engine::Transform& root) {
     auto& shade = dialog.gameObject().AddComponent<engine::UiImage>();
     shade.color = UiTheme::Backdrop;
     auto& box = Panel("Box", dialog.transform(), {{0.5f, 0.5f}, {0, 0}, {640, 300}}, UiTheme::Panel);
-    Label("Question", box.transform(), {{0.5f, 0.5f}, {0, 60}, {580, 110}}, "Go back one day?",
-          UiTheme::Heading, UiTheme::Text);
-    Button("Result.GiveUpYes", box.transform(), {{0.5f, 0.5f}, {-140, -80}, {240, 84}}, UiTheme::Danger, "",
-           "YES", Call(menu, &BattleResultMenu::OnGiveUpConfirmed));
-    Button("Result.GiveUpNo", box.transform(), {{0.5f, 0.5f}, {140, -80}, {240, 84}}, UiTheme::Secondary, "",
-           "NO", Call(menu, &BattleResultMenu::OnGiveUpCanceled));
+    Localize(Label("Question", box.transform(), {{0.5f, 0.5f}, {0, 60}, {580, 110}}, "Go back one day?",
+                   UiTheme::Heading, UiTheme::Text),
+             "result.giveupask");
+    LocalizeButton(Button("Result.GiveUpYes", box.transform(), {{0.5f, 0.5f}, {-140, -80}, {240, 84}},
+                          UiTheme::Danger, "", "YES", Call(menu, &BattleResultMenu::OnGiveUpConfirmed)),
+                   "common.yes");
+    LocalizeButton(Button("Result.GiveUpNo", box.transform(), {{0.5f, 0.5f}, {140, -80}, {240, 84}},
+                          UiTheme::Secondary, "", "NO", Call(menu, &BattleResultMenu::OnGiveUpCanceled)),
+                   "common.no");
     menu.giveUpConfirmDialog = engine::Ref<engine::GameObject>(dialog.gameObject());
     dialog.gameObject().SetActive(false);
 }
@@ -126,7 +137,7 @@ engine::GameObject& BuildBattleResult() {
     auto& canvas = engine::Canvas::Create("CanvasBattleResult", ResultOrder);
     auto& root = canvas.transform();
     auto& menu = canvas.gameObject().AddComponent<BattleResultMenu>();
-    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {960, 580}}, UiTheme::Panel);
+    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {960, 520}}, UiTheme::Panel);
     menu.border =
         engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
     auto& top = border.transform();

@@ -1,12 +1,29 @@
 #include "content/ui/UiKit.h"
 #include "engine/scene/GameObject.h"
 
+#include "data/texts/LocalizedLabel.h"
 #include "engine/scene/GameObject.h"
 #include "ui/theme/UiTheme.h"
 
 namespace content::ui {
 
 using Grimhollow::UiTheme;
+
+Ultility::Localization::LocalizationText& Localize(engine::UiText& label, const char* key, bool dynamic) {
+    auto& localized = label.gameObject().AddComponent<Ultility::Localization::LocalizationText>();
+    localized._curText = engine::Ref<engine::UiText>(label);
+    localized._key = key;
+    localized._isContainsDynamicValue = dynamic;
+    return localized;
+}
+
+void LocalizeButton(Grimhollow::AnimatedUIButton& button, const char* key) {
+    if (auto* label = button.transform().Find("Label")) {
+        if (auto* text = label->gameObject().GetComponent<engine::UiText>()) {
+            Localize(*text, key);
+        }
+    }
+}
 
 engine::RectTransform& Rect(const std::string& name, engine::Transform& parent, Place place) {
     auto& rect = engine::RectTransform::Create(name, parent);

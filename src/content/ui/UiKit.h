@@ -12,6 +12,10 @@
 #include <string>
 #include <string_view>
 
+namespace Ultility::Localization {
+class LocalizationText;
+}
+
 namespace content::ui {
 
 /// Where a widget sits: anchored at a point of its parent (0..1), offset and sized in reference units.
@@ -30,6 +34,12 @@ engine::UiImage& Cover(const std::string& name, engine::Transform& parent, glm::
 /// A label that shrinks to fit its box, so every language fits; outlined when it sits over the 3D view.
 engine::UiText& Label(const std::string& name, engine::Transform& parent, Place place,
                       const std::string& text, float size, glm::vec4 colour, bool outlined = false);
+/// Binds a label to a text key; the label keeps its text as its look before the texts load. A dynamic
+/// text keeps its own place holders for the screen to fill.
+Ultility::Localization::LocalizationText& Localize(engine::UiText& label, const char* key,
+                                                   bool dynamic = false);
+/// Binds a button's label to a text key.
+void LocalizeButton(Grimhollow::AnimatedUIButton& button, const char* key);
 engine::UiImage& Icon(const std::string& name, engine::Transform& parent, Place place, std::string_view icon,
                       glm::vec4 colour = glm::vec4(1));
 /// A themed button: a rounded panel in `colour` with an icon on the left, a label, or both; its object

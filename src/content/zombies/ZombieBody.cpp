@@ -72,10 +72,11 @@ std::shared_ptr<engine::Mesh> ToMesh(const engine::MeshData& data) {
     return mesh;
 }
 
-/// Every zombie model shares one controller; only the model its clips come from differs.
-std::shared_ptr<const engine::AnimatorController> ControllerFor(std::string_view model) {
+/// Models share a controller file; only the model its clips come from differs.
+std::shared_ptr<const engine::AnimatorController> ControllerFor(std::string_view path,
+                                                                std::string_view model) {
     return engine::Resources::Cached<engine::AnimatorController>(
-        ZombieBody::ControllerPath, model, [model](const std::filesystem::path& file) {
+        path, model, [model](const std::filesystem::path& file) {
             std::ifstream in(file);
             std::stringstream text;
             text << in.rdbuf();
@@ -204,7 +205,8 @@ void AddShadow(engine::GameObject& root, const Bones& bones) {
 
 } // namespace
 
-void ZombieBody::Build(engine::GameObject& root, std::string_view modelName) {
+void ZombieBody::Build(engine::GameObject& root, std::string_view modelName,
+                       std::string_view controllerPath) {
     auto model = engine::Resources::Load<engine::ModelData>(modelName);
     auto skeleton = engine::Skeleton::Load(modelName);
     if (!model || !skeleton) {
@@ -213,7 +215,7 @@ void ZombieBody::Build(engine::GameObject& root, std::string_view modelName) {
     }
     skeleton->CreateBoneObjects(root.transform());
     Bones bones{*skeleton, skeleton->FindBones(root.transform())};
-    if (auto controller = ControllerFor(modelName)) {
+    if (auto controller = ControllerFor(controllerPath, modelName)) {
         root.GetComponent<engine::Animator>()->SetController(controller);
     }
     AddSkins(root, modelName, *model, skeleton, bones);

@@ -16,8 +16,10 @@ public:
     /// The shared controller file, with its clips taken from `model`.
     static constexpr std::string_view ControllerPath = "animators/zombie.json";
 
-    /// A missing model is logged and leaves the root without a body.
-    static void Build(engine::GameObject& root, std::string_view model);
+    /// A missing model is logged and leaves the root without a body. `controller` is the animator
+    /// file the clips of `model` play in (the bosses have their own).
+    static void Build(engine::GameObject& root, std::string_view model,
+                      std::string_view controller = ControllerPath);
 };
 
 } // namespace content

@@ -71,6 +71,10 @@ void HealthBar::Refresh() {
             .InGroup(engine::TweenGroup::Interface);
     }
     int divisor = health->originalHealthPoint * health->healthPointPercent / 100;
+    if (_txtHealth) {
+        _txtHealth->SetText(std::to_string(std::max(0, health->HealthPoint())) + "/" +
+                            std::to_string(divisor));
+    }
     float target = divisor > 0 ? float(health->HealthPoint()) / float(divisor) : 0.0f;
     engine::Tweens::CancelTarget(*_remainingHealthImage);
     engine::Tween::To(&_remainingHealthImage->fillAmount, target, _tweenHpTime)

@@ -20,6 +20,8 @@ public:
     float _tweenHpTime = 0.8f;       ///< seconds of the front fill's ease
     float _tweenHpSecondTime = 1.0f; ///< seconds of the lost part's fade
     engine::Ref<engine::UiImage> _remainingHealthImage, _remainingHpSecondImg;
+    /// "left/full" points over the bar; optional.
+    engine::Ref<engine::UiText> _txtHealth;
     engine::Ref<Health> health;
 
     void Bind(Health& target);

@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
+#include "engine/widgets/RectTransform.h"
 #include "framework/common/ProjectUtils.h"
 #include "framework/pools/ObjectPooler.h"
 #include "services/ads/AdsSystem.h"
@@ -68,6 +69,7 @@ void BattleResultMenu::Show(bool winBattle) {
     if (btnNextWave) {
         btnNextWave->transform().SetLocalScale(glm::vec3(offered ? 0.0f : 1.0f));
         btnNextWave->EnableButton();
+        PlaceNextButton(offered);
     }
     if (btnNextWaveWithAds) {
         btnNextWaveWithAds->gameObject().SetActive(offered);
@@ -104,6 +106,17 @@ void BattleResultMenu::Show(bool winBattle) {
     }
     shownWithAds_ = -1;
     ShowTitle();
+}
+
+void BattleResultMenu::PlaceNextButton(bool offered) {
+    auto* rect = btnNextWave->gameObject().GetComponent<engine::RectTransform>();
+    if (rect == nullptr) {
+        return;
+    }
+    if (!nextButtonX_) {
+        nextButtonX_ = rect->anchoredPosition.x;
+    }
+    rect->anchoredPosition.x = offered ? *nextButtonX_ : 0.0f;
 }
 
 void BattleResultMenu::ShowTitle() {

@@ -6,6 +6,7 @@
 #include "ui/widgets/AnimatedUIButton.h"
 
 #include <cstdint>
+#include <optional>
 
 namespace Grimhollow {
 
@@ -65,8 +66,12 @@ private:
     /// The battle shown was the goldrush mode.
     static bool Goldrush();
 
+    /// Puts Next beside the video button when the bar is offered and in the middle when it stands alone.
+    void PlaceNextButton(bool offered);
+
     static inline engine::Ref<BattleResultMenu> instance_;
     bool paid_ = false;
+    std::optional<float> nextButtonX_; ///< Next's place beside the video button, as the scene set it
     std::int64_t shownWithAds_ = -1;
     std::uint64_t opening_ = 0;
 };

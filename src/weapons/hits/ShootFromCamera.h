@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/explosives/ArsenalLayers.h"
 #include "weapons/mechanism/AutomaticShootingMechanism.h"
 
 #include "engine/core/Ray.h"
@@ -28,7 +29,7 @@ public:
     engine::Ref<engine::ParticleSystem> bulletImpactEffect;
     bool isNoDie = false;
     /// Zombie hit boxes and the scenery that stops shots.
-    std::uint32_t hitMask = (1u << 0) | (1u << 10);
+    std::uint32_t hitMask = (1u << 0) | (1u << 10) | (1u << ArsenalLayers::Barrel);
     engine::Ref<engine::Camera> aimingCamera;
     Impact impact;
 

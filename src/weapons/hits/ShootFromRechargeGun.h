@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/explosives/ArsenalLayers.h"
 #include "weapons/mechanism/RechargeShootingMechanism.h"
 
 #include "engine/core/Ray.h"
@@ -24,7 +25,7 @@ public:
     engine::Ref<engine::ParticleSystem> shellEffect;
     engine::Ref<engine::ParticleSystem> zombieExplosion;
     bool isNoDie = false;
-    std::uint32_t hitMask = (1u << 0) | (1u << 10) | (1u << 11);
+    std::uint32_t hitMask = (1u << 0) | (1u << 10) | (1u << 11) | (1u << ArsenalLayers::Barrel);
     engine::Ref<engine::Camera> aimingCamera;
     Impact impact;
 

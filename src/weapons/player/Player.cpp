@@ -2,9 +2,13 @@
 
 #include "data/UserData.h"
 #include "data/weapons/GunList.h"
+#include "engine/animation/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/guns/Hand.h"
 #include "weapons/loadout/WeaponSelector.h"
+#include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/player/PlayerHealth.h"
 #include "weapons/player/TouchLook.h"
 
@@ -39,6 +43,29 @@ void Player::Resurrect() {
     playerHealth->Refill();
     weaponSelector->Reset();
     playerHealth->immuneTime = ReviveImmuneTime;
+}
+
+void Player::UpdateAnimatorMode(bool unscaledTime) {
+    if (!weaponSelector) {
+        return;
+    }
+    auto mode =
+        unscaledTime ? engine::Animator::UpdateMode::UnscaledTime : engine::Animator::UpdateMode::Normal;
+    for (auto& gun : weaponSelector->guns) {
+        if (!gun) {
+            continue;
+        }
+        if (gun->hand) {
+            if (auto* arms = gun->hand->gameObject().GetComponent<engine::Animator>()) {
+                arms->updateMode = mode;
+            }
+        }
+        for (auto* animator : {gun->gunAnimator.Get(), gun->secondGunAnimator.Get()}) {
+            if (animator != nullptr) {
+                animator->updateMode = mode;
+            }
+        }
+    }
 }
 
 void Player::OnUpdate() {

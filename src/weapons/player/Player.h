@@ -37,6 +37,10 @@ public:
     engine::Ref<engine::Transform> lookForward;
     engine::Ref<GunList> gunList;
     engine::Ref<engine::Camera> cameraMain;
+    /// Where the male boss lands when it leaps at the player: alone, or in a wave with the female.
+    engine::Ref<engine::Transform> pivotBossAppear, pivotTwoBossAppear;
+    /// The boss weak spot now open (the test bot aims at it); empty when none is.
+    engine::Ref<engine::Transform> weaknessOfBoss;
 
     bool IsNormalMode() const { return gameMode == Tolvane::GameDefine::EGameMode::Normal; }
     void SetActive(bool value);
@@ -48,6 +52,8 @@ public:
     void CheckWeaponForBattle();
     /// Full health, full ammunition and a moment without damage.
     void Resurrect();
+    /// Every gun's hand and gun animators run in real time (a boss's slow motion) or in game time.
+    void UpdateAnimatorMode(bool unscaledTime);
 
 protected:
     void OnUpdate() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/explosives/ArsenalLayers.h"
 #include "weapons/mechanism/AutomaticShootingMechanism.h"
 
 #include <cstdint>
@@ -20,7 +21,7 @@ public:
     static constexpr float ShowModelBefore = 0.2f; ///< seconds before the cooldown ends the next rocket shows
 
     engine::Ref<engine::Camera> aimingCamera;
-    std::uint32_t hitMask = (1u << 0) | (1u << 10) | (1u << 11);
+    std::uint32_t hitMask = (1u << 0) | (1u << 10) | (1u << 11) | (1u << ArsenalLayers::Barrel);
 
     RocketLauncher* launcher() const;
     /// Only the clip: the rocket leaves on its launch event.

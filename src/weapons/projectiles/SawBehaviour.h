@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/explosives/ArsenalLayers.h"
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include "framework/pools/IPooledObject.h"
@@ -25,7 +26,7 @@ public:
 
     engine::Ref<RigidMovement> _rigidMovement;
     std::uint32_t _zombieMask = 1u << 10;
-    std::uint32_t _explosiveMask = 1u << 11;
+    std::uint32_t _explosiveMask = (1u << 11) | (1u << ArsenalLayers::Barrel);
     engine::Ref<engine::AudioSource> sfxFlight, sfxBound, sfxHit, sfxExplosion;
     SawDeflectData _sawDeflectData;
     int GunID = -1;

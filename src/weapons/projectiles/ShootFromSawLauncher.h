@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/explosives/ArsenalLayers.h"
 #include "weapons/mechanism/AutomaticShootingMechanism.h"
 
 #include "engine/core/Ray.h"
@@ -20,7 +21,7 @@ public:
     engine::Ref<engine::Transform> _sawFirePos;
     engine::Ref<engine::Transform> _aimingCamera;
     std::string _sawPrefabName = "Saw";
-    std::uint32_t _targetMask = (1u << 0) | (1u << 10) | (1u << 11);
+    std::uint32_t _targetMask = (1u << 0) | (1u << 10) | (1u << 11) | (1u << ArsenalLayers::Barrel);
     Impact _impact;
 
     SawLauncher* sawLauncher() const;

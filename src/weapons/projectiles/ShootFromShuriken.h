@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/explosives/ArsenalLayers.h"
 #include "weapons/mechanism/AutomaticShootingMechanism.h"
 
 #include <array>
@@ -25,7 +26,7 @@ public:
     std::vector<engine::Ref<engine::Transform>> _firePos;
     engine::Ref<engine::Transform> _aimingCamera;
     std::string _bulletPrefabName = "Shuriken";
-    std::uint32_t _targetMask = (1u << 0) | (1u << 10) | (1u << 11);
+    std::uint32_t _targetMask = (1u << 0) | (1u << 10) | (1u << 11) | (1u << ArsenalLayers::Barrel);
     Impact _impact;
     engine::Ref<engine::ParticleSystem> _bloodEffect;
     std::array<glm::vec3, StarsPerThrow> _directions{};
