@@ -4,6 +4,7 @@
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
+#include "data/weapons/GunList.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -78,6 +79,10 @@ void HudMenu::ShowWaveDay() {
     QuestDataTransfer day;
     day.dayBattle = UserData::CurrentWave().Value() + 1;
     QuestManager::Raise(QuestKeyName::GoToDay, day);
+    // Each wave counts its own switches for the test bot's log.
+    if (Player* player = Player::Instance(); player != nullptr && player->gunList) {
+        player->gunList->ResetAmountChangedGunForBot();
+    }
     for (auto* object : {shootButton ? &shootButton->gameObject() : nullptr,
                          firingButtonMask ? &firingButtonMask->gameObject() : nullptr,
                          reloadButton ? &reloadButton->gameObject() : nullptr}) {
