@@ -99,7 +99,9 @@ engine::Routine WeaponShopMenu::SelectEquippedGun() {
 
 void WeaponShopMenu::Hide() {
     if (auto* ads = Tolvane::Ads::AdsSystem::Instance()) {
-        ads->ShowBannerAds(AdsGunRules::BannerOnTop(), "");
+        // The request runs on subscription; its outcome is of no interest here.
+        ads->ShowBannerAds(AdsGunRules::BannerOnTop(), "")
+            .Subscribe([](engine::Unit) {}, [](const engine::StreamError&) {});
     }
     UiScreen::Hide();
 }
