@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "ui/manager/BattleUiManager.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -142,6 +144,13 @@ bool BattleBench::Crowd(std::string& error) {
     spawner->waveDuration = EntrySeconds * float(spawner->SpawnArray.size());
     spawner->waveTime = 0;
     spawner->ZombiesInWave.SetValue(int(spawner->SpawnArray.size()));
+    // The shield's invincibility: a crowd that cannot hurt still has barrels to blow up beside the player.
+    auto* player = Grimhollow::Player::Instance();
+    if (player == nullptr || !player->playerHealth) {
+        error = "the battle has no player";
+        return false;
+    }
+    player->playerHealth->_isInvincible = true;
     return true;
 }
 
