@@ -423,6 +423,57 @@ TEST(FirstPersonWeapons, WeaponsStayClearOfTheCrosshairAndInBothHands) {
     }
 }
 
+// Where the weapon at rest shows on a 16:9 view where it must not: under one of the battle's buttons or in
+// the crosshair's clear space (the arms may pass under the buttons: they come in from the corner); empty
+// when it reads whole, "out of view" when none of it shows.
+std::string RestIntrusion(const WeaponDef& def) {
+    std::vector<ScreenBox> boxes(std::begin(kHudBoxes), std::end(kHudBoxes));
+    boxes.push_back(kCrosshairBox);
+    const float top = std::tan(glm::radians(kWeaponFieldOfView * 0.5f)), side = top * 16.0f / 9.0f;
+    Model model = BuildFpArms(def);
+    Rig rig{model.joints};
+    const Clip& idle = FindClip(model, "Armature_Idle");
+    // The breath's extremes: a quarter of the loop apart.
+    for (size_t f = 0; f < idle.tracks[0].times.size(); f += idle.tracks[0].times.size() / 4) {
+        std::vector<glm::mat4> g = GlobalsAt(rig, idle, f);
+        int shown = 0;
+        for (const MeshNode& node : model.meshes) {
+            if (node.name == "Arms")
+                continue;
+            std::vector<glm::vec3> at;
+            for (const Vertex& v : node.mesh.vertices) {
+                size_t j = v.joints[0];
+                at.push_back(glm::vec3(g[j] * glm::vec4(v.position - rig.BindPosition(int(j)), 1.0f)));
+            }
+            // Along every edge, so a face that runs from the view's edge under a button is caught too.
+            const std::vector<uint32_t>& index = node.mesh.indices;
+            for (size_t t = 0; t + 2 < index.size(); t += 3)
+                for (size_t e = 0; e < 3; ++e)
+                    for (float k = 0.0f; k < 1.0f; k += 0.25f) {
+                        glm::vec3 p = glm::mix(at[index[t + e]], at[index[t + (e + 1) % 3]], k);
+                        float u = -p.x / p.z, w = p.y / p.z;
+                        if (p.z < 0.01f || std::fabs(u) > side || std::fabs(w) > top)
+                            continue;
+                        ++shown;
+                        for (const ScreenBox& box : boxes)
+                            if (box.Holds(u, w))
+                                return node.name + " at (" + std::to_string(u) + ", " + std::to_string(w) +
+                                       ")";
+                    }
+        }
+        if (shown == 0)
+            return "out of view";
+    }
+    return "";
+}
+
+TEST(FirstPersonWeapons, WeaponsAtRestKeepClearOfTheButtonsAndTheCrosshair) {
+    for (const WeaponNeed& need : Weapons()) {
+        WeaponDef def = need.def();
+        EXPECT_EQ(RestIntrusion(def), "") << def.file;
+    }
+}
+
 TEST(FirstPersonWeapons, SkinsAreFullyWeightedAndTheSameBytesEveryTime) {
     WeaponDef def = ShotgunDef();
     std::vector<uint8_t> glb = WriteGlb(BuildFpArms(def));

@@ -1,4 +1,5 @@
 #include "engine/platform/Window.h"
+#include "../lobby/EnglishLeft.h"
 #include "BattlePassWorld.h"
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/ContentRegistry.h"
@@ -11,6 +12,9 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <set>
 
 using namespace Grimhollow;
 
@@ -119,6 +123,13 @@ TEST_F(WindowTest, EveryTabDrawsAtEveryShape) {
     }
     engine::Renderer renderer;
     ASSERT_TRUE(renderer.Initialize());
+    // LOBBY_LANG picks another language by its number (0 German, 6 Japanese), to check that texts fit.
+    const char* language = std::getenv("LOBBY_LANG");
+    if (language != nullptr) {
+        Ultility::Localization::Localization::Instance().LocalizationLanguage(
+            ::Language::ELocalizationLanguage(std::atoi(language)));
+    }
+    std::string tag = language != nullptr ? std::string("-") + language : std::string();
     std::filesystem::path folder = std::filesystem::path(GRIM_BINARY_DIR) / "ui-shots";
     std::filesystem::create_directories(folder);
     window->upgradePanel->SetActive(false);
@@ -126,20 +137,32 @@ TEST_F(WindowTest, EveryTabDrawsAtEveryShape) {
     for (int i = 0; i < 6; ++i) {
         QuestManager::Raise(QuestKeyName::BattleStart);
     }
-    const std::pair<const char*, void (UIBattlePass::*)()> tabs[] = {
-        {"rewards", &UIBattlePass::OnButtonRewardBPClicked},
-        {"quests", &UIBattlePass::OnButtonNormalQuestClicked},
-        {"elite", &UIBattlePass::OnButtonEliteQuestClicked},
-        {"offer", &UIBattlePass::OnButtonUpgradeBPClicked},
+    const std::pair<const char*, std::function<void(UIBattlePass&)>> tabs[] = {
+        {"rewards", [](UIBattlePass& w) { w.OnButtonRewardBPClicked(); }},
+        {"quests", [](UIBattlePass& w) { w.OnButtonNormalQuestClicked(); }},
+        {"elite", [](UIBattlePass& w) { w.OnButtonEliteQuestClicked(); }},
+        {"offer", [](UIBattlePass& w) { w.OnButtonUpgradeBPClicked(); }},
+        {"buytier",
+         [](UIBattlePass& w) {
+             w.upgradePanel->SetActive(false);
+             w.OnButtonRewardBPClicked();
+             w.ShowBPBuyTier(true);
+         }},
+        {"claimall",
+         [](UIBattlePass& w) {
+             w.ShowBPBuyTier(false);
+             w.ShowClaimAllPanel(true);
+         }},
     };
     for (auto [name, open] : tabs) {
-        (window->*open)();
+        open(*window);
         Step(30);
         for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
             engine::UiSystem::Get().SetWindowSize(width, height);
+            Step(2); // the window fits itself to the new shape
             renderer.SetInterface(&engine::UiSystem::Get().DrawList());
             renderer.DrawFrame(width, height);
-            auto file = folder / fmt::format("battlepass-{}-{}x{}.png", name, width, height);
+            auto file = folder / fmt::format("battlepass-{}{}-{}x{}.png", name, tag, width, height);
             EXPECT_TRUE(renderer.SaveFrame(file.string())) << file;
         }
         engine::UiSystem::Get().SetWindowSize(1280, 720);
@@ -282,4 +305,49 @@ TEST_F(AdQuestTest, EachSecondIsTakenFromTheOfferOnce) {
     OpenWindow();
     window->OnButtonNormalQuestClicked();
     EXPECT_NEAR(left(), before - 360, 3) << "closed five minutes, then a minute of this process";
+}
+
+// Each tab and popup in English and then in German: a label that reads the same in both holds only words
+// the text table spells alike in the two, never English left in code.
+TEST_F(WindowTest, NoTabLeavesEnglishInGerman) {
+    using L = ::Language::ELocalizationLanguage;
+    std::set<std::string> shared = SharedGermanWords();
+    window->upgradePanel->SetActive(false);
+    UserData::BattlePassToken().SetValue(30);
+    const std::pair<const char*, std::function<void(UIBattlePass&)>> tabs[] = {
+        {"rewards", [](UIBattlePass& w) { w.OnButtonRewardBPClicked(); }},
+        {"quests", [](UIBattlePass& w) { w.OnButtonNormalQuestClicked(); }},
+        {"elite", [](UIBattlePass& w) { w.OnButtonEliteQuestClicked(); }},
+        {"offer", [](UIBattlePass& w) { w.OnButtonUpgradeBPClicked(); }},
+        {"buytier", [](UIBattlePass& w) { w.ShowBPBuyTier(true); }},
+        {"claimall", [](UIBattlePass& w) { w.ShowClaimAllPanel(true); }},
+    };
+    for (const auto& [name, open] : tabs) {
+        std::map<std::string, std::string> shown;
+        for (L language : {L::en, L::de}) {
+            Ultility::Localization::Localization::Instance().LocalizationLanguage(language);
+            window->Hide();
+            window->Show();
+            window->upgradePanel->SetActive(false);
+            open(*window);
+            Step(3);
+            int index = 0;
+            for (auto* label : window->gameObject().GetComponentsInChildren<engine::UiText>(false)) {
+                std::string where = label->gameObject().name + "#" + std::to_string(index++);
+                if (language == L::en) {
+                    shown[where] = label->GetText();
+                    continue;
+                }
+                if (label->GetText() != shown[where]) {
+                    continue;
+                }
+                for (const auto& word : Words(label->GetText())) {
+                    EXPECT_TRUE(shared.contains(word))
+                        << name << ": " << where << " reads \"" << label->GetText() << "\" in German";
+                }
+            }
+        }
+        window->ShowBPBuyTier(false);
+        window->ShowClaimAllPanel(false);
+    }
 }

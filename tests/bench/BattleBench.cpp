@@ -17,6 +17,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "ui/manager/BattleUiManager.h"
+#include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
 #include <nlohmann/json.hpp>
 
@@ -28,8 +30,9 @@ namespace bench {
 namespace {
 
 constexpr int Fps = 60;
-/// Hit points of a crowded zombie: no weapon of day 3 gets through them within a run.
-constexpr int CrowdHp = 100000000;
+/// Hit points of a crowded zombie: no weapon of day 3 gets through them within a run, and a hundred times
+/// them (the health share in percent) still fits an int.
+constexpr int CrowdHp = 1000000;
 /// Frames between the crowd being complete and the first measured one, so that the last zombies in
 /// have left their entrance.
 constexpr int SettleFrames = 60;
@@ -141,6 +144,13 @@ bool BattleBench::Crowd(std::string& error) {
     spawner->waveDuration = EntrySeconds * float(spawner->SpawnArray.size());
     spawner->waveTime = 0;
     spawner->ZombiesInWave.SetValue(int(spawner->SpawnArray.size()));
+    // The shield's invincibility: a crowd that cannot hurt still has barrels to blow up beside the player.
+    auto* player = Grimhollow::Player::Instance();
+    if (player == nullptr || !player->playerHealth) {
+        error = "the battle has no player";
+        return false;
+    }
+    player->playerHealth->_isInvincible = true;
     return true;
 }
 
@@ -174,6 +184,7 @@ bool BattleBench::Fight(FrameMeter& meter, std::string& error) {
             CountShot();
         }
     };
+    meter.WatchHitches();
     runner::Fighter fighter(step, 1.0 / Fps);
     double mostCrowdSeconds = EntrySeconds * 4.0 * options_.zombies; // whatever the formation
     double seconds = mostCrowdSeconds + double(SettleFrames + options_.frames) / Fps;

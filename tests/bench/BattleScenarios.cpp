@@ -22,7 +22,9 @@ constexpr int Width = 1280, Height = 720;
 
 /// The figures every battle run shares.
 nlohmann::json Figures(const FrameMeter::Summary& summary) {
-    return {{"medianMs", summary.medianMs}, {"p99Ms", summary.p99Ms}, {"frames", summary.frames}};
+    return {{"medianMs", summary.medianMs}, {"p99Ms", summary.p99Ms},
+            {"cpuMs", summary.cpuMs},       {"mainThreadCpuMs", summary.mainThreadCpuMs},
+            {"worstMs", summary.worstMs},   {"frames", summary.frames}};
 }
 
 } // namespace
@@ -80,6 +82,7 @@ bool RunDraw(const Options& options, std::string& line, std::string& error) {
     figures["quality"] = options.quality;
     figures["triangles"] = renderer.LastFrame().triangles;
     figures["drawCalls"] = renderer.LastFrame().drawCalls;
+    figures["cameras"] = renderer.LastFrame().cameras;
     figures["stateHash"] = battle.StateHash();
     line = figures.dump();
     return true;

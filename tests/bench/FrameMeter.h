@@ -16,6 +16,13 @@ public:
         double medianMs = 0;
         double p99Ms = 0;
         double allocationsPerFrame = 0;
+        /// Processor time of the whole process a frame (the GL driver's threads included), median: the
+        /// work itself, which other programs on a shared machine stretch far less than the wall time.
+        double cpuMs = 0;
+        /// The same for the game's own thread alone, median; software GL shades vertices on it.
+        double mainThreadCpuMs = 0;
+        /// The longest frame since WatchHitches, warm-up included: first shots, spawns and effects.
+        double worstMs = 0;
         int frames = 0;
     };
 
@@ -25,6 +32,8 @@ public:
     FrameMeter(const FrameMeter&) = delete;
     FrameMeter& operator=(const FrameMeter&) = delete;
 
+    /// From here on the longest frame is kept, whether recorded or not.
+    void WatchHitches();
     /// Frames count from here on; the ones before are warm-up.
     void StartRecording();
     Summary Summarize() const;
@@ -36,9 +45,12 @@ private:
     std::function<void()> closing_;
     int beginHandler_ = 0, endHandler_ = 0;
     bool recording_ = false;
+    bool watching_ = false;
+    double worstMs_ = 0;
     std::chrono::steady_clock::time_point start_;
     std::uint64_t allocationsAtStart_ = 0;
-    std::vector<double> milliseconds_;
+    double cpuAtStart_ = 0, threadCpuAtStart_ = 0;
+    std::vector<double> milliseconds_, cpuMilliseconds_, threadCpuMilliseconds_;
     std::uint64_t allocations_ = 0;
 };
 

@@ -5,7 +5,8 @@
 # line's own flags too (a later --clock, say); one before any command gives the first launch its flags.
 # A script with a line "#! replay" is played twice, each time on a fresh data folder, and both runs must
 # print the very same lines: one binary, one seed and one script give one result. The runner reads all
-# of these as comments.
+# of these as comments. An executable file beside the script with the extension .check is run after the
+# last launch, with the data folder, to look at what the game left there.
 set -euo pipefail
 runner=$(realpath "$1")
 script=$(realpath "$2")
@@ -38,6 +39,10 @@ play() {
         printf '%s\n' "$line" >> "$data/part$part.journey"
     done < "$script"
     launch || { echo "in launch $((part + 1)) of $script" >&2; return 1; }
+    local check=${script%.journey}.check
+    if [[ -x $check ]]; then
+        "$check" "$data"
+    fi
 }
 
 if grep -q '^#! replay' "$script"; then

@@ -1,3 +1,4 @@
+#include "EnglishLeft.h"
 #include "LobbyFixture.h"
 
 #include "content/ContentRegistry.h"
@@ -20,9 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <regex>
 #include <set>
-#include <sstream>
 
 using namespace Grimhollow;
 
@@ -133,6 +132,7 @@ TEST_F(LobbyScreensTest, EveryLobbyScreenDrawsAtEveryShape) {
         auto& object = Open(shot);
         for (auto [width, height] : sizes) {
             engine::UiSystem::Get().SetWindowSize(width, height);
+            Seconds(0.02); // the screens fit themselves to the new shape
             renderer.SetInterface(&engine::UiSystem::Get().DrawList());
             renderer.DrawFrame(width, height);
             std::string tag = language != nullptr ? std::string("-") + language : std::string();
@@ -146,36 +146,11 @@ TEST_F(LobbyScreensTest, EveryLobbyScreenDrawsAtEveryShape) {
     }
 }
 
-namespace {
-
-std::vector<std::string> Words(const std::string& text) {
-    static const std::regex word(R"([A-Za-z]{2,})");
-    std::vector<std::string> words;
-    for (std::sregex_iterator it(text.begin(), text.end(), word), end; it != end; ++it) {
-        words.push_back(it->str());
-    }
-    return words;
-}
-
-} // namespace
-
 // Each screen is opened in English and again in German: a label that reads the same in both may hold only
 // words that the text table itself spells alike in the two (Gold, Premium), never English left in code.
 TEST_F(LobbyScreensTest, NoLobbyScreenLeavesEnglishInGerman) {
     using L = ::Language::ELocalizationLanguage;
-    auto& texts = Ultility::Localization::Localization::Instance();
-    std::map<std::string, std::string> english;
-    UseLanguage(L::en);
-    english = texts.DictLocalizationData();
-    UseLanguage(L::de);
-    std::set<std::string> shared;
-    for (const auto& [key, german] : texts.DictLocalizationData()) {
-        if (english[key] == german) {
-            for (const auto& word : Words(german)) {
-                shared.insert(word);
-            }
-        }
-    }
+    std::set<std::string> shared = SharedGermanWords();
     for (const auto& shot : Shots) {
         std::map<std::string, std::string> shown;
         for (L language : {L::en, L::de}) {

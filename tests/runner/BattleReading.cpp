@@ -1,10 +1,17 @@
 #include "BattleReading.h"
 
+#include "battle/boss/BossObject.h"
+#include "battle/boss/BossWeakness.h"
+#include "battle/explosives/ExplosiveBarrel.h"
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieHealth.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
 #include "weapons/guns/Gun.h"
@@ -44,6 +51,32 @@ void ReadPlayer(const Grimhollow::Player& player, BattleReading& reading) {
     }
 }
 
+/// Whether the line from the view to `aim` is clear of scenery: a player does not spend rounds on a
+/// body behind a wall or a car.
+bool InSight(const engine::Camera* camera, glm::vec3 aim) {
+    if (camera == nullptr) {
+        return true;
+    }
+    glm::vec3 eye = camera->transform().Position();
+    glm::vec3 line = aim - eye;
+    float distance = glm::length(line);
+    engine::RaycastHit hit;
+    if (distance <= 0 ||
+        !engine::Physics::Raycast(eye, line / distance, hit, distance + 0.5f, engine::Physics::AllLayers,
+                                  engine::QueryTriggerInteraction::Ignore)) {
+        return true;
+    }
+    if (hit.collider == nullptr) {
+        return true;
+    }
+    // A round into another zombie, a boss's thrown object or weak spot, or a barrel is not wasted.
+    engine::GameObject& first = hit.collider->gameObject();
+    return first.GetComponentInParent<Grimhollow::Zombie>() != nullptr ||
+           first.GetComponentInParent<Grimhollow::BossObject>() != nullptr ||
+           first.GetComponentInParent<Grimhollow::BossWeakness>() != nullptr ||
+           first.GetComponentInParent<Grimhollow::ExplosiveBarrel>() != nullptr;
+}
+
 void ReadZombies(BattleReading& reading) {
     for (auto& zombie : engine::World::Get().FindObjectsOfType<Grimhollow::Zombie>()) {
         if (zombie->zombieState != Grimhollow::Zombie::ZombieState::Live || !zombie->zombieHealth ||
@@ -53,7 +86,14 @@ void ReadZombies(BattleReading& reading) {
         glm::vec3 position = zombie->transform().Position();
         // A zombie without a body bone is aimed at about a metre up, where its chest would be.
         glm::vec3 aim = zombie->body ? zombie->body->Position() : position + glm::vec3(0, 1, 0);
-        reading.zombies.push_back({zombie->ZombieType(), zombie->zombieHealth->HealthPoint(), position, aim});
+        bool seen = InSight(reading.camera, aim);
+        // Close to the post its body is behind the cover: a player aims at the head above it.
+        if (!seen && zombie->head && InSight(reading.camera, zombie->head->Position())) {
+            aim = zombie->head->Position();
+            seen = true;
+        }
+        reading.zombies.push_back(
+            {zombie->ZombieType(), zombie->zombieHealth->HealthPoint(), position, aim, seen});
     }
 }
 
@@ -77,8 +117,10 @@ const BattleReading::Zombie* BattleReading::Nearest() const {
     glm::vec3 eye = camera->transform().Position();
     const Zombie* nearest = nullptr;
     for (const Zombie& zombie : zombies) {
-        if (nearest == nullptr ||
-            glm::distance(eye, zombie.aimPoint) < glm::distance(eye, nearest->aimPoint)) {
+        bool better = nearest == nullptr || (zombie.inSight && !nearest->inSight) ||
+                      (zombie.inSight == nearest->inSight &&
+                       glm::distance(eye, zombie.aimPoint) < glm::distance(eye, nearest->aimPoint));
+        if (better) {
             nearest = &zombie;
         }
     }

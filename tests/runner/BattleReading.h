@@ -22,6 +22,7 @@ struct BattleReading {
         int health = 0;
         glm::vec3 position{0};
         glm::vec3 aimPoint{0}; ///< its body, where a player aims
+        bool inSight = true;   ///< nothing stands between the view and its body
     };
 
     std::string screen;
@@ -33,7 +34,7 @@ struct BattleReading {
     engine::Camera* camera = nullptr;
 
     static BattleReading Read(const std::string& screen);
-    /// The live zombie closest to the view, or null.
+    /// The live zombie closest to the view, one in sight before any other, or null.
     const Zombie* Nearest() const;
     nlohmann::json ToJson() const;
 };

@@ -35,6 +35,8 @@ constexpr float SweepWidths = 0.006f;
 constexpr double SweepSeconds = 2.5;
 /// Window heights from the crosshair within which the target counts as under it.
 constexpr float ShootRadiusHeights = 0.05f;
+/// Within this distance of the target (in window heights) the view is held still while shooting.
+constexpr float HoldStillHeights = 0.02f;
 /// Window widths of drag, while the game runs, after which a view that never turned is a fault.
 constexpr float DragBeforeVerdict = 0.5f;
 /// Seconds with a zombie under the crosshair and the shoot button locked after which the fight gives up.
@@ -120,7 +122,11 @@ bool Fighter::Act(std::string& error) {
         glm::vec2 offset = (glm::vec2(at.x, at.y) - 0.5f) * window;
         // Behind the view its picture is mirrored: turn the shorter way round at full speed instead.
         step = at.z > 0 ? offset * SteerGain : glm::vec2(offset.x < 0 ? -window.x : window.x, 0);
-        aimed = at.z > 0 && glm::length(offset) < ShootRadiusHeights * window.y;
+        aimed = at.z > 0 && target->inSight && glm::length(offset) < ShootRadiusHeights * window.y;
+        // On target, a player holds still: turning keeps the spread at its widest.
+        if (aimed && glm::length(offset) < HoldStillHeights * window.y) {
+            step = glm::vec2(0);
+        }
         sweepSeconds_ = 0;
     } else {
         sweepSeconds_ += frameSeconds_;

@@ -55,7 +55,7 @@ private:
     double lockedSeconds_ = 0; ///< how long a target has been under the crosshair with shooting locked
     float lastYaw_ = 0, lastPitch_ = 0;
     bool haveView_ = false;
-    double sinceSwitch_ = 0; ///< seconds since the fight last picked a slot
+    double sinceSwitch_ = 1e9; ///< seconds since the fight last picked a slot; a new fight may at once
 };
 
 } // namespace runner

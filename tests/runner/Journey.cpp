@@ -1,4 +1,5 @@
 #include "Journey.h"
+#include "Autoplay.h"
 #include "OffscreenEye.h"
 #include "WorldProbe.h"
 
@@ -9,6 +10,8 @@
 #include "app/lib/GameHost.h"
 #include "engine/core/Clock.h"
 #include "engine/platform/Reachability.h"
+#include "engine/scene/GameObject.h"
+#include "engine/widgets/Selectable.h"
 #include "sdk/ads/HouseAdsSdk.h"
 
 #include <map>
@@ -62,6 +65,7 @@ void Journey::AddCommands() {
     };
     commands_["get"] = [this](Args args, std::string& error) { return Get(args, error); };
     commands_["widgets"] = [this](Args args, std::string& error) { return Widgets(args, error); };
+    commands_["clear"] = [this](Args args, std::string& error) { return Clear(args, error); };
     commands_["shot"] = [this](Args args, std::string& error) { return Shot(args, error); };
     commands_["tap"] = [this](Args args, std::string& error) { return Tap(args, error); };
     commands_["press"] = [this](Args args, std::string& error) { return Press(args, error); };
@@ -73,6 +77,9 @@ void Journey::AddCommands() {
     commands_["fight"] = [this](Args args, std::string& error) { return Fight(args, error); };
     commands_["dismiss"] = [this](Args args, std::string& error) { return Dismiss(args, error); };
     commands_["monkey"] = [this](Args args, std::string& error) { return Monkey(args, error); };
+    commands_["autoplay"] = [this](Args args, std::string& error) {
+        return Autoplay(*this, args, error, out_);
+    };
     commands_["kill"] = [this](Args, std::string&) {
         killed_ = true;
         return true;
@@ -209,6 +216,38 @@ bool Journey::Widgets(const std::vector<std::string>&, std::string&) {
                         {"usable", widget.usable && WorldProbe::Reachable(widget)}});
     }
     out_ << list.dump() << std::endl;
+    return true;
+}
+
+bool Journey::Clear(const std::vector<std::string>& args, std::string& error) {
+    if (args.size() != 1) {
+        error = "clear wants one widget";
+        return false;
+    }
+    auto cover = WorldProbe::FindWidget(args[0]);
+    if (!cover) {
+        error = "widget " + args[0] + " is not visible";
+        return false;
+    }
+    engine::GameObject* coverRoot = cover->object.Get();
+    while (coverRoot->Parent() != nullptr) {
+        coverRoot = coverRoot->Parent();
+    }
+    for (auto& widget : engine::UiSystem::Get().VisibleWidgets()) {
+        auto* control = widget.object ? widget.object->GetComponent<engine::Selectable>() : nullptr;
+        if (control == nullptr || !control->IsInteractable() || widget.rect.Intersect(cover->rect).Empty()) {
+            continue;
+        }
+        const engine::GameObject* root = widget.object.Get();
+        while (root->Parent() != nullptr) {
+            root = root->Parent();
+        }
+        if (root == coverRoot) {
+            continue;
+        }
+        error = "widget " + args[0] + " covers " + widget.name;
+        return false;
+    }
     return true;
 }
 

@@ -156,4 +156,27 @@ TEST_F(RigTest, CrowbarSwingsHitAndAlternate) {
     EXPECT_EQ(crowbar.HitCount.Value(), 0) << "left alone, the combo starts over";
 }
 
+// A switch in the middle of a reload, and back, with the reload button pressed while the arms come up
+// again: the reload waits for them and then runs to its end.
+TEST_F(RigTest, AReloadPressedWhileTheArmsComeUpRunsOnceTheyAreUp) {
+    rack->SetActive(true);
+    Step(0.8);
+    Gun& pistol = *rack->guns[0];
+    pistol.SetLoadedBulletCount(0);
+    Step(0.5);
+    ASSERT_TRUE(pistol.shooting->IsReloading());
+    rack->SelectWeapon(1);
+    Step(1.5);
+    ASSERT_TRUE(rack->guns[1]->isActive);
+    rack->SelectWeapon(0);
+    for (int frame = 0; frame < 60 && !Arms().IsHandReady(); ++frame) {
+        player->weaponTrigger->OnReloadButtonClick(); // a thumb on the button all along
+        Step(1.0 / 30);
+    }
+    Step(3);
+    EXPECT_TRUE(pistol.isActive);
+    EXPECT_EQ(pistol.LoadedBulletCount(), 12);
+    EXPECT_FALSE(pistol.shooting->IsReloading());
+}
+
 } // namespace Grimhollow

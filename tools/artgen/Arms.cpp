@@ -1,6 +1,7 @@
 #include "FpWeapon.hpp"
 #include "Glb.hpp"
 #include "Outputs.hpp"
+#include "Preview.hpp"
 
 namespace artgen {
 
@@ -16,6 +17,9 @@ OutputGroup ArmsGroup() {
         std::string file = def().file;
         g.outputs.push_back({"fp_arms_" + file + ".glb", [def] { return WriteGlb(BuildFpArms(def())); }});
         g.outputs.push_back({file + ".glb", [def] { return WriteGlb(BuildWeaponAlone(def())); }});
+        // The shop's and the cards' picture, drawn from the same model.
+        g.outputs.push_back(
+            {file + "_picture.png", [def] { return WeaponPicture(WriteGlb(BuildWeaponAlone(def())), 256); }});
     }
     g.outputs.push_back({"rocket.glb", [] { return WriteGlb(RocketModel()); }});
     g.outputs.push_back({"saw_blade.glb", [] { return WriteGlb(SawBladeModel()); }});

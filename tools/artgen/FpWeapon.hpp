@@ -33,6 +33,20 @@ struct HandPlace {
 
 HandPlace PlaceHand(const HandGrip& grip, bool right);
 
+/// The game draws the arms with their own camera, this many degrees tall (content::FirstPersonRig).
+constexpr float kWeaponFieldOfView = 52.0f;
+
+/// Where the battle's buttons sit on a 16:9 view, as tangents from its centre (u to the right, v up):
+/// the weapon at rest keeps out of them and off the crosshair, so it always reads whole.
+struct ScreenBox {
+    float u0, v0, u1, v1;
+    bool Holds(float u, float v) const { return u > u0 && u < u1 && v > v0 && v < v1; }
+};
+/// First aid, reload and fire at the bottom right; the four slots at the bottom left.
+constexpr ScreenBox kHudBoxes[] = {{0.36f, -1.0f, 1.0f, -0.09f}, {-1.0f, -1.0f, -0.19f, -0.32f}};
+/// Round the crosshair: the aim and what walks up to it stay open.
+constexpr ScreenBox kCrosshairBox{-0.12f, -0.1f, 0.12f, 1.0f};
+
 constexpr int kMaxParts = 6;
 
 /// One pose of a weapon in the hands. Clips are sequences of these, eased between.

@@ -5,8 +5,10 @@
 //     eye, for first-person models; --sheet draws a row for every clip instead;
 //     --portrait frames the head and shoulders; --zoom F magnifies the side views; --screen draws
 //     the player's view alone, as wide as the game's, with the crosshair
+//   artgen --tile OUT.png COLUMNS CELL_WIDTH PICTURE.png...   lays pictures out as a contact sheet
 #include "Outputs.hpp"
 #include "Preview.hpp"
+#include "Sheet.hpp"
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -22,7 +24,8 @@ using namespace artgen;
 int Usage() {
     std::fprintf(stderr, "usage: artgen --out DIR [GROUP...]\n"
                          "       artgen --preview OUT.png MODEL.glb [--clip NAME] [--time SECONDS]... "
-                         "[--eye] [--sheet] [--portrait] [--zoom F] [--screen]\n");
+                         "[--eye] [--sheet] [--portrait] [--zoom F] [--screen]\n"
+                         "       artgen --tile OUT.png COLUMNS CELL_WIDTH PICTURE.png...\n");
     return 2;
 }
 
@@ -109,6 +112,15 @@ int RunPreview(int argc, char** argv) {
     return RenderPreview(argv[2], argv[3], rows, firstPerson, sheet, portrait, zoom, screen) ? 0 : 1;
 }
 
+int RunTile(int argc, char** argv) {
+    if (argc < 6)
+        return Usage();
+    int columns = std::atoi(argv[3]), cellWidth = std::atoi(argv[4]);
+    if (columns < 1 || cellWidth < 8)
+        return Usage();
+    return TileSheet(argv[2], std::vector<std::string>(argv + 5, argv + argc), columns, cellWidth) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -116,5 +128,7 @@ int main(int argc, char** argv) {
         return RunOut(argc, argv);
     if (argc >= 2 && std::string(argv[1]) == "--preview")
         return RunPreview(argc, argv);
+    if (argc >= 2 && std::string(argv[1]) == "--tile")
+        return RunTile(argc, argv);
     return Usage();
 }

@@ -1,4 +1,5 @@
 #include "Preview.hpp"
+#include "FpWeapon.hpp"
 #include "Png.hpp"
 #include <algorithm>
 #include <cstdio>
@@ -181,8 +182,8 @@ void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
     float extent = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}) * 0.56f / zoom;
     float scale = std::min(w, h) * 0.5f / extent;
     const glm::vec3 light = glm::normalize(glm::vec3(0.4f, 0.8f, 0.6f));
-    // The game's camera: 60 degrees from the bottom of the picture to the top.
-    const float focal = h * 0.5f / std::tan(glm::radians(30.0f));
+    // The game's weapon camera, from the bottom of the picture to the top.
+    const float focal = h * 0.5f / std::tan(glm::radians(kWeaponFieldOfView * 0.5f));
     // Zoomed, the eye looks at the middle of the framed part instead of straight ahead.
     glm::vec3 mid = (lo + hi) * 0.5f;
     glm::vec2 aim = zoom > 1.0f && mid.z > 0.05f ? glm::vec2(mid.x, mid.y) / mid.z : glm::vec2(0.0f);
@@ -231,6 +232,7 @@ void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
                 img.rgba[i * 4] = uint8_t(c.r);
                 img.rgba[i * 4 + 1] = uint8_t(c.g);
                 img.rgba[i * 4 + 2] = uint8_t(c.b);
+                img.rgba[i * 4 + 3] = 255;
             }
     }
 }
@@ -244,7 +246,77 @@ void Crosshair(Image& img, int cx, int cy) {
         }
 }
 
+/// Outlines where the battle's buttons and the crosshair's clear space are, in a 16:9 view.
+void HudBoxes(Image& img, int oy, int w, int h) {
+    const float focal = h * 0.5f / std::tan(glm::radians(kWeaponFieldOfView * 0.5f));
+    auto line = [&](float x0, float y0, float x1, float y1) {
+        int steps = int(std::max(std::fabs(x1 - x0), std::fabs(y1 - y0))) + 1;
+        for (int i = 0; i <= steps; ++i) {
+            int x = int(x0 + (x1 - x0) * float(i) / float(steps)),
+                y = int(y0 + (y1 - y0) * float(i) / float(steps));
+            if (x < 0 || x >= w || y < 0 || y >= h)
+                continue;
+            uint8_t* p = &img.rgba[(size_t(oy + y) * size_t(img.width) + size_t(x)) * 4];
+            p[0] = 255;
+            p[1] = 140;
+            p[2] = 20;
+        }
+    };
+    std::vector<ScreenBox> boxes(std::begin(kHudBoxes), std::end(kHudBoxes));
+    boxes.push_back(kCrosshairBox);
+    for (const ScreenBox& b : boxes) {
+        float x0 = w * 0.5f + b.u0 * focal, x1 = w * 0.5f + b.u1 * focal;
+        float y0 = h * 0.5f - b.v1 * focal, y1 = h * 0.5f - b.v0 * focal;
+        line(x0, y0, x1, y0);
+        line(x0, y1, x1, y1);
+        line(x0, y0, x0, y1);
+        line(x1, y0, x1, y1);
+    }
+}
+
 } // namespace
+
+/// A pale rim round the drawn shape, `width` pixels: a dark gun still reads on a dark card.
+void Outline(Image& img, int width) {
+    std::vector<uint8_t> alpha(img.rgba.size() / 4);
+    for (size_t i = 0; i < alpha.size(); ++i)
+        alpha[i] = img.rgba[i * 4 + 3];
+    for (int y = 0; y < img.height; ++y)
+        for (int x = 0; x < img.width; ++x) {
+            size_t i = size_t(y) * size_t(img.width) + size_t(x);
+            bool near = false;
+            for (int dy = -width; dy <= width && !near; ++dy)
+                for (int dx = -width; dx <= width && !near; ++dx) {
+                    int nx = x + dx, ny = y + dy;
+                    near = nx >= 0 && ny >= 0 && nx < img.width && ny < img.height &&
+                           alpha[size_t(ny) * size_t(img.width) + size_t(nx)] != 0;
+                }
+            if (alpha[i] == 0 && near)
+                for (int c = 0; c < 4; ++c)
+                    img.rgba[i * 4 + size_t(c)] = c < 3 ? 225 : 235;
+        }
+}
+
+std::vector<uint8_t> WeaponPicture(const std::vector<uint8_t>& glb, int size) {
+    tinygltf::TinyGLTF loader;
+    tinygltf::Model m;
+    std::string err, warn;
+    Image img{size, size, std::vector<uint8_t>(size_t(size) * size_t(size) * 4, 0)};
+    if (loader.LoadBinaryFromMemory(&m, &err, &warn, glb.data(), unsigned(glb.size()))) {
+        std::vector<Tri> tris = Pose(m, "", 0.0f);
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const Tri& tri : tris)
+            for (const auto& p : tri.p) {
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+        std::vector<float> depth(img.rgba.size() / 4, -1e30f);
+        // Side on, the muzzle to the right, a little from above: the outline a player knows it by.
+        Raster(img, depth, 0, 0, size, size, tris, -90.0f, lo, hi, false, 1.0f);
+        Outline(img, 2);
+    }
+    return EncodePng(img);
+}
 
 bool RenderPreview(const std::string& out, const std::string& path, std::vector<PreviewFrame> rows,
                    bool firstPerson, bool sheet, bool portrait, float zoom, bool screen) {
@@ -321,8 +393,10 @@ bool RenderPreview(const std::string& out, const std::string& path, std::vector<
         for (int v = 0; v < views; ++v)
             Raster(img, depth, v * cellW, int(row) * cellH, cellW, cellH, frames[row], yaws[v], lo, hi,
                    firstPerson && v == 0, zoom);
-        if (screen)
+        if (screen) {
+            HudBoxes(img, int(row) * cellH, cellW, cellH);
             Crosshair(img, cellW / 2, int(row) * cellH + cellH / 2);
+        }
     }
     std::vector<uint8_t> png = EncodePng(img);
     std::ofstream(out, std::ios::binary)

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -17,5 +18,8 @@ struct PreviewFrame {
 bool RenderPreview(const std::string& out, const std::string& model, std::vector<PreviewFrame> rows,
                    bool firstPerson, bool sheet, bool portrait = false, float zoom = 1.0f,
                    bool screen = false);
+
+/// The shop's picture of a weapon model (a .glb's bytes): side on, on a clear ground, `size` pixels square.
+std::vector<uint8_t> WeaponPicture(const std::vector<uint8_t>& glb, int size);
 
 } // namespace artgen

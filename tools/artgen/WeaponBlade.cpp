@@ -51,8 +51,8 @@ WeaponDef BladeDef() {
     WeaponDef d;
     d.file = "divine_blade";
     d.root = "Blade";
-    d.grip = {-0.16f, -0.2f, 0.42f};
-    d.present = {40.0f, 0.0f, -12.0f};
+    d.grip = {-0.13f, -0.21f, 0.45f};
+    d.present = {40.0f, -21.0f, -12.0f};
     d.muzzle = {0.0f, 0.6f, 0.0f};
     d.right = HandGrip{.at = {0.0f, 0.01f, 0.0f},
                        .axis = {0, 1, 0},

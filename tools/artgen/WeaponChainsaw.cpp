@@ -78,7 +78,7 @@ WeaponDef ChainsawDef() {
     d.file = "chainsaw";
     d.root = "Chainsaw";
     d.parts = {{"Chain"}};
-    d.grip = {-0.15f, -0.25f, 0.22f};
+    d.grip = {-0.06f, -0.27f, 0.24f};
     d.present = {-9.0f, 12.0f, 0.0f};
     d.muzzle = {0.0f, 0.045f, 0.56f};
     glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.27f));

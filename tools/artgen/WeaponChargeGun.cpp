@@ -74,7 +74,7 @@ WeaponDef ChargeGunDef() {
     d.file = "charge_gun";
     d.root = "ChargeGun";
     d.parts = {{"Rails"}, {"Capacitor", kCapacitorAt}};
-    d.grip = {-0.1f, -0.16f, 0.2f};
+    d.grip = {-0.03f, -0.17f, 0.2f};
     d.present = {-1.0f, 5.0f, -3.0f};
     d.muzzle = {0.0f, 0.04f, 0.48f};
     HoldByGrips(d, kForeZ);

@@ -7,7 +7,7 @@ namespace {
 enum DualPart { Slide, Magazine, PistolLeft, SlideLeft, MagazineLeft };
 
 /// Metres between the two pistols' grips.
-const glm::vec3 kLeftPistol{0.22f, 0.0f, 0.0f};
+const glm::vec3 kLeftPistol{0.15f, 0.0f, 0.0f};
 const glm::vec3 kGripDown = glm::normalize(glm::vec3(0.0f, -1.0f, -0.25f));
 
 /// Two of the pistol, the second on parts of its own so each hand's gun works alone.
@@ -83,7 +83,7 @@ WeaponDef DualPistolsDef() {
                {"SlideLeft", kLeftPistol, {0, 0, 1}, false, PistolLeft},
                {"MagazineLeft", kLeftPistol, {0, 0, 1}, false, PistolLeft}};
     d.leftPart = PistolLeft;
-    d.grip = {-0.12f, -0.12f, 0.37f};
+    d.grip = {-0.11f, -0.14f, 0.42f};
     d.present = {-3.0f, 2.0f, -4.0f};
     d.muzzle = {0.0f, 0.032f, 0.16f};
     glm::vec3 up = -kGripDown;

@@ -70,8 +70,8 @@ WeaponDef FireworkLauncherDef() {
     d.file = "firework_launcher";
     d.root = "FireworkLauncher";
     d.parts = {{"Battery", kBatteryAt}};
-    d.grip = {-0.15f, -0.2f, 0.18f};
-    d.present = {0.0f, 6.0f, 0.0f};
+    d.grip = {-0.025f, -0.21f, 0.27f};
+    d.present = {6.0f, 6.0f, 0.0f};
     d.muzzle = {0.0f, kBatteryAt.y, kBatteryAt.z + 0.19f};
     HoldByGrips(d, kForeZ);
     d.shapes = FireworkShapes;

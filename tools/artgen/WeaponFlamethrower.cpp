@@ -84,8 +84,8 @@ WeaponDef FlamethrowerDef() {
     d.file = "flamethrower";
     d.root = "Flamethrower";
     d.parts = {{"Tank"}};
-    d.grip = {-0.1f, -0.16f, 0.22f};
-    d.present = {-1.0f, 5.0f, -3.0f};
+    d.grip = {-0.04f, -0.13f, 0.22f};
+    d.present = {5.0f, 5.0f, -3.0f};
     d.muzzle = {0.0f, 0.04f, 0.535f};
     glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.27f));
     d.right = HandGrip{.at = {0.0f, -0.025f, -0.012f},

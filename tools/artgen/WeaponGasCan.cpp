@@ -58,7 +58,7 @@ WeaponDef GasCanDef() {
     WeaponDef d;
     d.file = "gas_can";
     d.root = "GasCan";
-    d.grip = {-0.17f, -0.12f, 0.38f};
+    d.grip = {-0.08f, -0.13f, 0.41f};
     d.present = {0.0f, -15.0f, -5.0f};
     d.muzzle = {0.0f, 0.0f, 0.0f};
     d.right = HandGrip{.at = {0.0f, 0.0f, 0.0f},

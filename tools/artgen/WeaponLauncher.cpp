@@ -61,8 +61,8 @@ void LauncherClips(FpClips& c) {
     Hold ready;
     c.AddCommon(ready);
     Hold kick, settle;
-    kick.offset = {0.0f, 0.03f, -0.09f};
-    kick.turn = {-14.0f, 2.0f, -3.0f};
+    kick.offset = {0.0f, 0.015f, -0.09f};
+    kick.turn = {-9.0f, 2.0f, -3.0f};
     settle.offset = {0.0f, -0.006f, 0.006f};
     settle.turn = {2.0f, 0.0f, 0.0f};
     // The rocket leaves at once; the pass lasts the launcher's time between two rockets, so a held
@@ -100,8 +100,8 @@ WeaponDef LauncherDef() {
     d.file = "rocket_launcher";
     d.root = "Launcher";
     d.parts = {{"Rocket", {0.0f, kTubeY, kMuzzleZ}, {0, 0, 1}, true}};
-    d.grip = {-0.17f, -0.21f, 0.16f};
-    d.present = {0.0f, 6.0f, 0.0f};
+    d.grip = {-0.05f, -0.26f, 0.19f};
+    d.present = {0.0f, 9.0f, 0.0f};
     d.muzzle = {0.0f, kTubeY, kMuzzleZ};
     glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.27f));
     d.right = HandGrip{.at = {0.0f, -0.005f, -0.005f},

@@ -85,8 +85,8 @@ WeaponDef LightningGunDef() {
     d.file = "lightning_gun";
     d.root = "ThunderGun";
     d.parts = {{"Coil", {0.0f, 0.04f, 0.25f}, {0, 0, 1}}, {"Cell", kCellAt}};
-    d.grip = {-0.1f, -0.16f, 0.22f};
-    d.present = {-1.0f, 5.0f, -3.0f};
+    d.grip = {-0.02f, -0.14f, 0.25f};
+    d.present = {5.0f, 5.0f, -3.0f};
     d.muzzle = {0.0f, 0.04f, 0.4f};
     HoldByGrips(d, kForeZ);
     d.shapes = LightningShapes;

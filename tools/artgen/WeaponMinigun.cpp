@@ -93,7 +93,7 @@ WeaponDef MinigunDef() {
     d.file = "minigun";
     d.root = "Minigun";
     d.parts = {{"Barrels", kBarrelAxis, {0, 0, 1}}, {"Cover", kHinge, {1, 0, 0}}};
-    d.grip = {-0.13f, -0.24f, 0.22f};
+    d.grip = {-0.04f, -0.27f, 0.35f};
     d.present = {-5.0f, 6.0f, 0.0f};
     d.muzzle = kBarrelAxis + glm::vec3(0.0f, 0.0f, 0.49f);
     glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.27f));

@@ -65,8 +65,8 @@ WeaponDef MultiLauncherDef() {
     d.file = "multiple_launcher";
     d.root = "MultiLauncher";
     d.parts = {{"Pack", kPackAt}};
-    d.grip = {-0.17f, -0.22f, 0.16f};
-    d.present = {0.0f, 6.0f, 0.0f};
+    d.grip = {-0.035f, -0.27f, 0.19f};
+    d.present = {0.0f, 9.0f, 0.0f};
     d.muzzle = {0.0f, kPackAt.y, kPackAt.z + 0.27f};
     HoldByGrips(d, kForeZ);
     d.shapes = MultiShapes;

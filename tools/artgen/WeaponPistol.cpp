@@ -89,6 +89,8 @@ WeaponDef PistolDef() {
     d.root = "Pistol";
     d.parts = {{"Slide"}, {"Magazine"}};
     d.muzzle = {0.0f, 0.032f, 0.16f};
+    // Low and inboard: a small gun held out in front, clear of the buttons at the bottom right.
+    d.grip = {-0.085f, -0.155f, 0.4f};
     glm::vec3 up = -kGripDown;
     // The backstrap sits in the web of the hand: the palm wraps the grip's back and right, the fingers
     // reach round its front, the thumbs lie along its left.

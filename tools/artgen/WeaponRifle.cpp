@@ -102,8 +102,8 @@ WeaponDef RifleDef() {
     d.file = "rifle";
     d.root = "Rifle";
     d.parts = {{"Magazine"}, {"Bolt"}};
-    d.grip = {-0.1f, -0.15f, 0.23f};
-    d.present = {-1.0f, 5.0f, -3.0f};
+    d.grip = {0.0f, -0.15f, 0.23f};
+    d.present = {5.0f, 8.0f, -3.0f};
     d.muzzle = {0.0f, 0.03f, 0.53f};
     glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.32f));
     d.right = HandGrip{.at = {0.0f, -0.04f, -0.022f},

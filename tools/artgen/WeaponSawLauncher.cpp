@@ -68,7 +68,7 @@ WeaponDef SawLauncherDef() {
     d.file = "saw_launcher";
     d.root = "SawLauncher";
     d.parts = {{"Blade", kBladeAt, {1, 0, 0}}};
-    d.grip = {-0.1f, -0.17f, 0.2f};
+    d.grip = {-0.03f, -0.26f, 0.26f};
     d.present = {-1.0f, 6.0f, -3.0f};
     d.muzzle = {0.0f, kBladeAt.y, 0.32f};
     HoldByGrips(d, kForeZ);

@@ -126,8 +126,8 @@ WeaponDef ShotgunDef() {
     d.root = "Shotgun";
     d.parts = {{"Pump", {0.0f, 0.012f, 0.29f}}, {"Shell", {0.0f, 0.0f, 0.0f}, {0, 0, 1}, true}};
     d.leftPart = Pump;
-    d.grip = {-0.1f, -0.15f, 0.22f};
-    d.present = {-1.0f, 3.0f, -3.0f};
+    d.grip = {-0.085f, -0.22f, 0.22f};
+    d.present = {-1.0f, 6.0f, -3.0f};
     d.muzzle = {0.0f, 0.045f, 0.625f};
     glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.32f));
     d.right = HandGrip{.at = {0.0f, -0.04f, -0.022f},

@@ -91,7 +91,7 @@ WeaponDef ShurikensDef() {
     d.root = "Shurikens";
     d.parts = {{"StarsRight"}, {"StarsLeft", kLeftStars}};
     d.leftPart = StarsLeft;
-    d.grip = {-0.14f, -0.16f, 0.36f};
+    d.grip = {-0.075f, -0.11f, 0.37f};
     d.present = {-10.0f, 0.0f, 10.0f};
     d.muzzle = {0.0f, 0.05f, 0.0f};
     // A loose fist round the fan's pinch, the stars standing up out of it.

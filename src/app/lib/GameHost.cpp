@@ -2,6 +2,7 @@
 
 #include "app/lib/DataFolder.h"
 #include "app/lib/InputBridge.h"
+#include "battle/bot/BotManager.h"
 #include "content/ContentRegistry.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioDevice.h"
@@ -35,6 +36,7 @@ GameHost::Open(const LaunchOptions& launch, const GameSettings& settings,
                const std::string& assetsOverlay) {
     launch_ = launch;
     settings_ = settings;
+    Grimhollow::BotManager::launchWithBot = launch.bot;
     Grimhollow::DebugControl::activatedAtLaunch = launch.debugConsole;
     dataFolder_ = launch.dataDir.empty() ? DefaultDataFolder() : launch.dataDir;
     if (auto error = PrepareDataFolder(dataFolder_)) {

@@ -219,7 +219,7 @@ void BattleFlow::StartMusicAndBanner() {
     bool boss = IsNormal() && IsBossDay();
     if (ads != nullptr) {
         if (IsNormal() && !boss) {
-            ads->ShowBannerAds(true, "");
+            ads->ShowBannerAds(true, "").Subscribe([](engine::Unit) {}, [](const engine::StreamError&) {});
         } else {
             ads->HideBanner();
         }

@@ -107,6 +107,19 @@ UIBattlePass* UIBattlePass::Instance() {
 
 void UIBattlePass::OnCreated() {
     Current() = engine::Ref<UIBattlePass>(this);
+    // The texts the window writes itself follow a change of language too.
+    languageHook_ = Ultility::Localization::Localization::Instance().OnChangeLocalization.Connect(
+        [self = engine::Ref<UIBattlePass>(this)] {
+            if (self && self->gameObject().ActiveInHierarchy()) {
+                self->shownMilestone_ = -1;
+                self->shownSecond_ = -1;
+                self->Refresh();
+            }
+        });
+}
+
+void UIBattlePass::OnDestroyed() {
+    Ultility::Localization::Localization::Instance().OnChangeLocalization.Disconnect(languageHook_);
 }
 
 void UIBattlePass::Show() {
@@ -172,7 +185,10 @@ void UIBattlePass::Refresh() {
     if (!weeks.empty()) {
         index = std::clamp(index, 0, static_cast<int>(weeks.size()) - 1);
         battlePassId = weeks[static_cast<std::size_t>(index)]->WeekId;
-        Write(seasonName, weeks.front()->BattlePassName);
+        // The season's name reads in the chosen language; the table's name stands in for a missing text.
+        std::string key = "battlepass." + weeks.front()->BattlePassId;
+        std::string name = Text(key);
+        Write(seasonName, name != key ? name : weeks.front()->BattlePassName);
     }
     shownAdsTime_ = UserData::AdsQuestTime().Value();
     Shown(upgradeButton, !UserData::isPremiumPass().Value());

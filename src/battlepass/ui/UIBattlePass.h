@@ -6,6 +6,7 @@
 #include "framework/common/GameDefine.h"
 #include "ui/manager/UiScreen.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -92,6 +93,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnDestroyed() override;
     void OnUpdate() override;
 
 private:
@@ -114,6 +116,7 @@ private:
     std::int64_t shownSecond_ = -1;
     int shownAdsTime_ = -1;
     bool _allowNewAdsList = false;
+    std::uint64_t languageHook_ = 0;
 };
 
 } // namespace Grimhollow

@@ -3,6 +3,7 @@
 // row per quest of the shown week.
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/Registration.h"
+#include "content/lobby/LobbyKit.h"
 #include "content/ui/UiKit.h"
 #include "data/texts/Localization.h"
 #include "engine/scene/GameObject.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollView.h"
+#include "lobby/CanvasFit.h"
 #include "ui/theme/UiTheme.h"
 
 namespace content::battlepass {
@@ -24,10 +26,9 @@ constexpr int WindowOrder = 50;
 constexpr float ColumnWidth = 128; ///< one tier of the track; wider shows fewer tiers at once
 constexpr int QuestRows = 8;       ///< rows made for a list; a week's track has six quests at most
 
+// A label's text key; the built window binds it, so it reads in the chosen language and follows changes.
 std::string T(const std::string& key) {
-    const auto& texts = Ultility::Localization::Localization::Instance().DictLocalizationData();
-    auto found = texts.find(key);
-    return found != texts.end() ? found->second : key;
+    return content::lobby::Text(key);
 }
 
 template <class... A>
@@ -240,6 +241,7 @@ void BuildPopups(UIBattlePass& window, engine::Transform& border) {
 
 engine::GameObject& BuildWindow() {
     auto& canvas = engine::Canvas::Create("CanvasBattlePass", WindowOrder);
+    canvas.gameObject().AddComponent<Grimhollow::CanvasFit>();
     auto& window = canvas.gameObject().AddComponent<UIBattlePass>();
     auto& border = Panel("Border", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {940, 640}}, UiTheme::Panel);
     window.border =
@@ -262,6 +264,7 @@ engine::GameObject& BuildWindow() {
     BuildTrack(window, top);
     BuildQuests(window, top);
     BuildPopups(window, top);
+    content::lobby::Localize(canvas.gameObject());
     canvas.gameObject().SetActive(false);
     return canvas.gameObject();
 }

@@ -7,6 +7,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "framework/common/ProjectUtils.h"
+#include "lobby/CanvasFit.h"
 #include "lobby/LobbyText.h"
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/shop/WeaponViewContainer.h"
@@ -37,6 +38,7 @@ void Localize(engine::GameObject& root) {
 
 engine::Canvas& ScreenCanvas(const std::string& name, int order) {
     auto& canvas = engine::Canvas::Create(name, order);
+    canvas.gameObject().AddComponent<Grimhollow::CanvasFit>();
     canvas.gameObject().SetActive(false);
     return canvas;
 }

@@ -61,7 +61,7 @@ void BuildBotPanel(StartMenu& menu, engine::GameObject& debug) {
         Panel("BotPanel", debug.transform(), {{1, 0.5f}, {-24, 20}, {316, 300}, {1, 0.5f}}, UiTheme::Panel);
     auto& p = panel.transform();
     auto& bot = panel.gameObject().AddComponent<BotPanel>();
-    bot.aIBots = {"Steady", "Sharp", "Reckless"};
+    bot.aIBots = {"novice", "average", "expert"};
     bot.inputFieldDays = engine::Ref<engine::TextInput>(Field("Bot.Days", p, -16, "Days", "1;10"));
     bot.inputFieldHeal = engine::Ref<engine::TextInput>(Field("Bot.Heal", p, -64, "Heal", "10"));
     bot.dropdownBotAI = engine::Ref<engine::Dropdown>(Choice("Bot.Profile", p, -112, bot.aIBots));

@@ -1,5 +1,6 @@
 #include "content/Registration.h"
 #include "content/lobby/LobbyKit.h"
+#include "content/weapons/WeaponPictures.h"
 #include "data/tables/GunConfig.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -91,10 +92,11 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     // Unlock: gold (waits for the gun's day) and diamonds (never wait), or the watch button of ad guns.
     auto& unlock = Rect("UnlockPanel", panel, {{0.5f, 0}, {0, 90}, {400, 170}});
     p.unlockPanel = ObjectOf(unlock);
-    p.unlockLabelText = RefOf(Label("UnlockLabel", unlock.transform(), {{0.5f, 1}, {0, -18}, {380, 32}}, "",
+    // The label sits just over the buttons, clear of the last stat bar above it.
+    p.unlockLabelText = RefOf(Label("UnlockLabel", unlock.transform(), {{0.5f, 0}, {0, 116}, {320, 30}}, "",
                                     UiTheme::Body, UiTheme::Text));
     p.iconLockUnlock =
-        ObjectOf(Icon("Lock", unlock.transform(), {{0, 1}, {18, -18}, {28, 28}}, "lobby/lock"));
+        ObjectOf(Icon("Lock", unlock.transform(), {{0, 0}, {22, 116}, {26, 26}}, "lobby/lock"));
     auto& gold = Button("Shop.UnlockGold", unlock.transform(), {{0, 0}, {100, 50}, {190, 76}},
                         UiTheme::Secondary, "", "", Call(shop, &WeaponShopMenu::OnButtonUnlockByGoldClicked));
     p.unlockGoldPriceText = RefOf(Amount("Price", gold.transform(), {{0.5f, 0.5f}, {0, 0}, {150, 40}},
@@ -126,7 +128,7 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
                                      UiTheme::Small, UiTheme::Text, true));
     p.upgradePriceText = RefOf(
         Amount("Price", up.transform(), {{0.5f, 0}, {0, 28}, {130, 32}}, "lobby/gold", "", UiTheme::Gold));
-    p.iconLockUpgrade = ObjectOf(Icon("Lock", up.transform(), {{1, 1}, {-18, -18}, {24, 24}}, "lobby/lock"));
+    p.iconLockUpgrade = ObjectOf(Icon("Lock", up.transform(), {{1, 0}, {-20, 28}, {22, 22}}, "lobby/lock"));
     auto& max = Button("Shop.Max", upgrade.transform(), {{0, 0}, {100, 110}, {190, 96}}, UiTheme::Secondary,
                        "", Text("gunstore.max"));
     max.interactable = false;
@@ -143,7 +145,7 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     auto& trial = Rect("TryAdsPanel", panel, {{0.5f, 0}, {0, 90}, {400, 170}});
     p.tryAdsPanel = ObjectOf(trial);
     p.txtDesc = RefOf(
-        Label("Desc", trial.transform(), {{0.5f, 1}, {0, -18}, {380, 32}}, "", UiTheme::Body, UiTheme::Text));
+        Label("Desc", trial.transform(), {{0.5f, 0}, {0, 116}, {380, 30}}, "", UiTheme::Body, UiTheme::Text));
     p.btnTryAds =
         RefOf(Button("Shop.TryNow", trial.transform(), {{0.5f, 0}, {0, 50}, {380, 76}}, UiTheme::Accent,
                      "lobby/video", Text("common.trynow"), Call(shop, &WeaponShopMenu::OnBtnTryNowClicked)));
@@ -184,8 +186,11 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
             card.gunIndex = gun.GunID;
             card.toggle = RefOf(toggle);
             card.itemSelector = RefOf(selector);
-            card.gunAvatar =
-                RefOf(Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 10}, {64, 64}}, icons[tab]));
+            auto& avatar = Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 10}, {84, 84}}, icons[tab]);
+            if (auto picture = WeaponPicture(gun.GunID); picture.image) {
+                avatar.sprite = picture;
+            }
+            card.gunAvatar = RefOf(avatar);
             Label("Name", back.transform(), {{0.5f, 0}, {0, 16}, {130, 24}},
                   Text(fmt::format("gun.{}", gun.GunID)), UiTheme::Small * 0.8f, UiTheme::Text);
             card.ownedLabel =

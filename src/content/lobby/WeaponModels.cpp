@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 
 #include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 
@@ -16,7 +17,8 @@ namespace content::lobby {
 namespace {
 
 constexpr int GunCount = 17;
-constexpr float ModelSize = 0.62f; ///< metres; the view's camera frames about 0.85 m
+constexpr float ModelSize = 0.62f;   ///< metres; the view's camera frames about 0.85 m
+constexpr float ModelHeight = 0.36f; ///< metres; more and a pistol's grip fills the picture
 
 /// The model that shows gun `gunId` in the shop's and the new-weapon popup's turning view: the outline
 /// closest to the gun among the weapon models there are.
@@ -48,7 +50,6 @@ engine::GameObject& BuildModel(int gunId) {
     auto& root = engine::GameObject::Create(fmt::format("Gun{:02}", gunId));
     // Side on: the barrel, which points along +Z, turns to the right of the picture.
     if (auto* model = engine::ModelInstance::Create(ModelOf(gunId), "Model", &root.transform())) {
-        model->transform().SetLocalEulerAngles({0, 90, 0});
         // The model loader leaves static meshes without bounds, which culling would take as empty.
         engine::Bounds all;
         for (auto* renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
@@ -57,13 +58,18 @@ engine::GameObject& BuildModel(int gunId) {
                 all.Encapsulate(renderer->WorldBounds());
             }
         }
-        // Every gun fills the picture alike: its longest side is made ModelSize long, about its centre.
+        // Every gun fills the picture alike: its longest side is made ModelSize long, about its centre,
+        // and a short, tall gun (a pistol with its grip) no taller than ModelHeight.
         glm::vec3 size = all.max - all.min;
         float longest = std::max({size.x, size.y, size.z});
         if (longest > 0) {
-            float scale = ModelSize / longest;
+            float scale =
+                std::min(ModelSize / longest, size.y > 0 ? ModelHeight / size.y : ModelSize / longest);
             root.transform().SetLocalScale(glm::vec3(scale));
-            model->transform().SetLocalPosition(-(all.min + all.max) * 0.5f);
+            // Turned after the bounds were taken, so the centre is turned with it.
+            glm::quat turn = glm::quat(glm::radians(glm::vec3(0, 90, 0)));
+            model->transform().SetLocalEulerAngles({0, 90, 0});
+            model->transform().SetLocalPosition(-(turn * ((all.min + all.max) * 0.5f)));
         }
     }
     return root;

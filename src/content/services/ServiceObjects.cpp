@@ -1,6 +1,7 @@
 #include "content/services/ServiceObjects.h"
 
 #include "content/battlepass/BattlePassObjects.h"
+#include "content/lobby/LobbyKit.h"
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -16,6 +17,7 @@
 #include "services/tracking/GameSessionDataProvider.h"
 #include "services/tracking/GameSessionTrackingTrigger.h"
 #include "services/tracking/UserProfileDataProvider.h"
+#include "ui/theme/UiTheme.h"
 
 namespace content {
 namespace {
@@ -42,15 +44,34 @@ void BuildTracking(engine::Transform& root) {
         engine::Ref<Tolvane::FpsRecorder>(&fps);
 }
 
+/// Over the loading screen (order 100), which is still up when the remote values arrive, and every popup.
+constexpr int UpdateOrder = 150;
+
+/// The prompt to update: a popup with the game's emblem, a line on why, and one button to the store page.
+/// Its canvas starts hidden; the remote values show it.
+engine::GameObject& BuildUpdatePrompt(Tolvane::CanvasCheckUpdate& update) {
+    using namespace content::ui;
+    using Grimhollow::UiTheme;
+    auto& canvas = lobby::ScreenCanvas("CanvasCheckUpdate", UpdateOrder);
+    engine::World::Get().KeepAcrossLoads(canvas.gameObject());
+    auto& panel =
+        lobby::PopupPanel(canvas.transform(), {640, 400}, lobby::Text("popup.update.title")).transform();
+    Icon("Emblem", panel, {{0.5f, 1}, {0, -150}, {96, 96}}, "lobby/upgrade");
+    Label("Message", panel, {{0.5f, 0.5f}, {0, -40}, {560, 90}}, lobby::Text("popup.update.desc"),
+          UiTheme::Body, UiTheme::Text);
+    Button("Update.Update", panel, {{0.5f, 0}, {0, 60}, {300, 76}}, UiTheme::Accent, "lobby/play",
+           lobby::Text("popup.update.button"),
+           lobby::Call(update, &Tolvane::CanvasCheckUpdate::OnBtnUpdateClicked));
+    lobby::Localize(canvas.gameObject());
+    return canvas.gameObject();
+}
+
 void BuildRemote(engine::Transform& root) {
     auto& remote = engine::GameObject::Create("FirebaseRemoteConfigManager", root);
     auto& manager = remote.AddComponent<Tolvane::FirebaseRemoteConfigManager>();
     auto& prompt = engine::GameObject::Create("CanvasCheckUpdate", remote.transform());
     auto& update = prompt.AddComponent<Tolvane::CanvasCheckUpdate>();
-    auto& canvas = engine::GameObject::Create("Canvas", prompt.transform());
-    // The prompt starts hidden; the remote values show it.
-    canvas.SetActive(false);
-    update._canvas = engine::Ref<engine::GameObject>(&canvas);
+    update._canvas = engine::Ref<engine::GameObject>(&BuildUpdatePrompt(update));
     manager._canvasUpdate = engine::Ref<Tolvane::CanvasCheckUpdate>(&update);
 }
 

@@ -5,8 +5,10 @@
 #include "battle/explosives/FireDamageZone.h"
 #include "battle/explosives/GasCanBomb.h"
 #include "content/Registration.h"
+#include "content/weapons/WeaponPrefabs.h"
 #include "content/weapons/WeaponRackData.h"
 #include "engine/animation/ModelInstance.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -375,6 +377,8 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
         charge.aimingCamera = camera;
         charge.firePos = AddMuzzle(entry, object, arms);
         charge.muzzleEffect = AddEffect("ChargeFlash", *charge.firePos, "muzzle_flash.png");
+        // The capacitor's rising whine while the shot gathers; the mechanism starts and stops it.
+        charge.sfxRecharge = AddSound(object, "charge_hum.wav");
         return &charge;
     }
     if (kind == "lightning") {

@@ -33,20 +33,6 @@ constexpr float TracerSpeed = 120;
 constexpr const char* MuzzleFlashPicture = "muzzle_flash.png";
 constexpr const char* TracerPicture = "tracer.png";
 
-engine::Ref<engine::AudioSource> AddSound(engine::GameObject& object, const std::string& resource) {
-    if (resource.empty()) {
-        return {};
-    }
-    auto clip =
-        engine::Resources::Cached<engine::AudioClip>(resource, "clip", [&](const std::filesystem::path&) {
-            return std::make_shared<engine::AudioClip>(engine::Resources::Load<engine::SoundData>(resource),
-                                                       resource);
-        });
-    auto& source = object.AddComponent<engine::AudioSource>();
-    source.clip = clip.get();
-    return source;
-}
-
 engine::ParticleSystem& AddEffect(const char* name, engine::Transform& parent) {
     auto& object = engine::GameObject::Create(name, parent);
     object.layer = FirstPersonRig::WeaponLayer;
@@ -165,6 +151,20 @@ Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, 
     accuracy.gunSpec = spec;
     mechanism->accuracy = accuracy;
     return gun;
+}
+
+engine::Ref<engine::AudioSource> AddSound(engine::GameObject& object, const std::string& resource) {
+    if (resource.empty()) {
+        return {};
+    }
+    auto clip =
+        engine::Resources::Cached<engine::AudioClip>(resource, "clip", [&](const std::filesystem::path&) {
+            return std::make_shared<engine::AudioClip>(engine::Resources::Load<engine::SoundData>(resource),
+                                                       resource);
+        });
+    auto& source = object.AddComponent<engine::AudioSource>();
+    source.clip = clip.get();
+    return source;
 }
 
 } // namespace content

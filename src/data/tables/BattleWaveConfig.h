@@ -39,6 +39,35 @@ struct BattleWaveConfigData {
     int PlayerHpPercent = 0;
     int GoldBagBase = 0;
 
+    /// Every column with its name, in the sheet's order: one list serves reading and writing, here and
+    /// in the goldrush's rows, which add three columns to these.
+    template <class Row, class Visit>
+    static void Columns(Row& row, Visit&& visit) {
+        visit("WaveID", row.WaveID);
+        visit("WaveName", row.WaveName);
+        visit("Region", row.Region);
+        visit("Weather", row.Weather);
+        visit("RandomSeed", row.RandomSeed);
+        visit("BarrelSeed", row.BarrelSeed);
+        visit("TotalBarel", row.TotalBarel);
+        visit("TotalZombieHp", row.TotalZombieHp);
+        visit("TotalBossHp", row.TotalBossHp);
+        visit("RewardGold", row.RewardGold);
+        visit("SpawnTime", row.SpawnTime);
+        visit("SpawnType", row.SpawnType);
+        visit("MaxZombieAppear", row.MaxZombieAppear);
+        visit("Type1Count", row.Type1Count);
+        visit("Type2Count", row.Type2Count);
+        visit("Type3Count", row.Type3Count);
+        visit("Type4Count", row.Type4Count);
+        visit("Type5Count", row.Type5Count);
+        visit("Type6Count", row.Type6Count);
+        visit("Type7Count", row.Type7Count);
+        visit("Type8Count", row.Type8Count);
+        visit("Type9Count", row.Type9Count);
+        visit("PlayerHpPercent", row.PlayerHpPercent);
+        visit("GoldBagBase", row.GoldBagBase);
+    }
     static void Read(const engine::TableRow& source, BattleWaveConfigData& row);
     bool operator==(const BattleWaveConfigData&) const = default;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/BattleWaveConfig.h"
 #include "framework/config/ConfigTable.h"
 
 #include <map>
@@ -12,36 +13,19 @@ class TableRow;
 
 namespace Tolvane {
 
-/// One row of EndlessWaveConfig, in the sheet's column order.
-struct EndlessWaveConfigData {
-    int WaveID = 0;
-    std::string WaveName;
-    int Region = 0;
-    int Weather = 0;
-    int RandomSeed = 0;
-    int BarrelSeed = 0;
-    int TotalBarel = 0;
-    int TotalZombieHp = 0;
-    int TotalBossHp = 0;
-    int RewardGold = 0;
-    float SpawnTime = 0;
-    int SpawnType = 0;
-    int MaxZombieAppear = 0;
-    int Type1Count = 0;
-    int Type2Count = 0;
-    int Type3Count = 0;
-    int Type4Count = 0;
-    int Type5Count = 0;
-    int Type6Count = 0;
-    int Type7Count = 0;
-    int Type8Count = 0;
-    int Type9Count = 0;
-    int PlayerHpPercent = 0;
-    int GoldBagBase = 0;
+/// One row of EndlessWaveConfig: a day's columns, then the goldrush's own three.
+struct EndlessWaveConfigData : BattleWaveConfigData {
     float SpeedScale = 0;
     int GoldEachZombie = 0;
     int WaveTimeInSeconds = 0;
 
+    template <class Row, class Visit>
+    static void Columns(Row& row, Visit&& visit) {
+        BattleWaveConfigData::Columns(row, visit);
+        visit("SpeedScale", row.SpeedScale);
+        visit("GoldEachZombie", row.GoldEachZombie);
+        visit("WaveTimeInSeconds", row.WaveTimeInSeconds);
+    }
     static void Read(const engine::TableRow& source, EndlessWaveConfigData& row);
     bool operator==(const EndlessWaveConfigData&) const = default;
 };
@@ -53,7 +37,9 @@ public:
 
     const char* DataType() const override { return "Tolvane.EndlessWaveConfigData"; }
     std::string ToJson() const override;
-    void BuildIndexers() override { BuildIndex(Index_WaveID, &EndlessWaveConfigData::WaveID); }
+    void BuildIndexers() override {
+        BuildIndex(Index_WaveID, static_cast<int EndlessWaveConfigData::*>(&EndlessWaveConfigData::WaveID));
+    }
 
 protected:
     std::optional<std::string> IndexKey(const EndlessWaveConfigData& row) const override {

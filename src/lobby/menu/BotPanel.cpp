@@ -1,5 +1,6 @@
 #include "lobby/menu/BotPanel.h"
 
+#include "battle/bot/BotData.h"
 #include "battle/bot/BotManager.h"
 #include "engine/core/Log.h"
 #include "engine/widgets/Dropdown.h"
@@ -57,7 +58,16 @@ bool BotPanel::UpdataBotInfo() {
     }
     applied = *settings;
     if (auto* bot = BotManager::Instance()) {
-        bot->speed = static_cast<float>(applied.speed);
+        bot->startDay = applied.startDay;
+        bot->endDay = applied.endDay;
+        bot->amountHeal = applied.amountHeal;
+        if (auto profile = BotData::Load(applied.botName)) {
+            bot->BotData(profile);
+        }
+        bot->speed = applied.speed;
+        if (bot->botData) {
+            bot->botData->botName = applied.botName;
+        }
     }
     return true;
 }

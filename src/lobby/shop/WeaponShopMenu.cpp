@@ -1,5 +1,6 @@
 #include "lobby/shop/WeaponShopMenu.h"
 
+#include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
@@ -98,7 +99,9 @@ engine::Routine WeaponShopMenu::SelectEquippedGun() {
 
 void WeaponShopMenu::Hide() {
     if (auto* ads = Tolvane::Ads::AdsSystem::Instance()) {
-        ads->ShowBannerAds(AdsGunRules::BannerOnTop(), "");
+        // The request runs on subscription; its outcome is of no interest here.
+        ads->ShowBannerAds(AdsGunRules::BannerOnTop(), "")
+            .Subscribe([](engine::Unit) {}, [](const engine::StreamError&) {});
     }
     UiScreen::Hide();
 }
@@ -145,7 +148,7 @@ void WeaponShopMenu::OnPlayButtonClicked() {
 
 void WeaponShopMenu::StartGame() {
     auto* resources = PlayerResourceManager::Instance();
-    if (resources != nullptr) {
+    if (resources != nullptr && !BotManager::IsBotPlaying()) {
         resources->ConsumeEnergy();
     }
     Stop(pendingStart_);

@@ -60,7 +60,8 @@ void StoreMenu::Show() {
 
 void StoreMenu::Hide() {
     if (auto* ads = Tolvane::Ads::AdsSystem::Instance()) {
-        ads->ShowBannerAds(false, "");
+        // The request runs on subscription; its outcome is of no interest here.
+        ads->ShowBannerAds(false, "").Subscribe([](engine::Unit) {}, [](const engine::StreamError&) {});
     }
     UiScreen::Hide();
     if (auto* ui = BattleUiManager::Instance()) {

@@ -1,35 +1,41 @@
 #include "sdk/ads/HouseAdScreen.h"
 
+#include "engine/render/RenderTexture.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
-#include "engine/widgets/RectTransform.h"
-#include "engine/widgets/UiImage.h"
-#include "engine/widgets/UiText.h"
+#include "engine/widgets/UiSystem.h"
+#include "sdk/ads/AdWidgets.h"
 
-#include <string>
+#include <algorithm>
+#include <cmath>
 
 namespace sdk {
+
+using namespace sdk::ads;
+
 namespace {
 
-// Above every screen of the game, popups included.
+// Above every screen of the game, popups and the banner included.
 constexpr int AdSortOrder = 30000;
+/// Reference units of the close button's side: a thumb's width on a phone, easy to hit and no larger.
+constexpr float CloseSide = 76;
 
-engine::RectTransform& Box(const char* name, engine::Transform& parent, glm::vec2 anchorMin,
-                           glm::vec2 anchorMax) {
-    auto& box = engine::RectTransform::Create(name, parent);
-    box.anchorMin = anchorMin;
-    box.anchorMax = anchorMax;
-    box.sizeDelta = glm::vec2(0);
-    return box;
-}
-
-engine::UiText& Label(const char* name, engine::Transform& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
-                      float size) {
-    auto& text = Box(name, parent, anchorMin, anchorMax).gameObject().AddComponent<engine::UiText>();
-    text.fontSize = size;
-    text.language = "en";
-    return text;
+/// A darkening from nothing at the height `from` to `alpha` at `to` (fractions of the page, 0 at the
+/// foot), in bands fine enough to read as a gradient.
+void Shade(engine::Transform& page, float from, float to, float alpha) {
+    constexpr int Bands = 32;
+    for (int i = 0; i < Bands; ++i) {
+        auto& band = engine::RectTransform::Create("Shade", page);
+        float a = from + (to - from) * float(i) / Bands, b = from + (to - from) * float(i + 1) / Bands;
+        band.anchorMin = {0, std::min(a, b)};
+        band.anchorMax = {1, std::max(a, b)};
+        band.sizeDelta = {0, 0};
+        auto& image = band.gameObject().AddComponent<engine::UiImage>();
+        float t = (float(i) + 0.5f) / Bands;
+        image.color = {0, 0, 0, alpha * t * t};
+        image.raycastTarget = false;
+    }
 }
 
 } // namespace
@@ -38,46 +44,101 @@ void HouseAdScreen::Build() {
     auto& canvas = engine::Canvas::Create("HouseAd", AdSortOrder);
     engine::GameObject& root = canvas.gameObject();
     engine::World::Get().KeepAcrossLoads(root);
-    auto& page = Box("Page", root.transform(), glm::vec2(0), glm::vec2(1))
-                     .gameObject()
-                     .AddComponent<engine::UiImage>();
-    page.color = {0.05f, 0.06f, 0.05f, 1};
-    title_ = engine::Ref<engine::UiText>(&Label("Title", root.transform(), {0.1f, 0.4f}, {0.9f, 0.7f}, 56));
-    countdown_ =
-        engine::Ref<engine::UiText>(&Label("Countdown", root.transform(), {0.3f, 0.2f}, {0.7f, 0.35f}, 40));
-    auto& close = Box("Close", root.transform(), {1 - CloseBoxFraction, 1 - CloseBoxFraction}, {1, 1});
-    close.gameObject().AddComponent<engine::UiImage>().color = {0.25f, 0.25f, 0.25f, 1};
-    Label("X", close.transform(), glm::vec2(0), glm::vec2(1), 44).SetText("X");
+    engine::Transform& page = root.transform();
+    // The page itself takes every touch, so nothing reaches the game under it.
+    auto& picture = AdBox("Ad.Page", page, {{0.5f, 0.5f}, {0, 0}, {0, 0}}).gameObject();
+    picture.GetComponent<engine::RectTransform>()->Stretch();
+    picture.AddComponent<engine::UiImage>().sprite.image = engine::Ref<engine::Image>(scene_.Picture());
+    // Darkening at the foot and the head, so the words read over any frame of the picture.
+    Shade(page, 0.45f, 0, 0.85f);
+    Shade(page, 0.78f, 1, 0.6f);
+
+    headline_ = engine::Ref<engine::UiText>(
+        AdLabel("Headline", page, {{0, 0}, {60, 150}, {760, 96}, {0, 0.5f}}, "", 84, AdLook::Accent));
+    headline_->alignH = engine::TextAlignH::Left;
+    line_ = engine::Ref<engine::UiText>(
+        AdLabel("Line", page, {{0, 0}, {62, 82}, {760, 48}, {0, 0.5f}}, "", 36, AdLook::Text));
+    line_->alignH = engine::TextAlignH::Left;
+    auto& tag = AdPicture("Tag", page, {{1, 0}, {-60, 64}, {72, 40}, {1, 0.5f}}, "icons/panel", 64,
+                          AdLook::Panel, true);
+    AdLabel("Label", tag.transform(), {{0.5f, 0.5f}, {0, 0}, {60, 30}}, "AD", 24, AdLook::TextDim);
+    BuildCountdown(root);
+
+    auto& close = AdPicture("Ad.Close", page, {{1, 1}, {-24, -24}, {CloseSide, CloseSide}, {1, 1}},
+                            "icons/circle", 128, AdLook::Panel);
+    AdPicture("Edge", close.transform(), {{0.5f, 0.5f}, {0, 0}, {CloseSide, CloseSide}}, "icons/ring", 128,
+              AdLook::Edge)
+        .raycastTarget = false;
+    AdPicture("Icon", close.transform(), {{0.5f, 0.5f}, {0, 0}, {34, 34}}, "icons/close", 64, AdLook::Text)
+        .raycastTarget = false;
+    close_ = engine::Ref<engine::GameObject>(close.gameObject());
     root_ = engine::Ref<engine::GameObject>(&root);
 }
 
-void HouseAdScreen::Show(const std::string& title, int secondsLeft) {
+void HouseAdScreen::BuildCountdown(engine::GameObject& root) {
+    auto& dial = AdPicture("Countdown", root.transform(), {{0, 1}, {24, -24}, {76, 76}, {0, 1}},
+                           "icons/circle", 128, AdLook::Panel);
+    dial.raycastTarget = false;
+    auto& ring = AdPicture("Ring", dial.transform(), {{0.5f, 0.5f}, {0, 0}, {76, 76}}, "icons/ring", 128,
+                           AdLook::Accent);
+    ring.type = engine::UiImage::Type::Filled;
+    ring.fillMethod = engine::UiImage::FillMethod::Radial360;
+    ring.fillOrigin = 2;
+    ring.fillClockwise = false;
+    ring.raycastTarget = false;
+    ring_ = engine::Ref<engine::UiImage>(ring);
+    seconds_ = engine::Ref<engine::UiText>(
+        AdLabel("Seconds", dial.transform(), {{0.5f, 0.5f}, {0, 0}, {60, 50}}, "", 40, AdLook::Text));
+    caption_ = engine::Ref<engine::UiText>(AdLabel(
+        "Caption", root.transform(), {{0, 1}, {116, -62}, {360, 40}, {0, 0.5f}}, "", 28, AdLook::Text));
+    caption_->alignH = engine::TextAlignH::Left;
+}
+
+void HouseAdScreen::Show(const Creative& creative, float seconds, int windowWidth, int windowHeight) {
     if (!root_) {
         Build();
     }
-    title_->SetText(title);
+    scene_.Start(windowWidth, windowHeight);
+    headline_->SetText(creative.headline);
+    line_->SetText(creative.line);
+    countdown_ = creative.countdown;
+    length_ = std::max(seconds, 0.001f);
     shownSeconds_ = -1;
-    SetSecondsLeft(secondsLeft);
+    Step(seconds, 0);
     root_->SetActive(true);
 }
 
-void HouseAdScreen::SetSecondsLeft(int secondsLeft) {
-    if (secondsLeft == shownSeconds_ || !countdown_) {
+void HouseAdScreen::Step(float secondsLeft, float frameSeconds) {
+    if (!root_) {
         return;
     }
-    shownSeconds_ = secondsLeft;
-    countdown_->SetText(std::to_string(secondsLeft));
+    scene_.Advance(frameSeconds);
+    ring_->fillAmount = std::clamp(secondsLeft / length_, 0.0f, 1.0f);
+    int whole = static_cast<int>(std::ceil(std::max(0.0f, secondsLeft)));
+    if (whole != shownSeconds_) {
+        shownSeconds_ = whole;
+        seconds_->SetText(std::to_string(whole));
+        caption_->SetText(countdown_ + " " + std::to_string(whole));
+    }
 }
 
 void HouseAdScreen::Hide() {
+    scene_.Stop();
     if (root_) {
         root_->SetActive(false);
     }
 }
 
-bool HouseAdScreen::OnClose(float x, float y, float windowWidth, float windowHeight) {
-    // The widgets' anchors count from the bottom left; the window's pixels from the top left.
-    return x >= windowWidth * (1 - CloseBoxFraction) && y <= windowHeight * CloseBoxFraction;
+bool HouseAdScreen::OnClose(float x, float y) const {
+    if (!close_ || !root_ || !root_->ActiveSelf()) {
+        return false;
+    }
+    for (auto* hit = engine::UiSystem::Get().HitTest(x, y); hit != nullptr; hit = hit->Parent()) {
+        if (hit == close_.Get()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace sdk

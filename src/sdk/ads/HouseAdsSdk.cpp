@@ -84,9 +84,13 @@ void HouseAdsSdk::Begin(Showing kind, float seconds) {
     length_ = seconds;
     startedAt_ = -1;
     closeRequested_ = false;
-    screen_.Show(kind == Showing::Video ? "GRIMHOLLOW\nHold the post. Survive the night."
-                                        : "GRIMHOLLOW\nNew guns in the shop",
-                 static_cast<int>(std::ceil(seconds)));
+    const auto& input = engine::Input::Get();
+    static const HouseAdScreen::Creative video{"GRIMHOLLOW", "Hold the post. Survive the night.",
+                                               "REWARD IN"};
+    static const HouseAdScreen::Creative interstitial{
+        "GRIMHOLLOW", "New guns in the shop. Come back stronger.", "CLOSES IN"};
+    screen_.Show(kind == Showing::Video ? video : interstitial, seconds, input.WindowWidth(),
+                 input.WindowHeight());
 }
 
 void HouseAdsSdk::StepHeld(double realNow) {
@@ -95,6 +99,7 @@ void HouseAdsSdk::StepHeld(double realNow) {
     }
     // The ad takes this frame's input; the game never sees it.
     engine::Input::Get().Update();
+    double frame = startedAt_ < 0 ? 0 : realNow - now_;
     now_ = realNow;
     if (startedAt_ < 0) {
         startedAt_ = realNow;
@@ -102,7 +107,8 @@ void HouseAdsSdk::StepHeld(double realNow) {
             interstitialShown.Emit();
         }
     }
-    screen_.SetSecondsLeft(SecondsLeft());
+    screen_.Step(static_cast<float>(std::max(0.0, length_ - (realNow - startedAt_))),
+                 static_cast<float>(frame));
     if (closeRequested_ || TappedClose()) {
         Finish(false);
     } else if (realNow - startedAt_ >= length_) {
@@ -126,14 +132,11 @@ void HouseAdsSdk::Finish(bool watched) {
 
 bool HouseAdsSdk::TappedClose() const {
     const auto& input = engine::Input::Get();
-    float width = static_cast<float>(input.WindowWidth());
-    float height = static_cast<float>(input.WindowHeight());
     for (const auto& event : input.Events()) {
         if (event.type == engine::InputEventType::KeyDown && event.text == "Escape") {
             return true;
         }
-        if (event.type == engine::InputEventType::PointerDown &&
-            HouseAdScreen::OnClose(event.x, event.y, width, height)) {
+        if (event.type == engine::InputEventType::PointerDown && screen_.OnClose(event.x, event.y)) {
             return true;
         }
     }
@@ -143,6 +146,7 @@ bool HouseAdsSdk::TappedClose() const {
 void HouseAdsSdk::LoadBanner(BannerPosition position, const std::string&) {
     bannerPosition_ = position;
     bannerLoaded_ = false;
+    ShowBannerState();
     std::uint64_t load = ++bannerLoad_;
     if (silentBanner) {
         return;
@@ -154,6 +158,7 @@ void HouseAdsSdk::LoadBanner(BannerPosition position, const std::string&) {
         }
         if (online) {
             bannerLoaded_ = true;
+            ShowBannerState();
             bannerLoaded.Emit();
         } else {
             bannerLoadFailed.Emit("No internet connection");
@@ -161,10 +166,29 @@ void HouseAdsSdk::LoadBanner(BannerPosition position, const std::string&) {
     });
 }
 
+void HouseAdsSdk::DisplayBanner() {
+    bannerVisible_ = true;
+    ShowBannerState();
+}
+
+void HouseAdsSdk::HideBanner() {
+    bannerVisible_ = false;
+    ShowBannerState();
+}
+
 void HouseAdsSdk::DestroyBanner() {
     ++bannerLoad_;
     bannerLoaded_ = false;
     bannerVisible_ = false;
+    ShowBannerState();
+}
+
+void HouseAdsSdk::ShowBannerState() {
+    if (IsBannerVisible()) {
+        banner_.Show(bannerPosition_);
+    } else {
+        banner_.Hide();
+    }
 }
 
 namespace {

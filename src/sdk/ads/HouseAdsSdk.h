@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/ads/HouseAdScreen.h"
+#include "sdk/ads/HouseBanner.h"
 #include "sdk/ads/IAdsSdk.h"
 
 namespace sdk {
@@ -47,8 +48,8 @@ public:
     bool IsInterstitialReady() const override { return interstitialLoaded_ && !interstitialLoading_; }
     void ShowInterstitial(const std::string& placement) override;
     void LoadBanner(BannerPosition position, const std::string& placementName) override;
-    void DisplayBanner() override { bannerVisible_ = true; }
-    void HideBanner() override { bannerVisible_ = false; }
+    void DisplayBanner() override;
+    void HideBanner() override;
     void DestroyBanner() override;
     void OnApplicationPause(bool) override {}
     bool HoldsScreen() const override { return showing_ != Showing::None; }
@@ -59,6 +60,8 @@ private:
     void Finish(bool watched);
     void ReportAvailability();
     bool TappedClose() const;
+    /// Draws the banner strip when it is both loaded and wanted, and takes it away otherwise.
+    void ShowBannerState();
 
     VideoOutcome outcome_ = VideoOutcome::Reward;
     bool initialised_ = false;
@@ -75,6 +78,7 @@ private:
     std::uint64_t bannerLoad_ = 0; ///< names the load in flight, so a destroyed one never answers
     BannerPosition bannerPosition_ = BannerPosition::Bottom;
     HouseAdScreen screen_;
+    HouseBanner banner_;
 };
 
 } // namespace sdk

@@ -1,9 +1,11 @@
 #include "ui/hud/HudMenu.h"
 #include "weapons/loadout/GunToggle.h"
 
+#include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
 #include "data/UserData.h"
+#include "data/weapons/GunList.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
@@ -78,15 +80,22 @@ void HudMenu::ShowWaveDay() {
     QuestDataTransfer day;
     day.dayBattle = UserData::CurrentWave().Value() + 1;
     QuestManager::Raise(QuestKeyName::GoToDay, day);
+    // Each wave counts its own switches for the test bot's log.
+    if (Player* player = Player::Instance(); player != nullptr && player->gunList) {
+        player->gunList->ResetAmountChangedGunForBot();
+    }
+    BotManager::ResetBattleCounters();
+    // The bot fires and reloads by itself; its overlay says so.
+    bool bot = BotManager::IsBotPlaying();
     for (auto* object : {shootButton ? &shootButton->gameObject() : nullptr,
                          firingButtonMask ? &firingButtonMask->gameObject() : nullptr,
                          reloadButton ? &reloadButton->gameObject() : nullptr}) {
         if (object != nullptr) {
-            object->SetActive(true);
+            object->SetActive(!bot);
         }
     }
     if (overlapPanel) {
-        overlapPanel->SetActive(false);
+        overlapPanel->SetActive(bot);
     }
     if (!dayText) {
         return;

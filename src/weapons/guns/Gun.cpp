@@ -70,7 +70,9 @@ void Gun::DecreaseBullets() {
 
 int Gun::CheckingAmmoToFill(bool reset) {
     int missing = std::clamp(spec->magazineSize - bulletValue, 0, std::max(remainingAmmo_, 0));
-    if (_reloadType == Grimhollow::ReloadType::Bullet && !reset && gunAnimator && hand && hand->anim) {
+    // The arms' controller counts the rounds too: a rig without a gun animator of its own repeats the
+    // round-by-round cycle from the arms alone.
+    if (_reloadType == Grimhollow::ReloadType::Bullet && !reset && hand && hand->anim) {
         ForGunAnimators([&](engine::Animator& a) { a.SetInteger(Hand::ReloadCountKeyHash, missing); });
         hand->anim->SetInteger(Hand::ReloadCountKeyHash, missing);
     }

@@ -1,5 +1,6 @@
 #include "weapons/loadout/WeaponSelector.h"
 
+#include "battle/bot/BotManager.h"
 #include "data/weapons/GunList.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/animation/Animator.h"
@@ -28,7 +29,7 @@ void WeaponSelector::OnStart() {
 
 void WeaponSelector::OnCurrentWeaponBulletChanged() {
     BulletCountChanged.OnNext({});
-    if (!CurrentGun().Usable() && !CurrentShooting().IsFiring()) {
+    if (!CurrentGun().Usable() && !CurrentShooting().IsFiring() && !BotManager::IsBotPlaying()) {
         OnSwitchToDefaultWeapon.OnNext({});
     }
 }

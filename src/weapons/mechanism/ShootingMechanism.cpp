@@ -141,6 +141,11 @@ void ShootingMechanism::CancelFiringRequest() {
 }
 
 void ShootingMechanism::RequestReload() {
+    // Only arms that are up can reload: a trigger set while they come up is lost on the way, and the
+    // weapon would wait for the end of a reload that never plays. An empty weapon reloads itself once up.
+    if (!gun->hand->IsHandReady()) {
+        return;
+    }
     if (!isReloading_ && gun->RemainingAmmo() > 0 && gun->LoadedBulletCount() < gunSpec().magazineSize) {
         Reload();
     }

@@ -1,5 +1,6 @@
 #include "weapons/mechanism/ThrowingMechanism.h"
 
+#include "battle/bot/BotManager.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
@@ -30,6 +31,10 @@ void ThrowingMechanism::OnUpdate() {
     if (requestFire && !isReloading_ && coolDown <= 0 && gun->LoadedBulletCount() > 0) {
         isAiming = true;
         UpdateFiring();
+        if (BotManager::IsBotPlaying()) {
+            force = minForce;
+            Throw();
+        }
     } else {
         isAiming = false;
     }
@@ -63,6 +68,9 @@ void ThrowingMechanism::RequestFiring() {
 }
 
 void ThrowingMechanism::CancelFiringRequest() {
+    if (BotManager::IsBotPlaying()) {
+        return; // the bot has thrown already
+    }
     if (isAiming) {
         Throw();
     }

@@ -1,5 +1,7 @@
 #include "weapons/player/Player.h"
 
+#include "battle/bot/AIBotController.h"
+#include "battle/bot/BotManager.h"
 #include "data/UserData.h"
 #include "data/weapons/GunList.h"
 #include "engine/animation/Animator.h"
@@ -24,8 +26,17 @@ void Player::SetActive(bool value) {
     if (cameraMain) {
         cameraMain->transform().SetLocalRotation({1, 0, 0, 0});
     }
+    bool bot = BotManager::IsBotPlaying();
     if (touchLook) {
-        touchLook->SetEnabled(true);
+        touchLook->SetEnabled(!bot);
+    }
+    auto* controller = gameObject().GetComponent<AIBotController>();
+    if (bot && controller == nullptr) {
+        controller = &gameObject().AddComponent<AIBotController>();
+        controller->Init();
+    }
+    if (controller != nullptr) {
+        bot ? controller->StartBehaviorTree() : controller->StopBehaviorTree();
     }
 }
 
