@@ -3,12 +3,11 @@
 # the action changes at the next launch. Each launch must find the entries as they were before the action
 # or as they are once it is over, never a mix, and the action must change them at all. The frames probed
 # grow geometrically over the case's span, then close in on the frame where the entries change.
-# Usage: kill-mid-action.sh RUNNER [CASE...]
+# Usage: kill-mid-action.sh RUNNER [CASE...]; VERBOSE=1 prints every probe's entries.
 set -euo pipefail
 runner=$(realpath "$1")
 shift
 here=$(cd "$(dirname "$0")" && pwd)
-fixtures=$here/../journeys/fixtures
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fps=60
@@ -129,8 +128,8 @@ check() { # check CASE: the sweep of one case
     echo "$name: the entries change $hi frames after the action"
 }
 
-for name in "${@:-upgrade gun pack video next next-video tier quest}"; do
-    for each in $name; do check "$each"; done
-done
+cases=("$@")
+[ ${#cases[@]} -gt 0 ] || cases=(upgrade gun pack video next next-video tier quest)
+for name in "${cases[@]}"; do check "$name"; done
 echo "$failures failures"
 [ "$failures" -eq 0 ]
