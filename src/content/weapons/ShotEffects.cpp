@@ -39,7 +39,7 @@ void AddShells(Grimhollow::ShootFromCamera& gun, const WeaponEntry& entry, engin
     shells.bursts.clear();
     shells.startLifetime = {0.6f, 0.8f};
     shells.startSpeed = {1.6f, 2.4f};
-    shells.startSize = entry.shell == "shotgun_shell.png" ? 0.05f : 0.028f;
+    shells.startSize = entry.shell == "shotgun_shell.png" ? 0.045f : 0.022f;
     shells.startRotation = {0, 360};
     shells.angularVelocity = {-900, 900};
     shells.gravityModifier = 1;
@@ -51,11 +51,12 @@ void AddShells(Grimhollow::ShootFromCamera& gun, const WeaponEntry& entry, engin
 
 /// Hot flecks off metal, stone and wood, with a puff of the surface's grit behind them.
 engine::ParticleSystem& AddSparks(engine::Transform& parent) {
-    auto& sparks = AddBurst("Sparks", parent, "spark.png", 9);
+    // Sized to read at 20 m, where the zombies stand: a fleck of a few centimetres is lost there.
+    auto& sparks = AddBurst("Sparks", parent, "spark.png", 10);
     sparks.additive = true;
     sparks.startLifetime = {0.12f, 0.28f};
     sparks.startSpeed = {3, 7};
-    sparks.startSize = {0.05f, 0.09f};
+    sparks.startSize = {0.1f, 0.16f};
     sparks.endSize = 0.4f;
     sparks.gravityModifier = 0.8f;
     sparks.drag = 2;
@@ -64,13 +65,20 @@ engine::ParticleSystem& AddSparks(engine::Transform& parent) {
     auto& grit = AddBurst("Grit", sparks.transform(), "dust_puff.png", 2);
     grit.startLifetime = {0.4f, 0.6f};
     grit.startSpeed = {0.4f, 0.9f};
-    grit.startSize = {0.15f, 0.25f};
+    grit.startSize = {0.3f, 0.45f};
     grit.startRotation = {0, 360};
-    grit.startColour = {{0.75f, 0.72f, 0.68f, 0.8f}, {0.6f, 0.58f, 0.55f, 0.8f}};
+    grit.startColour = {{1, 0.96f, 0.9f, 0.95f}, {0.85f, 0.82f, 0.78f, 0.95f}};
     grit.endColour = {1, 1, 1, 0};
     grit.endSize = 2.5f;
     grit.drag = 3;
     grit.shape.angle = 30;
+    auto& flash = AddBurst("Flash", sparks.transform(), "spark.png", 1);
+    flash.additive = true;
+    flash.startLifetime = 0.07f;
+    flash.startSpeed = 0;
+    flash.startSize = 0.5f;
+    flash.startRotation = {0, 360};
+    flash.endSize = 0.3f;
     return sparks;
 }
 
@@ -79,7 +87,7 @@ engine::ParticleSystem& AddDust(engine::Transform& parent) {
     auto& dust = AddBurst("Dust", parent, "dust_puff.png", 3);
     dust.startLifetime = {0.5f, 0.8f};
     dust.startSpeed = {0.6f, 1.4f};
-    dust.startSize = {0.18f, 0.3f};
+    dust.startSize = {0.3f, 0.45f};
     dust.startRotation = {0, 360};
     dust.endColour = {1, 1, 1, 0};
     dust.endSize = 3;
@@ -90,7 +98,7 @@ engine::ParticleSystem& AddDust(engine::Transform& parent) {
     clods.startColour = {{0.3f, 0.25f, 0.18f, 1}, {0.42f, 0.36f, 0.27f, 1}};
     clods.startLifetime = {0.3f, 0.5f};
     clods.startSpeed = {2, 4};
-    clods.startSize = {0.03f, 0.05f};
+    clods.startSize = {0.06f, 0.1f};
     clods.gravityModifier = 1.5f;
     clods.shape.angle = 30;
     return dust;
@@ -102,7 +110,7 @@ engine::ParticleSystem& ShotEffects::AddBlood(engine::Transform& parent) {
     auto& blood = AddBurst("Blood", parent, "blood_drop.png", 14);
     blood.startLifetime = {0.35f, 0.6f};
     blood.startSpeed = {1.5f, 4};
-    blood.startSize = {0.06f, 0.12f};
+    blood.startSize = {0.12f, 0.2f};
     blood.startColour = {{1, 0.25f, 0.2f, 1}, {0.85f, 0.1f, 0.1f, 1}};
     blood.endSize = 0.6f;
     blood.gravityModifier = 1.2f;
@@ -111,11 +119,11 @@ engine::ParticleSystem& ShotEffects::AddBlood(engine::Transform& parent) {
     auto& mist = AddBurst("Mist", blood.transform(), "blood_splat.png", 2);
     mist.startLifetime = {0.18f, 0.26f};
     mist.startSpeed = {0.2f, 0.6f};
-    mist.startSize = {0.25f, 0.4f};
+    mist.startSize = {0.45f, 0.7f};
     mist.startRotation = {0, 360};
-    mist.startColour = {{1, 0.4f, 0.35f, 0.9f}, {0.9f, 0.2f, 0.2f, 0.9f}};
+    mist.startColour = {{1, 0.55f, 0.5f, 1}, {1, 0.35f, 0.3f, 1}};
     mist.endColour = {1, 1, 1, 0};
-    mist.endSize = 2;
+    mist.endSize = 1.8f;
     mist.shape.kind = engine::ParticleShape::Kind::Sphere;
     return blood;
 }
