@@ -105,6 +105,7 @@ TEST(QualityControl, TheQualityLevelRenderScaleAndControlsFollowTheStoresQuality
     EXPECT_EQ(QualityControlSystem::QualityLevel(), 1) << "the store starts at Low";
     EXPECT_FLOAT_EQ(settings.renderScale, 0.5f);
     EXPECT_FALSE(settings.shadows);
+    EXPECT_GT(settings.scenePixelBudget, 0) << "Low caps the 3D view's pixels on any screen";
 
     auto& fine = engine::GameObject::Create("Fine");
     auto& rough = engine::GameObject::Create("Rough");
@@ -127,6 +128,7 @@ TEST(QualityControl, TheQualityLevelRenderScaleAndControlsFollowTheStoresQuality
     EXPECT_EQ(QualityControlSystem::Quality().Value(), P::High);
     EXPECT_EQ(QualityControlSystem::QualityLevel(), 2);
     EXPECT_TRUE(settings.shadows);
+    EXPECT_EQ(settings.scenePixelBudget, 0);
     EXPECT_FLOAT_EQ(settings.renderScale, 0.5f) << "High leaves the render scale where Low put it";
     EXPECT_TRUE(fine.ActiveSelf());
     EXPECT_FALSE(rough.ActiveSelf());

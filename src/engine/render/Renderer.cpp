@@ -297,6 +297,10 @@ void Renderer::DrawFrame(int width, int height) {
     Camera::SetScreenSize(width, height);
     const auto& quality = RenderSettings::Get().quality;
     float scale = std::clamp(quality.renderScale, 0.25f, 1.0f);
+    if (quality.scenePixelBudget > 0) {
+        float fits = std::sqrt(float(quality.scenePixelBudget) / (float(width) * float(height)));
+        scale = std::clamp(fits, 0.25f, scale);
+    }
     int samples = quality.msaa >= 4 ? 4 : quality.msaa >= 2 ? 2 : 0;
     glm::ivec2 sceneSize{std::max(1, int(std::lround(width * scale))),
                          std::max(1, int(std::lround(height * scale)))};

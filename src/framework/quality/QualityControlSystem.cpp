@@ -30,13 +30,10 @@ void QualityControlSystem::Setup() {
 
 void QualityControlSystem::SetQualityLevel(int level) {
     level_ = level;
-    // Level 2 is what an ordinary desktop graphics card draws fluently; level 1 what software GL does:
-    // no shadow pass and no multisampling, which together cost more than the scene itself.
     auto& settings = engine::RenderSettings::Get().quality;
-    settings.shadows = level >= 2;
-    settings.shadowResolution = level >= 2 ? 2048 : 1024;
-    settings.msaa = level >= 2 ? 4 : 0;
-    settings.post = true;
+    float scale = settings.renderScale; // chosen from the screen's density, not by the level
+    settings = level >= 2 ? engine::QualitySettings::High() : engine::QualitySettings::Low();
+    settings.renderScale = scale;
 }
 
 void QualityControlSystem::Apply(GPUPerformance quality) {

@@ -429,6 +429,46 @@ TEST_F(RenderTest, PostEffectsGradeAndBlurTheWholePicture) {
     }
 }
 
+TEST_F(RenderTest, APixelBudgetLowersTheRenderScaleButNeverRaisesIt) {
+    AddSun({40, 20, 0});
+    AddCamera("Camera", {0, 1.7f, -4}, {10, 0, 0});
+    for (int i = 0; i < 8; ++i) {
+        AddMesh("Post", testmesh::Box({0.3f, 3, 0.3f}, {0.9f, 0.9f, 0.9f, 1}), {float(i) * 0.7f - 3, 1.5f, 3},
+                Plain(glm::vec4(1)));
+    }
+    auto drawRow = [&](float scale, int budget) {
+        auto& quality = RenderSettings::Get().quality;
+        quality.renderScale = scale;
+        quality.scenePixelBudget = budget;
+        Draw();
+        std::vector<glm::vec3> row;
+        for (int x = 0; x < Width; ++x) {
+            row.push_back(Pixel({x, 330}));
+        }
+        return row;
+    };
+    auto differs = [](const std::vector<glm::vec3>& a, const std::vector<glm::vec3>& b) {
+        float most = 0;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            most = std::max(most, glm::length(a[i] - b[i]));
+        }
+        return most > 0.01f;
+    };
+    const auto full = drawRow(1, 0), half = drawRow(0.5f, 0);
+    ASSERT_TRUE(differs(full, half)) << "half the scale must show in the posts' edges";
+    struct Case {
+        float scale;
+        int budget;
+        const std::vector<glm::vec3>& expect;
+    };
+    const Case cases[] = {
+        {1, Width * Height / 4, half}, {1, Width * Height * 4, full}, {0.5f, Width * Height, half}};
+    for (const auto& c : cases) {
+        EXPECT_FALSE(differs(drawRow(c.scale, c.budget), c.expect))
+            << "scale " << c.scale << " budget " << c.budget;
+    }
+}
+
 TEST_F(RenderTest, TheInterfaceIsUploadedAgainOnlyForANewVersion) {
     AddCamera("Camera", {0, 1, 0}, {0, 0, 0}).clear = CameraClear::Color;
     UiDrawList ui;
