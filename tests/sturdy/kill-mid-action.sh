@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Kills the game at many frames after a purchase, a reward or a claim, and reads the saved entries that
 # the action changes at the next launch. Each launch must find the entries as they were before the action
-# or as they are once it is over, never a mix, and the action must change them at all. The frames probed
-# grow geometrically over the case's span, then close in on the frame where the entries change.
+# or as they are once it is over (as the game itself had them then), never a mix, and the action must
+# change them at all. The frames probed grow geometrically over the case's span, then close in on the
+# frame where the entries change.
 # Usage: kill-mid-action.sh RUNNER [CASE...]; VERBOSE=1 prints every probe's entries.
 set -euo pipefail
 runner=$(realpath "$1")
@@ -67,10 +68,12 @@ add quest "$day5 --set BattlePassToken=8 $quest" "$pass
 tap BP.TabFree
 wait 1" "tap BP.Quest0" 3 "BattlePassToken|QuestData/s1w1f2/hasClaimed"
 
-# probe CASE FRAMES|before: plays up to the action (and that many frames after it), kills the game,
-# launches it again and prints the case's entries as one line.
+# probe CASE FRAMES|before [live]: plays up to the action (and that many frames after it), kills the game,
+# launches it again and prints the case's entries as one line; with "live", prints them before the kill.
 probe() {
-    local name=$1 script=$work/$1.journey key
+    local name=$1 script=$work/$1.journey key gets
+    IFS='|' read -r -a list <<< "${keys[$name]}"
+    gets=$(for key in "${list[@]}"; do echo "get $key"; done)
     {
         echo "#! restart ${flags[$name]}"
         echo "${prelude[$name]}"
@@ -78,11 +81,11 @@ probe() {
             echo "${action[$name]}"
             awk -v f="$2" -v r=$fps 'BEGIN { printf "wait %.9f\n", f / r }'
         fi
+        if [ "${3:-}" = live ]; then echo "$gets"; fi
         echo kill
         echo "#! restart"
         echo "wait 2"
-        IFS='|' read -r -a list <<< "${keys[$name]}"
-        for key in "${list[@]}"; do echo "get $key"; done
+        if [ "${3:-}" != live ]; then echo "$gets"; fi
     } > "$script"
     "$here/../journeys/run.sh" "$runner" "$script" 2> "$work/err" | jq -c .value | paste -sd' ' ||
         { echo "the journey stopped: $(tail -n 2 "$work/err" | tr '\n' ' ')"; }
@@ -90,7 +93,7 @@ probe() {
 
 failures=0
 check() { # check CASE: the sweep of one case
-    local name=$1 before after frames=() f r lo=-1 hi="" state
+    local name=$1 before after live frames=() f r lo=-1 hi="" state
     before=$(probe "$name" before)
     after=$(probe "$name" $((span[$name] * fps)))
     [ -n "${VERBOSE:-}" ] && echo "  $name before: $before, after: $after" >&2
@@ -98,6 +101,12 @@ check() { # check CASE: the sweep of one case
         echo "FAIL $name: the action changed nothing ($before)"
         failures=$((failures + 1))
         return
+    fi
+    # What the finished action left must also be what the next launch finds.
+    live=$(probe "$name" $((span[$name] * fps)) live)
+    if [ "$live" != "$after" ]; then
+        echo "FAIL $name: the next launch found $after where the game had $live"
+        failures=$((failures + 1))
     fi
     declare -A seen=()
     classify() { # classify FRAMES: records the probe's state; 0 before, 1 after, 2 a mix

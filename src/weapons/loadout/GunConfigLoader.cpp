@@ -35,9 +35,6 @@ void GunConfigLoader::LoadConfigs() {
             }
         }
     }
-    if (!gunUpgrader->IsUnlocked() && config_.UnlockOnDefault) {
-        gunUpgrader->GunLevel(1); // saved and raised: every loader loads again
-    }
     gunUpgrader->Upgrades.clear();
     if (auto upgrades = Tolvane::GunUpgradeConfig::Instance()) {
         for (const auto& row : upgrades->dataArray) {
@@ -45,6 +42,11 @@ void GunConfigLoader::LoadConfigs() {
                 gunUpgrader->Upgrades.push_back(row);
             }
         }
+    }
+    // After the upgrade rows: the level read is capped by their count, so with none yet a saved upgrade
+    // would read as locked and be set back to level 1.
+    if (!gunUpgrader->IsUnlocked() && config_.UnlockOnDefault) {
+        gunUpgrader->GunLevel(1); // saved and raised: every loader loads again
     }
     ApplyConfigsToGun();
     if (!attached_) {
