@@ -4,8 +4,8 @@
 # "#! restart [FLAGS]" ends one launch of the game and starts the next on the same data folder, with that
 # line's own flags too (a later --clock, say); one before any command gives the first launch its flags.
 # A script with a line "#! replay" is played twice, each time on a fresh data folder, and both runs must
-# print the very same lines: one binary, one seed and one script give one result. The runner reads all
-# of these as comments. An executable file beside the script with the extension .check is run after the
+# print the very same lines: one binary, one seed and one script give one result. "#! slow" leaves the
+# journey out of the sanitizer pass (tests/CMakeLists.txt). The runner reads all of these as comments. An executable file beside the script with the extension .check is run after the
 # last launch, with the data folder, to look at what the game left there.
 set -euo pipefail
 runner=$(realpath "$1")

@@ -9,6 +9,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -17,9 +18,11 @@
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/hits/MeleeMechanism.h"
+#include "weapons/hits/ShootFromCamera.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
 #include "weapons/mechanism/ShootingMechanism.h"
+#include "weapons/player/CameraShaker.h"
 #include "weapons/player/Player.h"
 
 #include <gtest/gtest.h>
@@ -177,6 +180,52 @@ TEST_F(RigTest, AReloadPressedWhileTheArmsComeUpRunsOnceTheyAreUp) {
     EXPECT_TRUE(pistol.isActive);
     EXPECT_EQ(pistol.LoadedBulletCount(), 12);
     EXPECT_FALSE(pistol.shooting->IsReloading());
+}
+
+// A pistol shot throws one case and jolts the camera, and marks what it meets with its own mark alone:
+// blood on a zombie, sparks on hard scenery, dust on anything else.
+TEST_F(RigTest, APistolShotThrowsACaseAndMarksWhatItMeetsWithItsOwnMark) {
+    rack->SetActive(true);
+    Step(0.8);
+    ASSERT_TRUE(Arms().IsHandReady());
+    auto& pistol = dynamic_cast<ShootFromCamera&>(*rack->guns[0]->shooting);
+    ASSERT_TRUE(pistol.shellEffect && pistol._bloodParticle && pistol.bulletImpactEffect &&
+                pistol.dustEffect);
+    engine::ParticleSystem* marks[] = {pistol._bloodParticle.Get(), pistol.bulletImpactEffect.Get(),
+                                       pistol.dustEffect.Get()};
+    struct Case {
+        const char* target;
+        engine::ParticleSystem* mark;
+    };
+    const Case cases[] = {{"zombie", marks[0]}, {"wall", marks[1]}, {"ground", marks[2]}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target);
+        engine::GameObject* target = nullptr;
+        if (std::string_view(c.target) == "zombie") {
+            target = &AddTargetZombie(3, 1000).gameObject();
+        } else {
+            engine::World::BuildScope scope;
+            target = &engine::GameObject::Create(c.target);
+            target->transform().SetPosition({0, -0.5f, 3});
+            target->AddComponent<engine::BoxCollider>().SetSize({4, 4, 0.2f});
+            if (std::string_view(c.target) == "wall") {
+                target->tag = ShootFromCamera::BulletImpactEffectTag;
+            }
+        }
+        player->touchLook->transform().SetLocalEulerAngles({9.5f, 0, 0}); // at the chest
+        Step(1.0 / 30);
+        player->weaponTrigger->OnShootButtonDown();
+        Step(1.0 / 30);
+        player->weaponTrigger->OnShootButtonUp();
+        Step(1.0 / 30);
+        EXPECT_EQ(pistol.shellEffect->AliveCount(), 1);
+        EXPECT_GT(CameraShaker::Instance()->currentShakeAmount, 0);
+        for (engine::ParticleSystem* mark : marks) {
+            EXPECT_EQ(mark->AliveCount() > 0, mark == c.mark) << mark->gameObject().name;
+        }
+        target->SetActive(false);
+        Step(1.5); // every mark and case has died away
+    }
 }
 
 } // namespace Grimhollow

@@ -194,6 +194,27 @@ Image Fireball() {
     });
 }
 
+/// A spent case seen from the side, along x with its head at the left: brass (or a red hull on a brass
+/// head for a shotshell), lit from above with a bright band, a dark mouth at the right.
+Image CasingPicture(bool shotshell) {
+    float halfLength = 0.8f, radius = shotshell ? 0.27f : 0.34f;
+    return Paint(32, 32, [=](glm::vec2 p) {
+        float d = std::max(std::fabs(p.x) - halfLength, std::fabs(p.y) - radius);
+        float alpha = 1.0f - Smoothstep(-0.06f, 0.02f, d);
+        float u = (p.x + halfLength) / (2.0f * halfLength); // 0 at the head, 1 at the mouth
+        bool head = u < (shotshell ? 0.28f : 0.08f);
+        glm::vec3 brass(0.85f, 0.62f, 0.22f), hull(0.75f, 0.1f, 0.07f);
+        glm::vec3 c = shotshell && !head ? hull : brass;
+        float v = p.y / radius; // -1 underneath, 1 on top
+        float shade = 0.55f + 0.35f * v + 0.5f * std::exp(-(v - 0.45f) * (v - 0.45f) * 12.0f);
+        if (head)
+            shade *= 0.8f;
+        if (u > 0.96f)
+            c = glm::vec3(0.12f, 0.09f, 0.05f);
+        return Texel{c * shade, alpha};
+    });
+}
+
 /// A spent case, its mouth along +Z, the origin at its middle: brass with a darker rim and a black mouth.
 Model Casing(const std::string& name, float radius, float length, bool shotshell) {
     WeaponShapes s;
@@ -237,6 +258,8 @@ OutputGroup EffectGroup() {
     png("lightning_arc.png", LightningArc);
     png("bullet_hole.png", BulletHole);
     png("explosion_fireball.png", Fireball);
+    png("shell_casing.png", [] { return CasingPicture(false); });
+    png("shotgun_shell.png", [] { return CasingPicture(true); });
     g.outputs.push_back(
         {"shell_casing.glb", [] { return WriteGlb(Casing("shell_casing", 0.0048f, 0.022f, false)); }});
     g.outputs.push_back(

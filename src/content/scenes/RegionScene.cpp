@@ -16,6 +16,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
+#include "weapons/hits/ShootFromCamera.h"
 
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -175,7 +176,8 @@ void BuildRegionScene(const RegionPalette& palette, bool night) {
     auto glow = std::make_shared<engine::Material>("unlit");
     glow->SetColor("emission", glm::vec4(0.35f, 0.25f, 0.1f, 1));
     MeshObject("Road", groundMesh, lit, true).tag = "Road";
-    MeshObject("Scenery", scenery, lit, true);
+    // Walls, cars and fences are hard: shots off them throw sparks.
+    MeshObject("Scenery", scenery, lit, true).tag = Grimhollow::ShootFromCamera::BulletImpactEffectTag;
     if (!glowMesh->indices.empty()) {
         MeshObject("Glow", glowMesh, glow, false);
     }

@@ -5,6 +5,7 @@
 #include "battle/explosives/FireDamageZone.h"
 #include "battle/explosives/GasCanBomb.h"
 #include "content/Registration.h"
+#include "content/weapons/ShotEffects.h"
 #include "content/weapons/WeaponPrefabs.h"
 #include "content/weapons/WeaponRackData.h"
 #include "engine/animation/ModelInstance.h"
@@ -345,6 +346,7 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
         auto& dual = Attach<ShootFromCamera>(object, gun);
         dual.aimingCamera = camera;
         dual.firePos = AddMuzzle(entry, object, arms);
+        ShotEffects::Add(dual, entry, *dual.firePos);
         // Paced by the hands: the first shot may go, each later one when a hand is done.
         dual._isCooldownBasedOnAnim = true;
         dual._animFireIsDone = true;
@@ -417,6 +419,7 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
         stars._aimingCamera = eye;
         engine::Transform& hand = AddMuzzle(entry, object, arms);
         stars._firePos.assign(4, engine::Ref<engine::Transform>(hand));
+        stars._bloodEffect = ShotEffects::AddBlood(object.transform());
         EventsOf(arms)._shootFromShuriken = stars;
         return &stars;
     }

@@ -2,6 +2,7 @@
 
 #include "content/weapons/ArsenalPrefabs.h"
 #include "content/weapons/FirstPersonRig.h"
+#include "content/weapons/ShotEffects.h"
 #include "data/weapons/GunSpec.h"
 #include "data/weapons/GunUpgrader.h"
 #include "engine/assets/Resources.h"
@@ -87,6 +88,7 @@ void AddMuzzle(ShootFromCamera& gun, const WeaponEntry& entry, engine::GameObjec
     tracer.simulationSpace = engine::ParticleSpace::World;
     tracer.maxParticles = 64;
     gun.trailEffect = tracer;
+    ShotEffects::Add(gun, entry, muzzle.transform());
 }
 
 template <class Mechanism>

@@ -13,6 +13,12 @@
 namespace content {
 
 namespace {
+/// Three numbers, or the origin when the member is absent or of another length.
+glm::vec3 ReadVector(const nlohmann::json& row, const char* member) {
+    auto v = row.value(member, std::vector<float>{0, 0, 0});
+    return v.size() == 3 ? glm::vec3(v[0], v[1], v[2]) : glm::vec3(0);
+}
+
 WeaponEntry ReadEntry(const nlohmann::json& row) {
     WeaponEntry entry;
     entry.gunId = row.at("gunId").get<int>();
@@ -25,10 +31,10 @@ WeaponEntry ReadEntry(const nlohmann::json& row) {
     entry.armsController = row.at("armsController").get<std::string>();
     entry.renderers = row.value("renderers", std::vector<std::string>{});
     entry.muzzle = row.value("muzzle", std::string());
-    auto offset = row.value("muzzleOffset", std::vector<float>{0, 0, 0});
-    if (offset.size() == 3) {
-        entry.muzzleOffset = {offset[0], offset[1], offset[2]};
-    }
+    entry.muzzleOffset = ReadVector(row, "muzzleOffset");
+    entry.shell = row.value("shell", std::string());
+    entry.shellPort = ReadVector(row, "shellPort");
+    entry.fireShake = row.value("fireShake", 0.0f);
     entry.shotSound = row.value("shotSound", std::string());
     entry.idleSound = row.value("idleSound", std::string());
     entry.raiseSound = row.value("raiseSound", std::string());

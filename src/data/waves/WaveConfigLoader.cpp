@@ -5,6 +5,7 @@
 #include "framework/save/LocalSaveSystem.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Grimhollow {
 namespace {
@@ -47,11 +48,21 @@ void WaveConfigLoader::MoveIndex(ResetMode mode, bool normalMode) {
     int rows = normalMode ? RowCount<Tolvane::BattleWaveConfig>() : RowCount<Tolvane::EndlessWaveConfig>();
     int index = normalMode ? CurrentWave() : CurrentGoldrushsWave();
     int step = mode == ResetMode::NEXT_LEVEL ? 1 : mode == ResetMode::PUSH_BACK ? -1 : 0;
+    if (normalMode && std::exchange(dayMovedOn_, false) && mode == ResetMode::NEXT_LEVEL) {
+        return;
+    }
     if (mode == ResetMode::RETRY) {
         (normalMode ? UserData::CurrentWave() : UserData::currentEndlessWave()).Raise();
     } else if (step != 0) {
         int moved = Clamp(index + step, rows);
         normalMode ? CurrentWave(moved) : CurrentGoldrushsWave(moved);
+    }
+}
+
+void WaveConfigLoader::MoveDayOnNow() {
+    if (!dayMovedOn_) {
+        CurrentWave(Clamp(CurrentWave() + 1, RowCount<Tolvane::BattleWaveConfig>()));
+        dayMovedOn_ = true;
     }
 }
 

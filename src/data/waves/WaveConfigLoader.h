@@ -28,10 +28,16 @@ public:
     /// and flushes the saved profile. An index outside its table (a shorter remote table, an old save) is
     /// brought back into it first.
     void LoadWaveConfig(ResetMode mode, bool normalMode);
+    /// Moves the day index on now, in the frame that pays the won day's reward: a crash before the next
+    /// day is prepared then neither loses the day nor lets it be won and paid again. The next NEXT_LEVEL
+    /// load of the normal mode keeps the index where this put it.
+    void MoveDayOnNow();
 
 private:
     void MoveIndex(ResetMode mode, bool normalMode);
     void KeepIndicesInTables();
+
+    bool dayMovedOn_ = false;
 };
 
 } // namespace Grimhollow

@@ -7,6 +7,7 @@
 #include "data/economy/PlayerResourceManager.h"
 #include "data/economy/UserClassification.h"
 #include "data/profile/UserAdsData.h"
+#include "data/waves/WaveConfigLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
@@ -224,6 +225,11 @@ void BattleResultMenu::Pay(std::int64_t amount, bool multiplied, engine::UiText*
     ResourceChangeSource source =
         Goldrush() ? (multiplied ? ResourceChangeSource::FarmBattleAds : ResourceChangeSource::FarmBattle)
                    : (multiplied ? ResourceChangeSource::WinBattleAds : ResourceChangeSource::WinBattle);
+    // The day moves on in the very frame the gold is paid, so that a crash during the count-up leaves
+    // both or neither.
+    if (auto* loader = WaveConfigLoader::Instance(); loader != nullptr && !Goldrush()) {
+        loader->MoveDayOnNow();
+    }
     if (auto* economy = PlayerResourceManager::Instance()) {
         economy->IncreaseGold(amount, source, false);
     }

@@ -79,6 +79,10 @@ void ShootFromCamera::GenerateImpactEffect(const engine::RaycastHit& hit) {
         bulletImpactEffect->transform().SetPosition(hit.point);
         bulletImpactEffect->transform().LookAt(hit.point + hit.normal);
         bulletImpactEffect->Play();
+    } else if (dustEffect && impact.transform == &hit.transform()) {
+        dustEffect->transform().SetPosition(hit.point);
+        dustEffect->transform().LookAt(hit.point + hit.normal);
+        dustEffect->Play();
     }
 }
 

@@ -27,6 +27,8 @@ public:
     engine::Ref<engine::ParticleSystem> shellEffect;
     engine::Ref<engine::ParticleSystem> zombieExplosion;
     engine::Ref<engine::ParticleSystem> bulletImpactEffect;
+    /// The puff of a hit on anything else that is not a zombie: the ground, a barrel.
+    engine::Ref<engine::ParticleSystem> dustEffect;
     bool isNoDie = false;
     /// Zombie hit boxes and the scenery that stops shots.
     std::uint32_t hitMask = (1u << 0) | (1u << 10) | (1u << ArsenalLayers::Barrel);

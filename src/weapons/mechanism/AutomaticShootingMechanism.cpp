@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
+#include "weapons/player/CameraShaker.h"
 
 #include <algorithm>
 
@@ -68,6 +69,10 @@ void AutomaticShootingMechanism::Fire() {
     PlayShootSound();
     PlayShellSound(200);
     PlayMuzzleEffect();
+    if (auto* shaker = fireShake > 0 ? CameraShaker::Instance() : nullptr) {
+        // A shot never calms a stronger shake already running, a blast's say.
+        shaker->DoCameraShake(std::max(shaker->currentShakeAmount, fireShake));
+    }
 }
 
 void AutomaticShootingMechanism::PlayMuzzleEffect() {

@@ -22,6 +22,8 @@ public:
     float coolDown = 0;             ///< real seconds before the next shot may go
     float _countMuzzleEffect = 0;
     float shootSpeedScale = 1;
+    /// The camera shaker's strength (0 to 1) each shot raises it to; 0 leaves the camera still.
+    float fireShake = 0;
     bool _isCooldownBasedOnAnim = false;
     bool _animFireIsDone = false;
     bool _isInCooldownTime = false;

@@ -1,0 +1,26 @@
+#pragma once
+
+namespace engine {
+class ParticleSystem;
+class Transform;
+} // namespace engine
+
+namespace Grimhollow {
+class ShootFromCamera;
+} // namespace Grimhollow
+
+namespace content {
+
+struct WeaponEntry;
+
+/// What a bullet leaves behind, as the player sees it: the case thrown from the gun, blood where it
+/// meets a zombie, sparks off hard scenery and dust off the ground, and the camera's jolt.
+class ShotEffects {
+public:
+    /// Gives a hitscan gun all of them; `muzzle` is where its shots leave.
+    static void Add(Grimhollow::ShootFromCamera& gun, const WeaponEntry& entry, engine::Transform& muzzle);
+    /// A spray of blood drops and a mist, played where a shot or a projectile meets a zombie.
+    static engine::ParticleSystem& AddBlood(engine::Transform& parent);
+};
+
+} // namespace content
