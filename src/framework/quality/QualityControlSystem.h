@@ -10,7 +10,8 @@
 namespace Tolvane {
 
 /// Applies every change of the store's "Quality": the renderer's quality level (2 for High, else 1,
-/// which also scales the 3D view down on dense screens) and, on the next frame, every QualityControl.
+/// which also scales the 3D view down on dense screens and caps its pixels) and, on the next frame,
+/// every QualityControl. The levels' contents are engine::QualitySettings::High() and Low().
 class QualityControlSystem : public ISystem {
 public:
     /// Screens denser than this draw the 3D view at TargetDpi / dpi of the window.
