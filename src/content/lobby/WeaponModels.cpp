@@ -1,5 +1,5 @@
 #include "content/Registration.h"
-#include "data/tables/GunConfig.h"
+#include "content/weapons/WeaponPictures.h"
 #include "engine/animation/ModelInstance.h"
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
@@ -20,36 +20,10 @@ constexpr int GunCount = 17;
 constexpr float ModelSize = 0.62f;   ///< metres; the view's camera frames about 0.85 m
 constexpr float ModelHeight = 0.36f; ///< metres; more and a pistol's grip fills the picture
 
-/// The model that shows gun `gunId` in the shop's and the new-weapon popup's turning view: the outline
-/// closest to the gun among the weapon models there are.
-const char* ModelOf(int gunId) {
-    auto guns = Tolvane::GunConfig::Instance();
-    auto row = guns ? guns->Index_GunID.find(gunId) : decltype(guns->Index_GunID.end()){};
-    if (!guns || row == guns->Index_GunID.end()) {
-        return "rifle.glb";
-    }
-    const auto& gun = *row->second;
-    if (gun.GunName.find("Pistol") != std::string::npos) {
-        return "pistol.glb";
-    }
-    if (gun.GunName.find("Shotgun") != std::string::npos) {
-        return "shotgun.glb";
-    }
-    switch (gun.GunType) {
-    case Grimhollow::GunType::Melee:
-        return "crowbar.glb";
-    case Grimhollow::GunType::Special:
-    case Grimhollow::GunType::Heavy:
-        return "rocket_launcher.glb";
-    default:
-        return "rifle.glb";
-    }
-}
-
 engine::GameObject& BuildModel(int gunId) {
     auto& root = engine::GameObject::Create(fmt::format("Gun{:02}", gunId));
     // Side on: the barrel, which points along +Z, turns to the right of the picture.
-    if (auto* model = engine::ModelInstance::Create(ModelOf(gunId), "Model", &root.transform())) {
+    if (auto* model = engine::ModelInstance::Create(WeaponModelFile(gunId), "Model", &root.transform())) {
         // The model loader leaves static meshes without bounds, which culling would take as empty.
         engine::Bounds all;
         for (auto* renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {

@@ -12,29 +12,39 @@ namespace content {
 namespace {
 constexpr std::string_view ArmsPrefix = "fp_arms_";
 constexpr std::string_view ModelSuffix = ".glb";
+
+std::string WeaponName(int gunId) {
+    // Read once: the shop asks for every card when it is built.
+    static const auto rack = ReadWeaponRack(FirstPersonRig::RackResource);
+    if (!rack) {
+        return {};
+    }
+    for (const WeaponEntry& entry : *rack) {
+        const std::string& model = entry.armsModel;
+        if (entry.gunId == gunId && model.starts_with(ArmsPrefix) && model.ends_with(ModelSuffix)) {
+            return model.substr(ArmsPrefix.size(), model.size() - ArmsPrefix.size() - ModelSuffix.size());
+        }
+    }
+    engine::Log::Warning("No weapon model for gun {}: it is not in {}", gunId, FirstPersonRig::RackResource);
+    return {};
+}
+
 } // namespace
 
 engine::Sprite WeaponPicture(int gunId) {
     engine::Sprite sprite;
-    // Read once: the shop asks for every card when it is built.
-    static const auto rack = ReadWeaponRack(FirstPersonRig::RackResource);
-    if (!rack) {
-        return sprite;
-    }
-    for (const WeaponEntry& entry : *rack) {
-        const std::string& model = entry.armsModel;
-        if (entry.gunId != gunId || !model.starts_with(ArmsPrefix) || !model.ends_with(ModelSuffix)) {
-            continue;
-        }
-        std::string weapon =
-            model.substr(ArmsPrefix.size(), model.size() - ArmsPrefix.size() - ModelSuffix.size());
+    std::string weapon = WeaponName(gunId);
+    if (!weapon.empty()) {
         if (auto image = engine::Resources::Load<engine::Image>(weapon + "_picture.png")) {
             sprite.image = engine::Ref<engine::Image>(image.get());
         }
-        return sprite;
     }
-    engine::Log::Warning("No picture for gun {}: it is not in {}", gunId, FirstPersonRig::RackResource);
     return sprite;
+}
+
+std::string WeaponModelFile(int gunId) {
+    std::string weapon = WeaponName(gunId);
+    return weapon.empty() ? weapon : weapon + std::string(ModelSuffix);
 }
 
 } // namespace content
