@@ -2,6 +2,7 @@
 
 #include "battle/zombie/CharacterMovement.h"
 #include "battle/zombie/Hungriness.h"
+#include "battle/zombie/WalkerSteps.h"
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieHealth.h"
 #include "data/waves/WaveConfigLoader.h"
@@ -138,31 +139,23 @@ void ZombieEndlessMovement::Leave() {
 }
 
 void ZombieEndlessMovement::PauseMoving(bool stop) {
-    if (stop) {
-        _zombie->navAgent->SetEnabled(false);
-        _zombie->navAgent->SetSpeed(0);
-    }
-    _zombie->anim->SetFloat(MovingSpeedKeyHash, 0);
+    WalkerSteps::Pause(*_zombie, stop);
 }
 
 void ZombieEndlessMovement::ContinueMoving() {
-    _zombie->navAgent->SetEnabled(true);
     refreshTime = 0;
-    _zombie->navAgent->SetSpeed(speed);
-    _zombie->anim->SetFloat(MovingSpeedKeyHash, speed);
+    WalkerSteps::Continue(*_zombie, speed);
 }
 
 void ZombieEndlessMovement::DisbandMoving() {
     ReleaseTargetPoint();
-    _zombie->navAgent->SetEnabled(false);
-    _zombie->navAgent->SetSpeed(0);
+    WalkerSteps::Park(*_zombie, 0);
 }
 
 void ZombieEndlessMovement::Reset(ResetMode /*mode*/) {
     ReleaseTargetPoint();
     walking_ = false;
-    _zombie->navAgent->SetEnabled(false);
-    _zombie->navAgent->SetSpeed(speed);
+    WalkerSteps::Park(*_zombie, speed);
 }
 
 } // namespace Grimhollow

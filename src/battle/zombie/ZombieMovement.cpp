@@ -3,6 +3,7 @@
 #include "battle/zombie/AttackPointManager.h"
 #include "battle/zombie/CharacterMovement.h"
 #include "battle/zombie/Hungriness.h"
+#include "battle/zombie/WalkerSteps.h"
 #include "battle/zombie/Zombie.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -107,30 +108,22 @@ bool ZombieMovement::Walk() {
 }
 
 void ZombieMovement::PauseMoving(bool stop) {
-    if (stop) {
-        zombie->navAgent->SetEnabled(false);
-        zombie->navAgent->SetSpeed(0);
-    }
-    zombie->anim->SetFloat(MovingSpeedKeyHash, 0);
+    WalkerSteps::Pause(*zombie, stop);
 }
 
 void ZombieMovement::ContinueMoving() {
-    zombie->navAgent->SetEnabled(true);
     refreshTime = 0;
-    zombie->navAgent->SetSpeed(speed);
-    zombie->anim->SetFloat(MovingSpeedKeyHash, speed);
+    WalkerSteps::Continue(*zombie, speed);
 }
 
 void ZombieMovement::DisbandMoving() {
     ReleaseTargetPoint();
-    zombie->navAgent->SetEnabled(false);
-    zombie->navAgent->SetSpeed(0);
+    WalkerSteps::Park(*zombie, 0);
 }
 
 void ZombieMovement::Reset(ResetMode /*mode*/) {
     ReleaseTargetPoint();
-    zombie->navAgent->SetEnabled(false);
-    zombie->navAgent->SetSpeed(speed);
+    WalkerSteps::Park(*zombie, speed);
 }
 
 } // namespace Grimhollow
