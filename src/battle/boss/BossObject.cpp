@@ -1,4 +1,5 @@
 #include "battle/boss/BossObject.h"
+#include "battle/zombie/ScreenDirection.h"
 
 #include "battle/boss/BossFacing.h"
 #include "battle/zombie/ZombieSound.h"
@@ -128,20 +129,8 @@ void BossObject::UpdateOnScreen() {
         return;
     }
     glm::vec3 p = transform().Position();
-    glm::vec3 v = camera->WorldToViewportPoint(p);
-    isOnScreen = v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z > 0;
-    glm::vec3 local = camera->transform().InverseTransformPoint(p);
-    glm::vec3 flat{local.x, local.y, 0};
-    if (glm::length(flat) < 1e-6f) {
-        return;
-    }
-    dirOnScreen = glm::normalize(flat);
-    float a = glm::degrees(std::asin(std::fabs(dirOnScreen.x)));
-    if (dirOnScreen.x < 0) {
-        angle = dirOnScreen.y > 0 ? a : 180 - a;
-    } else {
-        angle = dirOnScreen.y > 0 ? -a : 180 + a;
-    }
+    isOnScreen = InView(*camera, p);
+    ScreenDirection(*camera, p, dirOnScreen, angle);
 }
 
 } // namespace Grimhollow

@@ -1,4 +1,5 @@
 #include "battle/zombie/Zombie.h"
+#include "battle/zombie/ScreenDirection.h"
 
 #include "battle/goldrush/ZombieEndlessMovement.h"
 #include "battle/spawn/SpawnZombies.h"
@@ -207,23 +208,8 @@ void Zombie::UpdateOnScreen() {
     }
     glm::vec3 p = transform().Position();
     glm::vec3 h{p.x, head->Position().y, p.z};
-    auto inView = [camera](glm::vec3 world) {
-        glm::vec3 v = camera->WorldToViewportPoint(world);
-        return v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z > 0;
-    };
-    isOnScreen = inView(p) || inView(h);
-    glm::vec3 local = camera->transform().InverseTransformPoint(h);
-    glm::vec3 flat{local.x, local.y, 0};
-    if (glm::length(flat) < 1e-6f) {
-        return;
-    }
-    dirOnScreen = glm::normalize(flat);
-    float a = glm::degrees(std::asin(std::fabs(dirOnScreen.x)));
-    if (dirOnScreen.x < 0) {
-        angle = dirOnScreen.y > 0 ? a : 180 - a;
-    } else {
-        angle = dirOnScreen.y > 0 ? -a : 180 + a;
-    }
+    isOnScreen = InView(*camera, p) || InView(*camera, h);
+    ScreenDirection(*camera, h, dirOnScreen, angle);
 }
 
 void Zombie::ConsiderationPhase() {
