@@ -25,18 +25,28 @@ constexpr int LookFinger = 0;  // the first finger: drags that look
 constexpr int ShootFinger = 1; // the thumb on the shoot button, held while dragging
 constexpr int TapFinger = 2;   // a spare finger for reload and prompts, so the other two stay put
 
-/// Share of the crosshair's distance to the target the look finger covers each frame. Higher turns
-/// faster but overshoots, since the view eases after the finger.
-constexpr float SteerGain = 0.12f;
-/// Window widths the look finger moves at most each frame (about 1.1 widths a second at 60 fps).
-constexpr float MaxStepWidths = 0.018f;
-/// Window widths a frame the view drifts while searching for zombies, and seconds before turning back.
-constexpr float SweepWidths = 0.006f;
+/// How fast the look finger closes on the target: the share of the way left that a real second of drag
+/// covers is 1 - e^(-rate). Counted in real seconds, so a drag covers the same ground at any frame rate.
+constexpr float SteerPerSecond = 8;
+/// The same for what will not wait, a thrown object or a shown weak spot: a flick of the finger.
+constexpr float FlickPerSecond = 20;
+/// Window widths the look finger moves at most in a real second, and in a flick.
+constexpr float MaxWidthsPerSecond = 1.1f, FlickWidthsPerSecond = 2.5f;
+/// Window widths a second the view drifts while searching for zombies, and seconds before turning back.
+constexpr float SweepWidthsPerSecond = 0.36f;
 constexpr double SweepSeconds = 2.5;
-/// Window heights from the crosshair within which the target counts as under it.
-constexpr float ShootRadiusHeights = 0.05f;
-/// Within this distance of the target (in window heights) the view is held still while shooting.
-constexpr float HoldStillHeights = 0.02f;
+/// Metres of a target's half width as a player sees it: what the crosshair must lie on before a round is
+/// worth firing. A zombie's chest, the boss's bulk, a thrown ham leg or barrel, the weak spot's boil.
+constexpr float ZombieRadius = 0.3f, HeadRadius = 0.15f, BossRadius = 0.6f, ThrownRadius = 0.35f,
+                WeakSpotRadius = 0.25f;
+/// Metres within which a player aims at a zombie's head.
+constexpr float HeadMetres = 9;
+/// How much sooner a zombie on the flank is dealt with: at the view's yaw limit it counts as this share
+/// nearer. It walks round to the post's side, where no turn of the view reaches it.
+constexpr float FlankWeight = 0.5f;
+/// A round goes while the crosshair's spread is within this many times the target's width; beyond it a
+/// player lets the sight settle, as the rounds would stray past the body.
+constexpr float SpreadPerWidth = 1.5f;
 /// Window widths of drag, while the game runs, after which a view that never turned is a fault.
 constexpr float DragBeforeVerdict = 0.5f;
 /// Seconds with a zombie under the crosshair and the shoot button locked after which the fight gives up.
@@ -45,6 +55,13 @@ constexpr double MostLockedSeconds = 10;
 constexpr double SwitchSeconds = 1.5;
 /// The look finger stays this share of the window away from its edges.
 constexpr float EdgeMargin = 0.04f;
+/// Metres from the view within which a zombie is upon the player: no reload then.
+constexpr float CloseMetres = 10;
+/// Below this share of a full magazine a player reloads when nothing is close.
+constexpr float ReloadShare = 0.5f;
+
+/// The HUD's slots, in their order.
+enum Slot : int { Main = 0, Melee = 1, Special = 2, Heavy = 3 };
 
 engine::Input& In() {
     return engine::Input::Get();
@@ -109,61 +126,180 @@ bool Fighter::Act(std::string& error) {
     if (!CheckTurning(reading, error)) {
         return false;
     }
-    if (BackToMainWeapon(reading)) {
+    sawZombie_ = sawZombie_ || !reading.zombies.empty();
+    std::optional<Target> target = ChooseTarget(reading);
+    if (TakeUpWeapon(reading)) {
         return true;
     }
-    const BattleReading::Zombie* target = reading.Nearest();
-    sawZombie_ = sawZombie_ || target != nullptr;
-    glm::vec2 window = Window();
-    glm::vec2 step{0};
-    bool aimed = false;
-    if (target != nullptr) {
-        glm::vec3 at = reading.camera->WorldToViewportPoint(target->aimPoint);
-        glm::vec2 offset = (glm::vec2(at.x, at.y) - 0.5f) * window;
-        // Behind the view its picture is mirrored: turn the shorter way round at full speed instead.
-        step = at.z > 0 ? offset * SteerGain : glm::vec2(offset.x < 0 ? -window.x : window.x, 0);
-        aimed = at.z > 0 && target->inSight && glm::length(offset) < ShootRadiusHeights * window.y;
-        // On target, a player holds still: turning keeps the spread at its widest.
-        if (aimed && glm::length(offset) < HoldStillHeights * window.y) {
-            step = glm::vec2(0);
-        }
-        sweepSeconds_ = 0;
-    } else {
-        sweepSeconds_ += frameSeconds_;
-        if (sweepSeconds_ > SweepSeconds) {
-            sweep_ = -sweep_;
-            sweepSeconds_ = 0;
-        }
-        step = {sweep_ * SweepWidths * window.x, 0};
-    }
-    float most = MaxStepWidths * window.x;
-    step = glm::length(step) > most ? glm::normalize(step) * most : step;
-    if (Steer(step) && reading.timeScale > 0) {
-        dragged_ += glm::length(step) / window.x;
-    }
-    if (reading.loaded && *reading.loaded == 0 && reading.reserve.value_or(0) > 0 &&
-        WorldProbe::FindWidget("Hud.Reload")) {
-        HoldShoot(false);
-        TapWidget("Hud.Reload");
+    bool aimed = Aim(reading, target);
+    if (Reload(reading)) {
         return true;
     }
     HoldShoot(aimed);
     return CheckShooting(aimed, error);
 }
 
-bool Fighter::BackToMainWeapon(const BattleReading& reading) {
+std::optional<Fighter::Target> Fighter::ChooseTarget(const BattleReading& reading) const {
+    glm::vec3 eye = reading.camera->transform().Position();
+    std::optional<Target> best;
+    int bestRank = 0;
+    float bestUrgency = 0;
+    // A lower rank goes first, and the nearer of two of one rank; anything in sight before all else.
+    auto consider = [&](glm::vec3 point, bool inSight, int rank, Target::Kind kind) {
+        // Past the view's limits it cannot be shot however it is turned: as good as out of sight.
+        bool reached = !reading.look || reading.look->Reaches(point - eye);
+        rank += inSight && reached ? 0 : 10;
+        float metres = glm::distance(eye, point);
+        float urgency = metres * FlankShare(reading, point - eye);
+        if (!best || rank < bestRank || (rank == bestRank && urgency < bestUrgency)) {
+            best = Target{point, inSight, kind, metres};
+            bestRank = rank;
+            bestUrgency = urgency;
+        }
+    };
+    // The weak spot cancels the boss's blow; what it throws hurts unless shot down on the way.
+    for (const auto& threat : reading.threats) {
+        consider(threat.point, threat.inSight, threat.weakSpot ? 0 : 1,
+                 threat.weakSpot ? Target::Kind::WeakSpot : Target::Kind::Thrown);
+    }
+    // The zombies walk up to the post and strike; the boss stays off and throws.
+    for (const auto& zombie : reading.zombies) {
+        if (!zombie.awake) {
+            continue;
+        }
+        if (zombie.boss) {
+            consider(zombie.aimPoint, zombie.inSight, 3, Target::Kind::Boss);
+            continue;
+        }
+        // Up close the head, worth twice the body, is as easy to hit as the body far off.
+        bool head = zombie.head && glm::distance(eye, *zombie.head) < HeadMetres;
+        consider(head ? *zombie.head : zombie.aimPoint, zombie.inSight, 2,
+                 head ? Target::Kind::Head : Target::Kind::Zombie);
+    }
+    return best;
+}
+
+bool Fighter::Aim(const BattleReading& reading, const std::optional<Target>& target) {
+    glm::vec2 window = Window();
+    float seconds = float(frameSeconds_);
+    glm::vec2 step{0};
+    bool aimed = false;
+    float most = MaxWidthsPerSecond * seconds * window.x;
+    if (target) {
+        float width = AngularWidth(*target);
+        float off = OffAngle(reading, target->point);
+        aimed = target->inSight && off < width;
+        bool hurry = target->kind == Target::Kind::WeakSpot || target->kind == Target::Kind::Thrown;
+        float rate = hurry ? FlickPerSecond : SteerPerSecond;
+        most = (hurry ? FlickWidthsPerSecond : MaxWidthsPerSecond) * seconds * window.x;
+        if (reading.look) {
+            // Steered by where the view is heading, not where it is: the view eases after the finger,
+            // and chasing the lagging picture would overshoot.
+            const BattleReading::Look& look = *reading.look;
+            glm::vec3 eye = reading.camera->transform().Position();
+            glm::vec2 wanted = glm::clamp(look.AnglesOf(target->point - eye), look.least, look.most);
+            step = (wanted - look.heading) * look.pixelsPerDegree * (1 - std::exp(-rate * seconds));
+        }
+        // On a slow target a player holds still, since turning keeps the spread at its widest; a thrown
+        // object is followed all the way.
+        if (aimed && target->kind != Target::Kind::Thrown && off < width / 2) {
+            step = glm::vec2(0);
+        }
+        // A settled sight before the next round; a shown weak spot or a throw leaves no time to wait.
+        aimed = aimed && (hurry || reading.spread <= std::max(SpreadPerWidth * width, reading.leastSpread));
+        sweepSeconds_ = 0;
+    } else if (reading.look) {
+        sweepSeconds_ += frameSeconds_;
+        if (sweepSeconds_ > SweepSeconds) {
+            sweep_ = -sweep_;
+            sweepSeconds_ = 0;
+        }
+        step = {sweep_ * SweepWidthsPerSecond * seconds * window.x, 0};
+    }
+    step = glm::length(step) > most ? glm::normalize(step) * most : step;
+    if (Steer(step) && reading.timeScale > 0) {
+        dragged_ += glm::length(step) / window.x;
+    }
+    return aimed;
+}
+
+float Fighter::FlankShare(const BattleReading& reading, glm::vec3 direction) {
+    if (!reading.look) {
+        return 1;
+    }
+    const BattleReading::Look& look = *reading.look;
+    float yaw = look.AnglesOf(direction).x;
+    float limit = yaw < 0 ? -look.least.x : look.most.x;
+    return limit > 0 ? 1 - FlankWeight * std::clamp(std::abs(yaw) / limit, 0.0f, 1.0f) : 1;
+}
+
+float Fighter::AngularWidth(const Target& target) {
+    float radius = target.kind == Target::Kind::Head       ? HeadRadius
+                   : target.kind == Target::Kind::WeakSpot ? WeakSpotRadius
+                   : target.kind == Target::Kind::Thrown   ? ThrownRadius
+                   : target.kind == Target::Kind::Boss     ? BossRadius
+                                                           : ZombieRadius;
+    return glm::degrees(std::atan2(radius, std::max(target.metres, 0.1f)));
+}
+
+float Fighter::OffAngle(const BattleReading& reading, glm::vec3 point) {
+    const engine::Transform& view = reading.camera->transform();
+    glm::vec3 line = point - view.Position();
+    if (glm::length(line) <= 0) {
+        return 0;
+    }
+    float cosine = glm::dot(view.Forward(), glm::normalize(line));
+    return glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
+}
+
+bool Fighter::ZombieClose(const BattleReading& reading) {
+    glm::vec3 eye = reading.camera->transform().Position();
+    return std::any_of(reading.zombies.begin(), reading.zombies.end(),
+                       [&](const BattleReading::Zombie& zombie) {
+                           // A boss that winds up for a throw or a leap, which lands at the post and strikes
+                           // at once.
+                           return zombie.attacking || glm::distance(eye, zombie.position) < CloseMetres;
+                       });
+}
+
+bool Fighter::Reload(const BattleReading& reading) {
+    if (reading.reloading || !reading.loaded || reading.reserve.value_or(0) <= 0 ||
+        !WorldProbe::FindWidget("Hud.Reload")) {
+        return false;
+    }
+    // An empty magazine at once; a low one while nothing is thrown and nobody is close, as from cover.
+    bool low = float(*reading.loaded) < ReloadShare * float(reading.magazine);
+    bool calm = reading.threats.empty() && !ZombieClose(reading);
+    if (*reading.loaded > 0 && !(low && calm)) {
+        return false;
+    }
+    HoldShoot(false);
+    return TapWidget("Hud.Reload");
+}
+
+int Fighter::WantedSlot(const BattleReading& reading) {
+    auto usable = [&](int slot) { return reading.slots[std::size_t(slot)].usable; };
+    // The prompts hand over a melee weapon, which reaches no one from the post, or the heavy one, whose few
+    // rounds burst on the cover in front of the post: a player keeps to the main weapon while it has rounds.
+    for (int slot : {Main, Special, Heavy}) {
+        if (usable(slot)) {
+            return slot;
+        }
+    }
+    return Main;
+}
+
+bool Fighter::TakeUpWeapon(const BattleReading& reading) {
     sinceSwitch_ += frameSeconds_;
     if (sinceSwitch_ < SwitchSeconds || reading.timeScale <= 0 || !reading.gun) {
         return false;
     }
-    // The prompts hand over a melee weapon, which reaches no one from the post, or the heavy one, whose few
-    // rounds burst at arm's length: a player goes back to the main weapon.
-    auto main = WorldProbe().Value("EquippedMainWeapon");
-    if (!main || *main == std::to_string(*reading.gun)) {
+    int wanted = WantedSlot(reading);
+    if (reading.slots[std::size_t(wanted)].gun == *reading.gun) {
         return false;
     }
     HoldShoot(false);
-    return TapWidget("Hud.Slot1");
+    return TapWidget("Hud.Slot" + std::to_string(wanted + 1));
 }
 
 bool Fighter::CheckShooting(bool aimed, std::string& error) {
