@@ -28,7 +28,12 @@ public:
         return found == values.end() ? std::nullopt : std::optional(found->second);
     }
     std::optional<int> Health() const override { return health; }
+    std::optional<int> ZombieHealth(int type) const override {
+        auto found = zombies.find(type);
+        return found == zombies.end() ? std::nullopt : std::optional(found->second);
+    }
     std::optional<int> health = 7;
+    std::map<int, int> zombies{{8, 1700}};
 };
 
 std::vector<std::string> Words(const std::string& text) {
@@ -81,6 +86,10 @@ TEST(ConditionTest, HoldsAsTheGameIs) {
         {{"value", "Missing", "!=", "x"}, false}, // an absent key satisfies no comparison
         {{"health", "<", "10"}, true},
         {{"health", ">=", "8"}, false},
+        {{"zombie", "8", "<", "1764"}, true},
+        {{"zombie", "8", ">", "1764"}, false},
+        {{"zombie", "7", ">", "0"}, false}, // none of that type lives
+        {{"not", "zombie", "7", ">", "0"}, true},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -100,6 +109,8 @@ TEST(ConditionTest, RejectsMalformedConditions) {
         {"value", "Gold", "=", "1"},
         {"value", "Gold", ">"},
         {"health", "10"},
+        {"zombie", "boss", ">", "0"},
+        {"zombie", "8", ">"},
     };
     for (const auto& words : cases) {
         std::string error;

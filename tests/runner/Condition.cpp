@@ -70,6 +70,18 @@ std::unique_ptr<Condition> Condition::Parse(const std::vector<std::string>& word
         condition->operand_ = words[2];
         return condition;
     }
+    if (head == "zombie") {
+        auto type = words.size() == 4 ? AsNumber(words[1]) : std::nullopt;
+        if (!type || !ops.contains(words[2])) {
+            error = "zombie wants TYPE OP N with OP one of == != < <= > >=";
+            return nullptr;
+        }
+        condition->kind_ = Kind::Zombie;
+        condition->subject_ = words[1];
+        condition->op_ = words[2];
+        condition->operand_ = words[3];
+        return condition;
+    }
     if (head == "value") {
         if (words.size() != 4 || !ops.contains(words[2])) {
             error = "value wants KEY OP TEXT with OP one of == != < <= > >=";
@@ -82,8 +94,9 @@ std::unique_ptr<Condition> Condition::Parse(const std::vector<std::string>& word
         return condition;
     }
     if (words.size() != 2 || (head != "screen" && head != "widget" && head != "text")) {
-        error =
-            "a condition is screen NAME, widget W, text \"...\", value KEY OP TEXT, health OP N or not COND";
+        error = "a condition is screen NAME, widget W, text \"...\", value KEY OP TEXT, health OP N, zombie "
+                "TYPE OP N "
+                "or not COND";
         return nullptr;
     }
     condition->kind_ = head == "screen" ? Kind::Screen : head == "widget" ? Kind::Widget : Kind::Text;
@@ -107,6 +120,10 @@ bool Condition::Holds(const GameProbe& probe) const {
         auto health = probe.Health();
         return health && CompareValues(std::to_string(*health), op_, operand_);
     }
+    case Kind::Zombie: {
+        auto health = probe.ZombieHealth(std::stoi(subject_));
+        return health && CompareValues(std::to_string(*health), op_, operand_);
+    }
     case Kind::Not:
         return !inner_->Holds(probe);
     }
@@ -125,6 +142,8 @@ std::string Condition::Describe() const {
         return "value " + subject_ + " " + op_ + " " + operand_;
     case Kind::Health:
         return "health " + op_ + " " + operand_;
+    case Kind::Zombie:
+        return "zombie " + subject_ + " " + op_ + " " + operand_;
     case Kind::Not:
         return "not " + inner_->Describe();
     }

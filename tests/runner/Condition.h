@@ -20,9 +20,13 @@ public:
     virtual std::optional<std::string> Value(const std::string& key) const = 0;
     /// The player's hit points, or nothing while no player stands at the post.
     virtual std::optional<int> Health() const { return std::nullopt; }
+    /// The hit points of the first live zombie of `type` (a zombie's `ZombieType`), or nothing when none
+    /// lives.
+    virtual std::optional<int> ZombieHealth(int /*type*/) const { return std::nullopt; }
 };
 
-/// `screen NAME`, `widget W`, `text "…"`, `value KEY OP TEXT`, `health OP N` or `not COND`.
+/// `screen NAME`, `widget W`, `text "…"`, `value KEY OP TEXT`, `health OP N`, `zombie TYPE OP N` or `not
+/// COND`.
 class Condition {
 public:
     /// Reads a condition from `words`; on failure returns null and says why in `error`.
@@ -31,7 +35,7 @@ public:
     std::string Describe() const;
 
 private:
-    enum class Kind { Screen, Widget, Text, Value, Health, Not };
+    enum class Kind { Screen, Widget, Text, Value, Health, Zombie, Not };
     Kind kind_ = Kind::Screen;
     std::string subject_;
     std::string op_;

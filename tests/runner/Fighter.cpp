@@ -135,8 +135,9 @@ bool Fighter::Act(std::string& error) {
     if (Reload(reading)) {
         return true;
     }
-    HoldShoot(aimed);
-    return CheckShooting(aimed, error);
+    // The thumb comes off during a reload: a trigger held through it fires nothing after.
+    HoldShoot(aimed && !reading.reloading);
+    return CheckShooting(aimed && !reading.reloading, error);
 }
 
 std::optional<Fighter::Target> Fighter::ChooseTarget(const BattleReading& reading) const {

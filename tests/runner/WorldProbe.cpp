@@ -76,4 +76,13 @@ std::optional<int> WorldProbe::Health() const {
     return BattleReading::Read(Screen()).health;
 }
 
+std::optional<int> WorldProbe::ZombieHealth(int type) const {
+    for (const auto& zombie : BattleReading::Read(Screen()).zombies) {
+        if (zombie.type == type) {
+            return zombie.health;
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace runner

@@ -21,6 +21,7 @@ public:
     bool TextVisible(const std::string& text) const override;
     std::optional<std::string> Value(const std::string& key) const override;
     std::optional<int> Health() const override;
+    std::optional<int> ZombieHealth(int type) const override;
 
     /// The visible widget with that name, or else with a label of that text.
     static std::optional<engine::UiSystem::WidgetInfo> FindWidget(const std::string& nameOrText);
