@@ -29,6 +29,11 @@ void ZombieSkin::ShowAll(bool shown) {
     }
 }
 
+namespace {
+constexpr glm::vec4 AngryColour{1.0f, 0.35f, 0.25f, 1}; ///< the skin at a full flush, times its own colours
+constexpr glm::vec4 AngryGlow{0.35f, 0.04f, 0.0f, 0};   ///< added light at a full flush
+} // namespace
+
 void ZombieSkin::ChangeColorOfSkinWhenBossAngry(float value) {
     if (!bossMaterial) {
         return;
@@ -36,7 +41,11 @@ void ZombieSkin::ChangeColorOfSkinWhenBossAngry(float value) {
     for (auto& skin : availableSkins) {
         if (skin) {
             skin->SetSharedMaterial(bossMaterial);
-            skin->material().SetFloat("Vector1_34B15A85", value);
+            engine::Material& own = skin->material();
+            own.SetFloat("Vector1_34B15A85", value);
+            // The lit shader reads the flush as a redder skin that glows a little, so it shows at night too.
+            own.SetColor(glm::mix(bossMaterial->Color(), AngryColour, value));
+            own.SetColor("emission", AngryGlow * value);
         }
     }
 }

@@ -280,8 +280,17 @@ GameObject& BuildBoss(bool male) {
     outline.SetHeight(height);
     outline.SetCenter({0, height / 2, 0});
     ZombieBody::Build(root, male ? "boss_male.glb" : "boss_female.glb", ControllerPath);
-    // Every body mesh is the boss's skin: all of it hides in the hole.
-    root.GetComponent<ZombieSkin>()->RetrieveZombieSkins();
+    // Every body mesh is the boss's skin: all of it hides in the hole, and all of it flushes in the male's
+    // rage.
+    auto& skin = *root.GetComponent<ZombieSkin>();
+    skin.RetrieveZombieSkins();
+    // The flush starts from the body's own material; its colours are in the vertices.
+    for (auto& renderer : skin.availableSkins) {
+        if (renderer && renderer->sharedMaterial() != nullptr) {
+            skin.bossMaterial = renderer->sharedMaterial()->Clone();
+            break;
+        }
+    }
     auto& attack = root.AddComponent<BossZombieAttack>();
     AddHands(root, attack, male);
     if (male) {
