@@ -6,6 +6,7 @@
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieComponents.h"
 #include "battle/zombie/ZombieHealth.h"
+#include "data/UserData.h"
 #include "engine/behaviour/BehaviourTreeAsset.h"
 #include "engine/behaviour/BehaviourTreeRunner.h"
 #include "engine/core/Log.h"
@@ -13,10 +14,13 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "weapons/player/CameraShaker.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
+#include "weapons/player/TouchLook.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -156,6 +160,38 @@ TEST_F(BossTest, AWeakSpotHasAHundredthOfTheBossAtItsFirstShowingAndCancelsTheBl
     EXPECT_FALSE(spot->gameObject().ActiveSelf()) << "a slow motion run to its end hides the spot";
     EXPECT_EQ(male.cancelBossSkill, 0);
     EXPECT_FLOAT_EQ(engine::Time::Scale(), 1);
+}
+
+TEST_F(BossTest, ABlowThatLeavesThePlayerStandingJoltsTheViewAndAKillingOneDoesNot) {
+    struct Case {
+        int health;
+        bool jolted;
+    } cases[] = {{11, true}, {10, false}};
+    UserData::CurrentWave().SetValue(9); // past the first two days, whose killing blows are ignored
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        CameraShaker* shaker = nullptr;
+        {
+            engine::World::BuildScope scope;
+            shaker = &engine::GameObject::Create("Shake").AddComponent<CameraShaker>();
+            player->touchLook =
+                engine::Ref<TouchLook>(engine::GameObject::Create("Look").AddComponent<TouchLook>());
+        }
+        player->touchLook->transform().SetLocalRotation(glm::quat(glm::radians(glm::vec3(0, 30, 0))));
+        player->playerHealth->SetHealthPoint(c.health);
+        Zombie& male = MakeBoss(Zombie::MaleBossType, 5000);
+        male.bossZombieAttack->OnAttackNearHitPlayer_Event(int(AttackSide::Left));
+        EXPECT_EQ(player->playerHealth->HealthPoint(), c.health - 10);
+        EXPECT_EQ(shaker->currentShakeAmount > 0, c.jolted);
+        // The jolt snaps the view ahead and holds it from the finger a moment.
+        EXPECT_EQ(!player->touchLook->IsEnabled(), c.jolted);
+        EXPECT_EQ(player->touchLook->transform().LocalRotation() == glm::quat(1, 0, 0, 0), c.jolted);
+        Step(BossZombieAttack::JoltSeconds + 0.1);
+        EXPECT_TRUE(player->touchLook->IsEnabled());
+        engine::GameObject::Destroy(shaker->gameObject());
+        engine::GameObject::Destroy(male.gameObject());
+        Step(Frame);
+    }
 }
 
 /// The male's tree reduced to what is under test: one task, its boss and its flags.
