@@ -127,10 +127,10 @@ void WeatherManager::ChangeZombieOutline() {
 }
 
 void WeatherManager::ChangeCloudy() {
-    if (!isDay) {
-        return; // a night sky is dark with or without cloud
+    // A night has no sun or sharp shade for cloud to take away; only its mist changes.
+    if (isDay) {
+        engine::RenderSettings::Get().quality.shadowResolution = isCloudy ? 256 : 1024;
     }
-    engine::RenderSettings::Get().quality.shadowResolution = isCloudy ? 256 : 1024;
     ApplySky();
 }
 
@@ -168,6 +168,12 @@ void WeatherManager::ApplySky() {
         fog = glm::mix(fog, Grey(fog), CloudyGrey);
         fogScale *= CloudyFogScale;
         sun *= CloudySunScale;
+    }
+    // Rain brings its own murk; the mist is the dry cloudy night's.
+    if (!isDay && isCloudy && !isRainning) {
+        horizon = glm::mix(horizon, NightMist, NightMistShare);
+        fog = glm::mix(fog, NightMist, NightMistShare);
+        fogScale *= NightMistFogScale;
     }
     if (isRainning) {
         zenith *= 0.72f;

@@ -29,6 +29,11 @@ public:
     static constexpr float RainFogScale = 0.55f;  ///< rain closes the fog further, over cloud
     static constexpr float DustFogScale = 0.45f;
     static constexpr glm::vec3 DustTint{0.78f, 0.62f, 0.42f};
+    /// A dry cloudy night has no sun to dim: its cloud hangs low as a moonlit mist that swallows the
+    /// distance.
+    static constexpr glm::vec3 NightMist{0.17f, 0.19f, 0.24f};
+    static constexpr float NightMistShare = 0.75f;    ///< of the mist's colour mixed into the fog and horizon
+    static constexpr float NightMistFogScale = 0.45f; ///< fog distances shrink to this share
 
     int weatherConfigID = 0;
     bool isDay = true, isRainning = false, isCloudy = false, isWindy = false, isDust = false;
