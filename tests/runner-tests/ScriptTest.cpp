@@ -32,6 +32,7 @@ public:
         auto found = zombies.find(type);
         return found == zombies.end() ? std::nullopt : std::optional(found->second);
     }
+    double TimeScale() const override { return 0.3; }
     std::optional<int> health = 7;
     std::map<int, int> zombies{{8, 1700}};
 };
@@ -90,6 +91,8 @@ TEST(ConditionTest, HoldsAsTheGameIs) {
         {{"zombie", "8", ">", "1764"}, false},
         {{"zombie", "7", ">", "0"}, false}, // none of that type lives
         {{"not", "zombie", "7", ">", "0"}, true},
+        {{"time-scale", "<", "1"}, true},
+        {{"time-scale", "==", "1"}, false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -111,6 +114,7 @@ TEST(ConditionTest, RejectsMalformedConditions) {
         {"health", "10"},
         {"zombie", "boss", ">", "0"},
         {"zombie", "8", ">"},
+        {"time-scale", "slow"},
     };
     for (const auto& words : cases) {
         std::string error;

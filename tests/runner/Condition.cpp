@@ -60,12 +60,12 @@ std::unique_ptr<Condition> Condition::Parse(const std::vector<std::string>& word
         return condition->inner_ ? std::move(condition) : nullptr;
     }
     static const std::set<std::string> ops = {"==", "!=", "<", "<=", ">", ">="};
-    if (head == "health") {
+    if (head == "health" || head == "time-scale") {
         if (words.size() != 3 || !ops.contains(words[1])) {
-            error = "health wants OP N with OP one of == != < <= > >=";
+            error = head + " wants OP N with OP one of == != < <= > >=";
             return nullptr;
         }
-        condition->kind_ = Kind::Health;
+        condition->kind_ = head == "health" ? Kind::Health : Kind::TimeScale;
         condition->op_ = words[1];
         condition->operand_ = words[2];
         return condition;
@@ -124,6 +124,10 @@ bool Condition::Holds(const GameProbe& probe) const {
         auto health = probe.ZombieHealth(std::stoi(subject_));
         return health && CompareValues(std::to_string(*health), op_, operand_);
     }
+    case Kind::TimeScale: {
+        auto wanted = AsNumber(operand_);
+        return wanted && Apply(probe.TimeScale(), op_, *wanted);
+    }
     case Kind::Not:
         return !inner_->Holds(probe);
     }
@@ -144,6 +148,8 @@ std::string Condition::Describe() const {
         return "health " + op_ + " " + operand_;
     case Kind::Zombie:
         return "zombie " + subject_ + " " + op_ + " " + operand_;
+    case Kind::TimeScale:
+        return "time-scale " + op_ + " " + operand_;
     case Kind::Not:
         return "not " + inner_->Describe();
     }

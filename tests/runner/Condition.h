@@ -23,6 +23,8 @@ public:
     /// The hit points of the first live zombie of `type` (a zombie's `ZombieType`), or nothing when none
     /// lives.
     virtual std::optional<int> ZombieHealth(int /*type*/) const { return std::nullopt; }
+    /// The game's time scale: 1 at its normal pace, below in a slow motion, 0 while paused.
+    virtual double TimeScale() const { return 1; }
 };
 
 /// `screen NAME`, `widget W`, `text "…"`, `value KEY OP TEXT`, `health OP N`, `zombie TYPE OP N` or `not
@@ -35,7 +37,7 @@ public:
     std::string Describe() const;
 
 private:
-    enum class Kind { Screen, Widget, Text, Value, Health, Zombie, Not };
+    enum class Kind { Screen, Widget, Text, Value, Health, Zombie, TimeScale, Not };
     Kind kind_ = Kind::Screen;
     std::string subject_;
     std::string op_;

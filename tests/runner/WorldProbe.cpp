@@ -1,6 +1,7 @@
 #include "WorldProbe.h"
 #include "BattleReading.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
 #include "framework/context/UserContext.h"
@@ -74,6 +75,10 @@ std::optional<std::string> WorldProbe::Value(const std::string& key) const {
 
 std::optional<int> WorldProbe::Health() const {
     return BattleReading::Read(Screen()).health;
+}
+
+double WorldProbe::TimeScale() const {
+    return engine::Time::Scale();
 }
 
 std::optional<int> WorldProbe::ZombieHealth(int type) const {

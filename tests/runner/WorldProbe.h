@@ -22,6 +22,7 @@ public:
     std::optional<std::string> Value(const std::string& key) const override;
     std::optional<int> Health() const override;
     std::optional<int> ZombieHealth(int type) const override;
+    double TimeScale() const override;
 
     /// The visible widget with that name, or else with a label of that text.
     static std::optional<engine::UiSystem::WidgetInfo> FindWidget(const std::string& nameOrText);
