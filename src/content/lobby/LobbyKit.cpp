@@ -14,8 +14,10 @@
 #include "ui/theme/UiTheme.h"
 
 #include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <regex>
 
 namespace content::lobby {
@@ -130,10 +132,17 @@ namespace {
 constexpr glm::vec3 ViewRigPosition{0, -200, 0}; ///< metres: far below every scene, seen by its own camera
 constexpr float RigSpacing = 20;                 ///< metres between two views, beyond each camera's frame
 constexpr int ViewPixels = 512;                  ///< the picture's longer side; more costs fill rate
-/// Metres from the camera to the model's centre, and the vertical field in degrees: together they frame
-/// 0.86 m from top to bottom, of which the model's longest side (WeaponModels) takes 0.7 m, so a long
-/// gun stays whole at every turn, also with its muzzle turned towards the camera.
-constexpr float CameraDistance = 1.6f, CameraFov = 30;
+/// Metres the picture spans at the model, at least: across it the model's longest side (0.7 m, see
+/// WeaponModels) takes four fifths, so a long gun stays whole at every turn, also with its muzzle turned
+/// towards the camera; from top to bottom a blade standing upright (0.62 m) takes nine tenths.
+constexpr float FrameAcross = 0.875f, FrameHigh = 0.69f;
+constexpr float CameraFov = 30; ///< degrees, vertical; wider shows more perspective at the muzzle
+
+/// How far the camera stands from the model for a picture of `aspect` (width over height).
+float CameraDistance(float aspect) {
+    float high = std::max(FrameHigh, FrameAcross / aspect);
+    return high / (2 * std::tan(glm::radians(CameraFov / 2)));
+}
 /// Lighter than the panels around it, so that a dark gun reads against it.
 constexpr glm::vec4 ViewStage{0.30f, 0.32f, 0.37f, 1};
 
@@ -168,7 +177,7 @@ Grimhollow::WeaponViewContainer& WeaponViewRig(engine::Transform& parent, Place 
     static int views = 0;
     rig.transform().SetPosition(ViewRigPosition + glm::vec3(RigSpacing * float(views++), 0, 0));
     auto& cameraObject = engine::GameObject::Create("Camera", rig.transform());
-    cameraObject.transform().SetLocalPosition({0, 0, -CameraDistance});
+    cameraObject.transform().SetLocalPosition({0, 0, -CameraDistance(place.size.x / place.size.y)});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.clear = engine::CameraClear::Color;
     camera.backgroundColor = {0, 0, 0, 0};

@@ -21,7 +21,7 @@ namespace content::lobby {
 namespace {
 
 constexpr int GunCount = 17;
-constexpr float ModelSize = 0.70f;   ///< metres; the view's camera frames 0.86 m from top to bottom
+constexpr float ModelSize = 0.70f;   ///< metres; the view's picture spans 0.875 m across, or more
 constexpr float ModelHeight = 0.40f; ///< metres; more and a pistol's grip fills the picture
 constexpr float UprightSize = 0.62f; ///< metres; the height of what stands taller than wide (a blade, a can)
 
