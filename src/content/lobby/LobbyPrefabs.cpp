@@ -137,7 +137,9 @@ engine::GameObject& BuildStartMenu() {
                Text("main.lobby.normalmode"), Call(menu, &StartMenu::ButtonSwitchToNormalMode));
     normal.gameObject().SetActive(false);
     menu.btnSwitchNormalMode = engine::Ref<AnimatedUIButton>(normal);
-    auto& play = Button("Lobby.Play", b, {{1, 0}, {-150, 70}, {240, 120}}, UiTheme::Accent, "lobby/play",
+    // Play stands outside the border, which the lobby's entrance scales about the screen's middle: a
+    // button moving under the finger between press and release would lose a tap made as soon as it shows.
+    auto& play = Button("Lobby.Play", root, {{1, 0}, {-150, 70}, {240, 120}}, UiTheme::Accent, "lobby/play",
                         Text("common.play"), Call(menu, &StartMenu::OnButtonStartClicked));
     menu.btnPlay = engine::Ref<AnimatedUIButton>(play);
     auto& shopBadge = play.gameObject().AddComponent<ShopButton>();
