@@ -127,13 +127,13 @@ engine::GameObject& BuildStartMenu() {
                Call(menu, &StartMenu::ButtonSettingsClicked));
 
     // The mode switch and Play, bottom right: the one hot action of the lobby.
-    auto& mode = Button("Lobby.Mode", b, {{1, 0}, {-415, 70}, {250, 96}}, UiTheme::Gold, "lobby/goldrush",
+    auto& mode = Button("Lobby.Mode", b, {{1, 0}, {-450, 70}, {320, 96}}, UiTheme::Gold, "lobby/goldrush",
                         Text("main.lobby.goldrush"), Call(menu, &StartMenu::ButtonSwitchToEndlessMode));
     menu.btnSwitchGoldRushMode = engine::Ref<AnimatedUIButton>(mode);
     auto& dot = Panel("NewModeDot", mode.transform(), {{1, 1}, {-6, -6}, {26, 26}}, UiTheme::Danger);
     menu.imgGoldRushNotification = engine::Ref<engine::GameObject>(dot.gameObject());
     auto& normal =
-        Button("Lobby.ModeNormal", b, {{1, 0}, {-415, 70}, {250, 96}}, UiTheme::Secondary, "lobby/normal",
+        Button("Lobby.ModeNormal", b, {{1, 0}, {-450, 70}, {320, 96}}, UiTheme::Secondary, "lobby/normal",
                Text("main.lobby.normalmode"), Call(menu, &StartMenu::ButtonSwitchToNormalMode));
     normal.gameObject().SetActive(false);
     menu.btnSwitchNormalMode = engine::Ref<AnimatedUIButton>(normal);
