@@ -27,6 +27,8 @@ protected:
         picture = &engine::RectTransform::Create("Picture", canvas.transform());
         picture->anchoredPosition = Rest;
         view = &picture->gameObject().AddComponent<WeaponViewContainer>();
+        view->minDragDistanceThreshold = 12; // as the shop sets them
+        view->autoRotateSpeed = 0.35f;
         auto& yaw = engine::GameObject::Create("Yaw", picture->transform());
         auto& pitch = engine::GameObject::Create("Pitch", yaw.transform());
         view->xAxis = engine::Ref<engine::Transform>(yaw.transform());

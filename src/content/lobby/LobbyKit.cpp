@@ -143,6 +143,12 @@ float CameraDistance(float aspect) {
     float high = std::max(FrameHigh, FrameAcross / aspect);
     return high / (2 * std::tan(glm::radians(CameraFov / 2)));
 }
+/// Reference pixels a tap may wander and still close inspection: a finger held still jitters a few, and
+/// more would close it on a short turn.
+constexpr float TapSlack = 12;
+/// Swings of the idle sway a second: one each way in about six seconds; faster pulls the eye away from
+/// the panel beside it.
+constexpr float SwaySpeed = 0.35f;
 /// Lighter than the panels around it, so that a dark gun reads against it.
 constexpr glm::vec4 ViewStage{0.30f, 0.32f, 0.37f, 1};
 
@@ -164,6 +170,8 @@ Grimhollow::WeaponViewContainer& WeaponViewRig(engine::Transform& parent, Place 
     // picture to the middle of the screen; the model's picture lies over it and takes no touches itself.
     auto& stage = Panel("WeaponModelTexture", parent, place, ViewStage);
     auto& view = stage.gameObject().AddComponent<Grimhollow::WeaponViewContainer>();
+    view.minDragDistanceThreshold = TapSlack;
+    view.autoRotateSpeed = SwaySpeed;
     // The picture keeps the stage's shape, so the model is not stretched on a wide stage.
     glm::vec2 pixels = glm::round(place.size * (float(ViewPixels) / std::max(place.size.x, place.size.y)));
     view.texture = std::make_shared<engine::RenderTexture>(int(pixels.x), int(pixels.y));
