@@ -210,12 +210,13 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
             card.gunIndex = gun.GunID;
             card.toggle = RefOf(toggle);
             card.itemSelector = RefOf(selector);
-            auto& avatar = Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 10}, {84, 84}}, icons[tab]);
+            auto& avatar = Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 14}, {76, 76}}, icons[tab]);
             if (auto picture = WeaponPicture(gun.GunID); picture.image) {
                 avatar.sprite = picture;
             }
             card.gunAvatar = RefOf(avatar);
-            Label("Name", back.transform(), {{0.5f, 0}, {0, 16}, {130, 24}},
+            // Room for two lines, so a long name in another language wraps rather than shrinking away.
+            Label("Name", back.transform(), {{0.5f, 0}, {0, 18}, {132, 32}},
                   Text(fmt::format("gun.{}", gun.GunID)), UiTheme::Small * 0.8f, UiTheme::Text);
             card.ownedLabel =
                 ObjectOf(Icon("Owned", back.transform(), {{0, 1}, {16, -16}, {22, 22}}, "lobby/check"));
