@@ -189,8 +189,10 @@ engine::GameObject& BuildNoAds() {
     Icon("Picture", p, {{0.5f, 0.5f}, {0, 50}, {120, 120}}, "lobby/noads");
     Label("Desc", p, {{0.5f, 0.5f}, {0, -40}, {560, 60}}, Text("popup.noads.desc"), UiTheme::Body,
           UiTheme::Text);
-    menu.userMoney =
-        RefOf(Amount("Gold", p, {{0, 1}, {30, -110}, {200, 36}, {0, 0.5f}}, "lobby/gold", "", UiTheme::Gold));
+    // The gold the coins fly to, in a counter like the resource bar's.
+    auto& purse = Panel("Purse", p, {{0, 1}, {24, -112}, {190, 48}, {0, 0.5f}}, UiTheme::Inset);
+    menu.userMoney = RefOf(Amount("Gold", purse.transform(), {{0, 0.5f}, {8, 0}, {174, 36}, {0, 0.5f}},
+                                  "lobby/gold", "", UiTheme::Gold));
     auto& take = Button("NoAdsOffer.Take", p, {{0.5f, 0}, {0, 60}, {300, 76}}, UiTheme::Accent, "",
                         Text("common.free"), Call(menu, &NoAdsOfferMenu::OnTakeOfferClicked));
     auto& checker = take.gameObject().AddComponent<NoAdsChecker>();

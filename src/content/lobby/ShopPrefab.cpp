@@ -79,7 +79,7 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     auto& panel =
         Panel("Detail", parent, {{1, 0.5f}, {-24, 10}, {430, 470}, {1, 0.5f}}, UiTheme::Panel).transform();
     p.gunNameText = RefOf(
-        Label("GunName", panel, {{0.5f, 1}, {-30, -36}, {340, 48}}, "", UiTheme::Heading, UiTheme::Text));
+        Label("GunName", panel, {{0.5f, 1}, {-42, -36}, {316, 48}}, "", UiTheme::Heading, UiTheme::Text));
     p.gunLevelText =
         RefOf(Label("Level", panel, {{1, 1}, {-44, -36}, {76, 34}}, "", UiTheme::Body, UiTheme::Gold));
     p.damage = StatRow(panel, -92, "gunstore.damage", p.damageText);
