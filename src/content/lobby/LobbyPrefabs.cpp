@@ -74,7 +74,11 @@ void BuildDebugTools(StartMenu& menu, engine::GameObject& debug) {
     Button("Bot.Apply", p, {{0.5f, 0}, {0, 46}, {200, 60}}, UiTheme::Accent, "", "Apply",
            Call(menu, &StartMenu::UpdataBotInfo));
     menu.botPanel = engine::Ref<BotPanel>(bot);
-    // Over the top half of the lobby; the button below the panel opens and closes it.
+    // Over the top half of the lobby; the button below the panel opens and closes it. Made only when the
+    // console is on, as it listens to every line of the log from its making.
+    if (!DebugControl::activatedAtLaunch) {
+        return;
+    }
     engine::Ref<engine::Console> console(engine::Console::Create(debug.transform()));
     Button("Debug.Console", debug.transform(), {{1, 0.5f}, {-24, -166}, {316, 52}, {1, 0.5f}},
            UiTheme::Secondary, "", "Console", [console] {
