@@ -9,6 +9,7 @@
 #include "data/remote/AdsResurrectConfigSO.h"
 #include "data/remote/BattleWaveConfigSO.h"
 #include "data/remote/ConfigRules.h"
+#include "data/remote/GameDataConfig.h"
 #include "data/remote/RemoteConfigApply.h"
 #include "engine/assets/FileBytes.h"
 #include "engine/assets/Resources.h"
@@ -43,15 +44,29 @@ bool AcceptAsset(const std::string& text) {
     return Apply(text, scratch);
 }
 
-// The key carries the list under "data"; the data layer's rules judge the list itself.
+// The candidate is in the asset's form, the list record under "data"; the data layer's rules judge the
+// list itself.
 bool AcceptAdsGuns(const std::string& text) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object() || !json["data"].is_object() || !json["data"]["listAdsGuns"].is_array()) {
         engine::Log::Error(
-            "Remote value AdsGunConfig refused, the value in force stays: no data.listAdsGuns list");
+            "Remote value AdsGunConfig refused, the value in force stays: no listAdsGuns list");
         return false;
     }
     return AcceptAsset<Config::AdsGunConfig, &Config::RemoteConfigApply::AdsGun>(text);
+}
+
+// The defaults handed to the service are the records' own text: members in declaration order.
+std::string GameDataText(const nlohmann::json& inForce) {
+    auto record = Config::RemoteConfigApply::GameData(inForce.dump());
+    return record ? record->ToJSON() : inForce.dump();
+}
+
+// The key holds the list record itself ({"listAdsGuns": [...]}), not the asset around it.
+std::string AdsGunText(const nlohmann::json& inForce) {
+    Config::AdsGunConfig asset;
+    return Config::RemoteConfigApply::AdsGun(inForce.dump(), asset) ? asset.data.ToJSON()
+                                                                    : R"({"listAdsGuns":[]})";
 }
 
 bool AcceptDays(const std::string& text) {
@@ -173,10 +188,10 @@ engine::Routine FirebaseRemoteConfigManager::WaitForServices() {
 
 void FirebaseRemoteConfigManager::SetDefaultValues() {
     std::map<std::string, std::string> defaults{
-        {GAME_DATA_CONFIG, GameDataConfig().dump()},
+        {GAME_DATA_CONFIG, GameDataText(GameDataConfig())},
         {UPDATE_VERSION_CHECK, "false"},
         {ADS_BATTLE_PASS_CONFIG, AdsBattlePassConfigSO().dump()},
-        {ADS_GUN_CONFIG, AdsGunConfig().dump()},
+        {ADS_GUN_CONFIG, AdsGunText(AdsGunConfig())},
     };
     SetupAdsConfig();
     sdk::IAppServicesSdk::Current().SetDefaults(std::move(defaults), [this] {
@@ -225,6 +240,9 @@ void FirebaseRemoteConfigManager::ApplyRecord(const char* key, bool overwrite,
     if (parsed.is_discarded()) {
         engine::Log::Warning("Remote {} refused: not JSON; the value in force stays", key);
         return;
+    }
+    if (std::string_view(key) == ADS_GUN_CONFIG && parsed.is_object()) {
+        parsed = {{"data", std::move(parsed)}}; // held in force in the asset's form
     }
     nlohmann::json candidate = parsed;
     if (overwrite && parsed.is_object() && records_->Get(key).is_object()) {
