@@ -13,6 +13,7 @@
 #include "services/tracking/TrackingDataCollector.h"
 #include "services/tracking/TrackingDistributer.h"
 #include "services/tracking/TrackingLogs.h"
+#include "services/tracking/TrackingServiceName.h"
 #include "services/tracking/TrackingSystem.h"
 #include "support/ServiceWorld.h"
 #include "ui/BattleUiManager.h"

@@ -9,7 +9,6 @@
 #include "data/remote/AdsResurrectConfigSO.h"
 #include "data/remote/BattleWaveConfigSO.h"
 #include "data/remote/ConfigRules.h"
-#include "data/remote/GameDataConfig.h"
 #include "data/remote/RemoteConfigApply.h"
 #include "engine/assets/FileBytes.h"
 #include "engine/assets/Resources.h"
@@ -54,19 +53,6 @@ bool AcceptAdsGuns(const std::string& text) {
         return false;
     }
     return AcceptAsset<Config::AdsGunConfig, &Config::RemoteConfigApply::AdsGun>(text);
-}
-
-// The defaults handed to the service are the records' own text: members in declaration order.
-std::string GameDataText(const nlohmann::json& inForce) {
-    auto record = Config::RemoteConfigApply::GameData(inForce.dump());
-    return record ? record->ToJSON() : inForce.dump();
-}
-
-// The key holds the list record itself ({"listAdsGuns": [...]}), not the asset around it.
-std::string AdsGunText(const nlohmann::json& inForce) {
-    Config::AdsGunConfig asset;
-    return Config::RemoteConfigApply::AdsGun(inForce.dump(), asset) ? asset.data.ToJSON()
-                                                                    : R"({"listAdsGuns":[]})";
 }
 
 bool AcceptDays(const std::string& text) {
@@ -188,10 +174,11 @@ engine::Routine FirebaseRemoteConfigManager::WaitForServices() {
 
 void FirebaseRemoteConfigManager::SetDefaultValues() {
     std::map<std::string, std::string> defaults{
-        {GAME_DATA_CONFIG, GameDataText(GameDataConfig())},
+        {GAME_DATA_CONFIG, GameDataConfig().dump()},
         {UPDATE_VERSION_CHECK, "false"},
         {ADS_BATTLE_PASS_CONFIG, AdsBattlePassConfigSO().dump()},
-        {ADS_GUN_CONFIG, AdsGunText(AdsGunConfig())},
+        // The key holds the list record itself ({"listAdsGuns": [...]}), not the asset around it.
+        {ADS_GUN_CONFIG, AdsGunConfig().value("data", nlohmann::json::object()).dump()},
     };
     SetupAdsConfig();
     sdk::IAppServicesSdk::Current().SetDefaults(std::move(defaults), [this] {
