@@ -281,6 +281,7 @@ void AddFlame(Flamethrower& thrower, engine::Transform& muzzle) {
     flames.collision.hitTriggers = false;
     auto& flame = flames.gameObject().AddComponent<Flame>();
     flame.effect = flames;
+    flame.bloodEffect = ShotEffects::AddBlood(thrower.transform());
     thrower.flame = flame;
 }
 
@@ -296,6 +297,7 @@ void AddLightning(ThunderGun& gun, engine::Transform& muzzle) {
         boltObject.SetActive(false);
         slot = bolt;
     }
+    manager.bloodEffect = ShotEffects::AddBlood(object.transform());
     gun.lightning = manager;
 }
 
@@ -381,6 +383,7 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
         charge.muzzleEffect = AddEffect("ChargeFlash", *charge.firePos, "muzzle_flash.png");
         // The capacitor's rising whine while the shot gathers; the mechanism starts and stops it.
         charge.sfxRecharge = AddSound(object, "charge_hum.wav");
+        charge.bloodEffect = ShotEffects::AddBlood(object.transform());
         return &charge;
     }
     if (kind == "lightning") {
@@ -453,7 +456,9 @@ void ArsenalPrefabs::Register() {
     world.RegisterPrefab("Prefabs/Projectiles/FireEffect",
                          []() -> engine::GameObject& { return BuildFireZone(); });
     world.RegisterPrefab("Prefabs/Projectiles/Saw", []() -> engine::GameObject& {
-        return BuildFlyer<SawBehaviour>("Saw", "saw_blade.glb");
+        auto& object = BuildFlyer<SawBehaviour>("Saw", "saw_blade.glb");
+        object.GetComponent<SawBehaviour>()->bloodEffect = ShotEffects::AddBlood(object.transform());
+        return object;
     });
     world.RegisterPrefab("Prefabs/Projectiles/Shuriken", []() -> engine::GameObject& {
         return BuildFlyer<ShurikenController>("Shuriken", "shuriken.glb");
