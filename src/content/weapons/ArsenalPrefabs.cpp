@@ -124,10 +124,6 @@ engine::MeshRenderer* AddModel(engine::GameObject& object, const char* model) {
     return nullptr;
 }
 
-engine::MeshRenderer* AddRocketModel(engine::GameObject& object) {
-    return AddModel(object, "rocket.glb");
-}
-
 /// The mesh of the arms model named `name` (a bone may share the name), or none.
 engine::GameObject* FindPart(engine::GameObject& arms, std::string_view name) {
     for (auto* mesh : arms.GetComponentsInChildren<engine::MeshRenderer>(true)) {
@@ -138,26 +134,24 @@ engine::GameObject* FindPart(engine::GameObject& arms, std::string_view name) {
     return nullptr;
 }
 
+/// A rocket, or anything that flies like one: a contact ball, a blast where it bursts and the rocket's
+/// model.
 template <class RocketKind>
-engine::GameObject& BuildRocket() {
-    auto& object = engine::GameObject::Create("Rocket");
+engine::GameObject& BuildRocket(const char* name = "Rocket") {
+    auto& object = engine::GameObject::Create(name);
     auto& rocket = object.AddComponent<RocketKind>();
     engine::Collider* collider = nullptr;
     rocket.rigid = AddContactBall(object, collider);
     rocket.explosiveCollider = collider;
     rocket.effect = AddBlastEffect(object.transform());
-    rocket.rocketRenderer = AddRocketModel(object);
+    rocket.rocketRenderer = AddModel(object, "rocket.glb");
     return object;
 }
 
+/// A rocket of a salvo: it wanders at launch and leaves a trail of sparks.
 engine::GameObject& BuildFirework() {
-    auto& object = engine::GameObject::Create("Firework");
-    auto& firework = object.AddComponent<Firework>();
-    engine::Collider* collider = nullptr;
-    firework.rigid = AddContactBall(object, collider);
-    firework.explosiveCollider = collider;
-    firework.effect = AddBlastEffect(object.transform());
-    firework.rocketRenderer = AddRocketModel(object);
+    auto& object = BuildRocket<Firework>("Firework");
+    auto& firework = *object.GetComponent<Firework>();
     // Strong at launch, calmer later: the salvo fans out, then flies true.
     firework.pathRandomnessCurve = engine::AnimationCurve::Linear(0, 1, 0.5f, 0.3f);
     auto& trail = AddEffect("Trail", object.transform(), "spark.png");
@@ -211,6 +205,7 @@ engine::GameObject& BuildFireZone() {
     return object;
 }
 
+/// A blade or a star: a contact ball moved straight by its own code, and a glint that catches the eye.
 template <class Flyer>
 engine::GameObject& BuildFlyer(const char* name, const char* model) {
     auto& object = engine::GameObject::Create(name);
