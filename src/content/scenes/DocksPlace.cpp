@@ -52,14 +52,28 @@ void Quayside(StreetBuilders& b, const RegionPalette& p) {
     Container(b, p, {4, 0, 42}, 0, 2, 2);
 }
 
+// A stack of pallets, each a deck on three runners, `count` high.
+void Pallets(StreetBuilders& b, const RegionPalette& p, glm::vec3 at, float yaw, int count) {
+    Frame f{at, yaw};
+    for (int i = 0; i < count; ++i) {
+        float y = 0.15f * float(i);
+        // The decks block walking and cast the baked shade; the runners between them show the gaps.
+        b.lit.Box(f.At(0, y + 0.13f, 0), {1.2f, 0.04f, 1.0f}, Shade(p.wood, 1.1f - 0.04f * float(i % 2)), yaw,
+                  true);
+        for (float z : {-0.45f, 0.0f, 0.45f}) {
+            b.lit.Box(f.At(0, y + 0.055f, z), {1.2f, 0.11f, 0.1f}, Shade(p.wood, 0.7f), yaw, false);
+        }
+    }
+}
+
 // Crates at the post; the blinds are container ends and the stack rows, so that packs come out of
 // the gaps between them and down the two roads.
 void Yard(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
-    for (float x : {-1.2f, 0.0f, 1.2f}) {
-        Crate(b, p, {x, 0, 1.6f}, 1.0f, x * 4);
-    }
+    Pallets(b, p, {-1.3f, 0, 1.7f}, 4, 6);
+    Crate(b, p, {0.1f, 0, 1.6f}, 1.0f, -3);
+    Pallets(b, p, {1.5f, 0, 1.7f}, -6, 5);
     Crate(b, p, {-3.2f, 0, 2.2f}, 1.0f, -25);
-    Crate(b, p, {3.2f, 0, 2.2f}, 1.0f, 25);
+    Pallets(b, p, {3.2f, 0, 2.3f}, 25, 6);
     for (float x : {-5.4f, -4.4f, -3.4f}) {
         Crate(b, p, {x, 0, 6.2f}, 0.85f, x * 3);
     }

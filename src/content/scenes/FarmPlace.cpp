@@ -27,6 +27,24 @@ void Tractor(StreetBuilders& b, const RegionPalette& p, glm::vec3 at, float yaw)
     }
 }
 
+// A hay cart pulled across the gate: a low bed between board sides on four wheels, the shafts down.
+void HayCart(StreetBuilders& b, const RegionPalette& p, glm::vec3 at, float yaw) {
+    Frame f{at, yaw};
+    glm::vec4 boards = Shade(p.wood, 0.9f), dark = Shade(p.wood, 0.55f);
+    b.lit.Box(f.At(0, 0.5f, 0), {3.0f, 0.12f, 1.4f}, boards, yaw, true);
+    for (float z : {-0.66f, 0.66f}) {
+        b.lit.Box(f.At(0, 0.75f, z), {3.0f, 0.4f, 0.08f}, Shade(p.wood, 1.05f), boards, yaw, false);
+    }
+    for (float x : {-1.0f, 1.0f}) {
+        for (float z : {-0.78f, 0.78f}) {
+            b.lit.Box(f.At(x, 0.36f, z), {0.72f, 0.72f, 0.1f}, dark, yaw, false);
+        }
+    }
+    for (float z : {-0.4f, 0.4f}) {
+        b.lit.Box(f.At(2.0f, 0.25f, z), {1.6f, 0.08f, 0.08f}, dark, yaw - 4, false);
+    }
+}
+
 // The farm track comes out of the barn far left and forks before the yard: one branch to the post,
 // one round the haystacks to the orchard gate on the right.
 void Tracks(StreetLayout& l, const RegionPalette& p) {
@@ -63,11 +81,9 @@ void Fields(StreetBuilders& b, const RegionPalette& p) {
 
 // Bales at the gate and a trough and a cart across the near lanes; the blinds further out.
 void Yard(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
-    for (float x : {-1.2f, 0.0f, 1.2f}) {
-        HayBale(b, p, {x, 0, 1.6f}, x * 3);
-    }
-    HayBale(b, p, {-3.2f, 0, 2.2f}, -25);
-    HayBale(b, p, {3.2f, 0, 2.2f}, 25);
+    HayCart(b, p, {-1.1f, 0, 1.9f}, -8);
+    HayBale(b, p, {1.6f, 0, 1.6f}, 6);
+    HayBale(b, p, {3.1f, 0, 2.3f}, 28);
     b.lit.Box({-4.2f, 0.35f, 6.6f}, {2.6f, 0.7f, 0.8f}, Shade(p.wood, 0.8f), -8, true); // the trough
     b.lit.Box({-4.2f, 0.66f, 6.6f}, {2.3f, 0.04f, 0.55f}, glm::vec4(0.20f, 0.32f, 0.36f, 1), -8, false);
     Hurdle(l, {-4.2f, 0, 6.6f});
