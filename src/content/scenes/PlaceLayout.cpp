@@ -55,6 +55,23 @@ void Lane(StreetLayout& l, std::initializer_list<glm::vec3> points, float halfWi
     }
 }
 
+namespace {
+// Each breakable wall fronts a hut, its face to the post, so that it reads as a building's wall and a
+// breach opens onto the hut behind it. The wall runs along its local z; the hut stands off its face.
+void HutsBehind(StreetBuilders& builders, const RegionPalette& palette, const StreetLayout& layout) {
+    for (const BreakSpot& spot : layout.breakables) {
+        float yaw = spot.yaw + 90;
+        glm::vec3 face = Turn({0, 0, 1}, yaw);
+        if (glm::dot(face, -spot.foot) < 0) {
+            yaw += 180;
+            face = -face;
+        }
+        Shed(builders, palette, spot.foot - face * 0.2f, yaw, {spot.length + 0.6f, spot.height + 0.5f, 2.6f},
+             spot.wall + 1, false);
+    }
+}
+} // namespace
+
 StreetLayout LayOutPlace(StreetBuilders& builders, const RegionPalette& palette) {
     StreetLayout layout;
     layout.name = palette.name;
@@ -75,6 +92,7 @@ StreetLayout LayOutPlace(StreetBuilders& builders, const RegionPalette& palette)
         DressMine(builders, palette, layout);
         break;
     }
+    HutsBehind(builders, palette, layout);
     // The lamp heads the dressings ask for: their posts stand beside them, on the far side from the lane.
     for (glm::vec3& lamp : layout.lamps) {
         float side = lamp.x < 0 ? 1.0f : -1.0f;
