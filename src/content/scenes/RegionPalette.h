@@ -10,7 +10,7 @@ namespace content {
 
 /// The small set of colours one place is painted with, and the light it is seen in by day and night.
 struct RegionPalette {
-    /// What the place is made of: each kind dresses the same lanes with its own props.
+    /// What the place is made of: each kind lays out its own lanes, cover and landmarks.
     enum class Kind { Street, Scrapyard, Docks, Farm, Graveyard, Mine };
     std::string name;
     Kind kind = Kind::Street;
