@@ -4,9 +4,11 @@
 #include "content/ui/UiPrefabs.h"
 #include "data/weapons/GunList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "sdk/ads/HouseBanner.h"
 #include "ui/hud/BulletDisplayer.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/HudMenu.h"
@@ -59,18 +61,45 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
         auto& reserve = Label("Reserve", counts.transform(), {{0.5f, 0.5f}, {6, 0}, {44, 30}, {0, 0.5f}}, "0",
                               UiTheme::Small, UiTheme::Text, true);
         reserve.alignH = engine::TextAlignH::Left;
-        auto& infinity = Label("Infinity", counts.transform(), {{0.5f, 0.5f}, {6, 0}, {44, 30}, {0, 0.5f}},
-                               "\u221E", UiTheme::Body, UiTheme::Text, true);
-        infinity.alignH = engine::TextAlignH::Left;
+        // The melee slot shows the sign alone, centred; the others show it as the reserve.
+        bool melee = i == 1;
+        Place infinityPlace =
+            melee ? Place{{0.5f, 0.5f}, {0, 0}, {44, 30}} : Place{{0.5f, 0.5f}, {6, 0}, {44, 30}, {0, 0.5f}};
+        auto& infinity = Label("Infinity", counts.transform(), infinityPlace, "\u221E", UiTheme::Body,
+                               UiTheme::Text, true);
+        infinity.alignH = melee ? engine::TextAlignH::Center : engine::TextAlignH::Left;
         auto& lock =
             Icon("Lock", slot.transform(), {{0.5f, 0.5f}, {0, 2}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
         auto& empty = Panel("Empty", slot.transform(), {{0.5f, 0.5f}, {0, 14}, {100, 30}}, UiTheme::Danger);
-        empty.raycastTarget = false;
         Localize(Label("Text", empty.transform(), {{0.5f, 0.5f}, {0, 0}, {94, 26}}, "EMPTY", UiTheme::Small,
                        UiTheme::Text),
                  "hud.empty");
         empty.gameObject().SetActive(false);
         auto& gunToggle = slot.gameObject().AddComponent<GunToggle>();
+        // A tap on a locked or an empty slot answers: the toggle itself is not usable then.
+        engine::Ref<GunToggle> slotRef(gunToggle);
+        lock.gameObject().AddComponent<engine::Button>().onClick.Connect([slotRef] {
+            if (slotRef) {
+                slotRef->OnLockedButtonClicked();
+            }
+        });
+        empty.gameObject().AddComponent<engine::Button>().onClick.Connect([slotRef] {
+            if (slotRef) {
+                slotRef->OnOutOfAmmoButtonClicked();
+            }
+        });
+        // The warning grows half as large again on its way up, so its box is kept narrow enough to stay
+        // inside the window over the first slot.
+        auto& flyTo = Rect("WarningPosition", slot.transform(), {{0.5f, 1}, {0, 34}, {10, 10}});
+        auto& warning = Label("OutOfAmmo", slot.transform(), {{0.5f, 0.5f}, {0, 0}, {100, 28}}, "OUT OF AMMO",
+                              UiTheme::Small, UiTheme::Danger, true);
+        Localize(warning, "hud.outofammo");
+        auto& unlock = Label("UnlockInShop", slot.transform(), {{0.5f, 0.5f}, {0, 0}, {100, 28}},
+                             "UNLOCK IN SHOP", UiTheme::Small, UiTheme::Gold, true);
+        Localize(unlock, "hud.unlockinshop");
+        gunToggle.outOfAmmoText = engine::Ref<engine::UiText>(warning);
+        gunToggle.unlockInShopText = engine::Ref<engine::UiText>(unlock);
+        gunToggle.outOfAmmoTextPosition = engine::Ref<engine::RectTransform>(flyTo);
         gunToggle.gunAvatarImage = engine::Ref<engine::UiImage>(avatar);
         gunToggle.outOfAmmoGroup = engine::Ref<engine::GameObject>(empty.gameObject());
         gunToggle.gunToggle = engine::Ref<engine::Toggle>(toggle);
@@ -213,11 +242,13 @@ void BuildActions(HudMenu& hud, engine::Transform& root) {
 }
 
 void BuildStatus(HudMenu& hud, engine::Transform& root) {
-    auto& frame = Panel("HealthBar", root, {{0, 1}, {24, -24}, {380, 40}, {0, 1}}, UiTheme::Panel);
+    // The top edge holds the health bar, the banner in the middle and the pause button: the bar is kept
+    // short enough to end left of the banner in a 4:3 window too.
+    auto& frame = Panel("HealthBar", root, {{0, 1}, {24, -24}, {300, 40}, {0, 1}}, UiTheme::Panel);
     auto& lost =
-        Panel("Lost", frame.transform(), {{0, 0.5f}, {6, 0}, {368, 28}, {0, 0.5f}}, UiTheme::HealthLost);
+        Panel("Lost", frame.transform(), {{0, 0.5f}, {6, 0}, {288, 28}, {0, 0.5f}}, UiTheme::HealthLost);
     auto& left =
-        Panel("Remaining", frame.transform(), {{0, 0.5f}, {6, 0}, {368, 28}, {0, 0.5f}}, UiTheme::Health);
+        Panel("Remaining", frame.transform(), {{0, 0.5f}, {6, 0}, {288, 28}, {0, 0.5f}}, UiTheme::Health);
     for (auto* fill : {&lost, &left}) {
         fill->sprite = UiTheme::Icon("solid", 16);
         fill->type = engine::UiImage::Type::Filled;
@@ -230,8 +261,13 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
     bar._remainingHealthImage = engine::Ref<engine::UiImage>(left);
     bar._remainingHpSecondImg = engine::Ref<engine::UiImage>(lost);
     bar._txtHealth = engine::Ref<engine::UiText>(points);
-    auto& counter = Panel("ZombieCounter", root, {{0.5f, 1}, {0, -24}, {200, 56}, {0.5f, 1}}, UiTheme::Panel);
-    auto& count = Label("Count", counter.transform(), {{0.5f, 0.5f}, {0, 0}, {180, 48}}, "0/0",
+    // Under the banner's strip at the top centre, which the banner would otherwise cover.
+    auto& counter =
+        Panel("ZombieCounter", root, {{0.5f, 1}, {0, -sdk::HouseBanner::Height - 10}, {180, 48}, {0.5f, 1}},
+              UiTheme::Panel);
+    Icon("Skull", counter.transform(), {{0, 0.5f}, {26, 0}, {30, 30}}, "lobby/skull", UiTheme::TextDim)
+        .raycastTarget = false;
+    auto& count = Label("Count", counter.transform(), {{0.5f, 0.5f}, {16, 0}, {128, 42}}, "0/0",
                         UiTheme::Heading, UiTheme::Text, true);
     counter.gameObject().AddComponent<ZombieCounterHud>().txt = engine::Ref<engine::UiText>(count);
     auto& day =
