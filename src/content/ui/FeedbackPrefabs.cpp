@@ -314,19 +314,19 @@ engine::GameObject& BuildGamePaused() {
     menu.border = engine::Ref<engine::RectTransform>(RectOf(border));
     auto& top = border.transform();
     auto& paused =
-        Label("Paused", top, {{0.5f, 1}, {0, -40}, {600, 56}}, "PAUSED", UiTheme::Heading, UiTheme::Accent);
+        Label("Paused", top, {{0.5f, 1}, {0, -36}, {600, 52}}, "PAUSED", UiTheme::Heading, UiTheme::Accent);
     Localize(paused, "pause.title");
     auto& wave = Outlined(
-        Label("WaveName", top, {{0.5f, 1}, {0, -98}, {600, 64}}, "Day 1", UiTheme::Title, UiTheme::Text));
+        Label("WaveName", top, {{0.5f, 1}, {0, -100}, {600, 64}}, "Day 1", UiTheme::Title, UiTheme::Text));
     menu.waveNameText = engine::Ref<engine::UiText>(wave);
     auto& goldrush = Localize(wave, "common.wavename", true);
     goldrush.SetEnabled(false);
     menu._localizedWave = engine::Ref<LocalizationText>(goldrush);
-    auto& sense = Label("SensitivityLabel", top, {{0.5f, 1}, {0, -212}, {600, 32}}, "LOOK SENSITIVITY",
+    auto& sense = Label("SensitivityLabel", top, {{0.5f, 1}, {0, -200}, {600, 30}}, "LOOK SENSITIVITY",
                         UiTheme::Body, UiTheme::TextDim);
     Localize(sense, "pause.sensitivity");
     menu.sensitivitySlider =
-        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 1}, {0, -248}, {560, 28}}, 1, 10));
+        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 1}, {0, -250}, {560, 28}}, 1, 10));
     auto& resume = Button("Pause.Resume", top, {{0.5f, 0}, {0, 130}, {420, 90}, {0.5f, 0}}, UiTheme::Accent,
                           "play", "RESUME", Call(menu, &GamePausedMenu::OnResumeButtonClicked));
     LocalizeButton(resume, "pause.resume");
@@ -347,7 +347,7 @@ engine::GameObject& BuildGamePaused() {
     goldBinding.key = "Gold";
     goldBinding.text = engine::Ref<engine::UiText>(gold);
     // The wave's kills get a row of their own under the day, with the skull that marks them on the HUD.
-    auto& kills = Panel("KillsRow", top, {{0.5f, 1}, {0, -160}, {240, 48}}, UiTheme::Inset);
+    auto& kills = Panel("KillsRow", top, {{0.5f, 1}, {0, -158}, {240, 44}}, UiTheme::Inset);
     Icon("Skull", kills.transform(), {{0, 0.5f}, {30, 0}, {32, 32}}, "lobby/skull", UiTheme::TextDim);
     auto& progress = Label("Kills", kills.transform(), {{0.5f, 0.5f}, {18, 0}, {180, 40}}, "", UiTheme::Body,
                            UiTheme::Text);

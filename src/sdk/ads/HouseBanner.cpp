@@ -34,13 +34,13 @@ void HouseBanner::Build() {
     AdLabel("Name", s, {{0, 0.5f}, {72, 12}, {250, 32}, {0, 0.5f}}, "GRIMHOLLOW", 28, Style().text).alignH =
         engine::TextAlignH::Left;
     line_ = engine::Ref<engine::UiText>(
-        AdLabel("Line", s, {{0, 0.5f}, {72, -14}, {250, 24}, {0, 0.5f}}, "", 19, Style().textDim));
+        AdLabel("Line", s, {{0, 0.5f}, {72, -14}, {236, 24}, {0, 0.5f}}, "", 19, Style().textDim));
     line_->alignH = engine::TextAlignH::Left;
     auto& badge = AdPicture("Play", s, {{1, 0.5f}, {-10, 0}, {92, 44}, {1, 0.5f}}, "icons/panel", 64,
                             Style().accent, true);
     badge.raycastTarget = false;
     play_ = engine::Ref<engine::UiText>(
-        AdLabel("Label", badge.transform(), {{0.5f, 0.5f}, {0, 0}, {80, 34}}, "", 26, Style().text));
+        AdLabel("Label", badge.transform(), {{0.5f, 0.5f}, {0, 0}, {76, 34}}, "", 26, Style().text));
     // Wide enough for the longer words for "ad" in other languages, right of the game's name.
     tag_ = engine::Ref<engine::UiText>(
         AdLabel("Tag", s, {{1, 1}, {-108, -4}, {56, 16}, {1, 1}}, "", 13, Style().textDim));
