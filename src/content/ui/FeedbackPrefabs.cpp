@@ -346,11 +346,16 @@ engine::GameObject& BuildGamePaused() {
     auto& goldBinding = gold.gameObject().AddComponent<BindTextWithUserData>();
     goldBinding.key = "Gold";
     goldBinding.text = engine::Ref<engine::UiText>(gold);
-    // The wave's kills get a row of their own under the day, with the skull that marks them on the HUD.
-    auto& kills = Panel("KillsRow", top, {{0.5f, 1}, {0, -158}, {240, 44}}, UiTheme::Inset);
-    Icon("Skull", kills.transform(), {{0, 0.5f}, {30, 0}, {32, 32}}, "lobby/skull", UiTheme::TextDim);
-    auto& progress = Label("Kills", kills.transform(), {{0.5f, 0.5f}, {18, 0}, {180, 40}}, "", UiTheme::Body,
-                           UiTheme::Text);
+    // The wave's kills get a row of their own under the day, named: the HUD's skull counts the zombies
+    // left, this row the ones killed.
+    auto& kills = Panel("KillsRow", top, {{0.5f, 1}, {0, -158}, {300, 44}}, UiTheme::Inset);
+    auto& caption = Label("Caption", kills.transform(), {{0, 0.5f}, {14, 0}, {150, 34}, {0, 0.5f}}, "KILLS",
+                          UiTheme::Small, UiTheme::TextDim);
+    caption.alignH = engine::TextAlignH::Left;
+    Localize(caption, "pause.kills");
+    auto& progress = Label("Kills", kills.transform(), {{1, 0.5f}, {-14, 0}, {120, 40}, {1, 0.5f}}, "",
+                           UiTheme::Body, UiTheme::Text);
+    progress.alignH = engine::TextAlignH::Right;
     auto& progressBinding = progress.gameObject().AddComponent<BindText>();
     progressBinding.Template = "{0} / {1}";
     progressBinding.Keys = {"ZombieKilledInWave", "ZombiesInWave"};
