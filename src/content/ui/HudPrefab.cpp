@@ -68,15 +68,19 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
         auto& infinity = Label("Infinity", counts.transform(), infinityPlace, "\u221E", UiTheme::Body,
                                UiTheme::Text, true);
         infinity.alignH = melee ? engine::TextAlignH::Center : engine::TextAlignH::Left;
-        auto& lock =
-            Icon("Lock", slot.transform(), {{0.5f, 0.5f}, {0, 2}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
-        auto& empty = Panel("Empty", slot.transform(), {{0.5f, 0.5f}, {0, 14}, {100, 30}}, UiTheme::Danger);
-        Localize(Label("Text", empty.transform(), {{0.5f, 0.5f}, {0, 0}, {94, 26}}, "EMPTY", UiTheme::Small,
-                       UiTheme::Text),
+        // A locked or an empty slot answers a tap anywhere on it, as the toggle itself is not usable then:
+        // each state has a clear cover over the whole slot that takes the tap, with its mark on it.
+        auto& lock = Cover("Lock", slot.transform(), glm::vec4(0));
+        Icon("Icon", lock.transform(), {{0.5f, 0.5f}, {0, 2}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
+        auto& empty = Cover("Empty", slot.transform(), glm::vec4(0));
+        auto& emptyMark =
+            Panel("Mark", empty.transform(), {{0.5f, 0.5f}, {0, 14}, {100, 30}}, UiTheme::Danger);
+        emptyMark.raycastTarget = false;
+        Localize(Label("Text", emptyMark.transform(), {{0.5f, 0.5f}, {0, 0}, {94, 26}}, "EMPTY",
+                       UiTheme::Small, UiTheme::Text),
                  "hud.empty");
         empty.gameObject().SetActive(false);
         auto& gunToggle = slot.gameObject().AddComponent<GunToggle>();
-        // A tap on a locked or an empty slot answers: the toggle itself is not usable then.
         engine::Ref<GunToggle> slotRef(gunToggle);
         lock.gameObject().AddComponent<engine::Button>().onClick.Connect([slotRef] {
             if (slotRef) {
@@ -97,6 +101,8 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
         auto& unlock = Label("UnlockInShop", slot.transform(), {{0.5f, 0.5f}, {0, 0}, {100, 28}},
                              "UNLOCK IN SHOP", UiTheme::Small, UiTheme::Gold, true);
         Localize(unlock, "hud.unlockinshop");
+        // One line each, shrunk to fit rather than broken: a warning is read at a glance.
+        warning.wrap = unlock.wrap = false;
         gunToggle.outOfAmmoText = engine::Ref<engine::UiText>(warning);
         gunToggle.unlockInShopText = engine::Ref<engine::UiText>(unlock);
         gunToggle.outOfAmmoTextPosition = engine::Ref<engine::RectTransform>(flyTo);
