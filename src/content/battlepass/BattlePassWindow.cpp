@@ -50,8 +50,10 @@ engine::Ref<engine::GameObject> Obj(engine::Component& widget) {
     return engine::Ref<engine::GameObject>(widget.gameObject());
 }
 
-engine::UiImage& Bar(const std::string& name, engine::Transform& parent, Place place, glm::vec4 colour) {
-    auto& back = Panel(name, parent, place, UiTheme::Inset);
+/// A filled bar on a groove of `groove`, which must differ from what it lies on.
+engine::UiImage& Bar(const std::string& name, engine::Transform& parent, Place place, glm::vec4 colour,
+                     glm::vec4 groove = UiTheme::Inset) {
+    auto& back = Panel(name, parent, place, groove);
     auto& fill = Panel("Fill", back.transform(), {{0.5f, 0.5f}, {0, 0}, place.size - glm::vec2(6)}, colour);
     fill.type = engine::UiImage::Type::Filled;
     fill.fillAmount = 0;
@@ -174,7 +176,8 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
         // How long the video offer lasts, beside the button that plays it; shown on ad rows only.
         view.adsTime = R(Label("AdsTime", cell, {{0, 0.5f}, {395, 0}, {60, 30}}, "", UiTheme::Small,
                                UiTheme::Accent, true));
-        view.bar = R(Bar("Progress", cell, {{0, 0.5f}, {530, 0}, {200, 24}}, UiTheme::Accent));
+        view.bar =
+            R(Bar("Progress", cell, {{0, 0.5f}, {530, 0}, {200, 24}}, UiTheme::Accent, UiTheme::Panel));
         view.progress = R(
             Label("Value", cell, {{0, 0.5f}, {530, 0}, {190, 22}}, "", UiTheme::Small, UiTheme::Text, true));
         view.reward = R(Label("Reward", cell, {{1, 0.5f}, {-210, 0}, {80, 40}}, "", UiTheme::Body,
@@ -257,7 +260,7 @@ engine::GameObject& BuildWindow() {
         engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
     auto& top = border.transform();
     window.seasonName =
-        R(Label("Season", top, {{0, 1}, {115, -40}, {200, 50}}, "", UiTheme::Heading, UiTheme::Gold, true));
+        R(Label("Season", top, {{0, 1}, {110, -40}, {180, 50}}, "", UiTheme::Heading, UiTheme::Gold, true));
     window.countdown = R(
         Label("Countdown", top, {{1, 1}, {-150, -40}, {150, 34}}, "", UiTheme::Body, UiTheme::TextDim, true));
     Button("BP.Close", top, {{1, 1}, {-36, -40}, {52, 52}}, UiTheme::Danger, "lobby/close", "",
