@@ -105,6 +105,8 @@ TEST_F(SlotTest, ASlotShowsItsWeaponsCountsLockAndEmptyStateAndFollowsOnlyTheWea
     EXPECT_TRUE(slots[0]->remainingAmmoText->gameObject().ActiveSelf());
     EXPECT_FALSE(slots[0]->infinityLabel->gameObject().ActiveSelf());
     EXPECT_FALSE(slots[1]->remainingAmmoText->gameObject().ActiveSelf()) << "unlimited shows no reserve";
+    EXPECT_FALSE(slots[1]->bulletInClipText->gameObject().ActiveSelf()) << "a melee weapon counts no rounds";
+    EXPECT_TRUE(slots[0]->bulletInClipText->gameObject().ActiveSelf());
     EXPECT_TRUE(slots[1]->infinityLabel->gameObject().ActiveSelf());
     EXPECT_EQ(slots[1]->TotalBullet(), "\u221E");
 

@@ -78,8 +78,8 @@ void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Tran
     row.free->wrap = false;
     row.freeCheck =
         Obj(Icon("Check", free.transform(), {{1, 1}, {-16, -16}, {26, 26}}, "flag", UiTheme::Win));
-    auto& premium = Panel("Premium", top, {{0.5f, 0}, {0, 110}, {place.size.x - 12, 150}},
-                          glm::vec4(0.30f, 0.20f, 0.08f, 1));
+    auto& premium =
+        Panel("Premium", top, {{0.5f, 0}, {0, 110}, {place.size.x - 12, 150}}, UiTheme::GoldGround);
     // Below the lock and the check in the top corners.
     row.premium = R(Label("Reward", premium.transform(), {{0.5f, 0.5f}, {0, 20}, {place.size.x - 20, 64}}, "",
                           UiTheme::Small, UiTheme::Diamond, true));
@@ -185,9 +185,8 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
         auto& button = Button("BP.Quest" + std::to_string(i), cell, {{1, 0.5f}, {-80, 0}, {140, 48}},
                               UiTheme::Accent, "", "-", On(window, &UIBattlePass::OnQuestAction, i));
         view.button = R(button);
-        auto& diamond = Icon("Diamond", button.transform(), {{0, 0.5f}, {26, 0}, {30, 30}}, "lobby/diamond");
-        diamond.raycastTarget = false;
-        view.diamond = Obj(diamond);
+        view.diamond =
+            Obj(Icon("Diamond", button.transform(), {{0, 0.5f}, {26, 0}, {30, 30}}, "lobby/diamond"));
         if (auto* label = button.transform().Find("Label")) {
             view.action = engine::Ref<engine::UiText>(label->gameObject().GetComponent<engine::UiText>());
         }

@@ -271,8 +271,7 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
     auto& counter =
         Panel("ZombieCounter", root, {{0.5f, 1}, {0, -sdk::HouseBanner::Height - 10}, {180, 48}, {0.5f, 1}},
               UiTheme::Panel);
-    Icon("Skull", counter.transform(), {{0, 0.5f}, {26, 0}, {30, 30}}, "lobby/skull", UiTheme::TextDim)
-        .raycastTarget = false;
+    Icon("Skull", counter.transform(), {{0, 0.5f}, {26, 0}, {30, 30}}, "lobby/skull", UiTheme::TextDim);
     auto& count = Label("Count", counter.transform(), {{0.5f, 0.5f}, {16, 0}, {128, 42}}, "0/0",
                         UiTheme::Heading, UiTheme::Text, true);
     counter.gameObject().AddComponent<ZombieCounterHud>().txt = engine::Ref<engine::UiText>(count);
