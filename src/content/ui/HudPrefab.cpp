@@ -1,3 +1,4 @@
+#include "battlepass/ui/TokenResult.h"
 #include "content/ui/BattleMarksPrefabs.h"
 #include "content/ui/FeedbackPrefabs.h"
 #include "content/ui/UiKit.h"
@@ -275,6 +276,22 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
     auto& count = Label("Count", counter.transform(), {{0.5f, 0.5f}, {16, 0}, {128, 42}}, "0/0",
                         UiTheme::Heading, UiTheme::Text, true);
     counter.gameObject().AddComponent<ZombieCounterHud>().txt = engine::Ref<engine::UiText>(count);
+    // The battle-pass tokens a kill drops, beside the counter of kills: one popup a drop, stacked
+    // downwards, so drops close together each show.
+    constexpr int TokenPopups = 3;
+    for (int i = 0; i < TokenPopups; ++i) {
+        auto& popup =
+            Rect("TokenResult", root,
+                 {{0.5f, 1}, {110, -sdk::HouseBanner::Height - 10 - 44 * float(i)}, {120, 40}, {0, 1}});
+        Icon("Token", popup.transform(), {{0, 0.5f}, {18, 0}, {34, 34}}, "lobby/pass");
+        auto& value = Label("Value", popup.transform(), {{0, 0.5f}, {40, 0}, {80, 36}, {0, 0.5f}}, "+0",
+                            UiTheme::Body, UiTheme::Gold, true);
+        value.alignH = engine::TextAlignH::Left;
+        auto& token = popup.gameObject().AddComponent<TokenResult>();
+        token.textTokenValue = engine::Ref<engine::UiText>(value);
+        hud.tokenResults.emplace_back(token);
+        popup.gameObject().SetActive(false);
+    }
     auto& day =
         Label("DayCaption", root, {{0.5f, 0.5f}, {0, 140}, {900, 110}}, "DAY 1", 88, UiTheme::Text, true);
     hud.dayText = engine::Ref<engine::UiText>(day);

@@ -3,7 +3,9 @@
 
 #include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
+#include "battlepass/BattlePassManager.h"
 #include "battlepass/QuestManager.h"
+#include "battlepass/ui/TokenResult.h"
 #include "data/UserData.h"
 #include "data/weapons/GunList.h"
 #include "data/weapons/GunSpec.h"
@@ -60,12 +62,33 @@ void HudMenu::OnCreated() {
     if (dayText) {
         dayText->gameObject().SetActive(false);
     }
+    tokenConnection_ = BattlePassManager::OnTokenDropped().Connect(
+        [this](glm::vec3 position, int value) { ShowBPTokenUI(position, value); });
 }
 
 void HudMenu::OnDestroyed() {
+    BattlePassManager::OnTokenDropped().Disconnect(tokenConnection_);
     if (instance_.Get() == this) {
         instance_ = nullptr;
     }
+}
+
+void HudMenu::ShowBPTokenUI(glm::vec3, int value) {
+    if (tokenResults.empty()) {
+        return;
+    }
+    count %= int(tokenResults.size());
+    auto& popup = tokenResults[std::size_t(count)];
+    ++count;
+    if (!popup) {
+        return;
+    }
+    if (popup->textTokenValue) {
+        popup->textTokenValue->SetText("+" + std::to_string(value));
+    }
+    // Shown again from the start when it is still up from an earlier drop.
+    popup->gameObject().SetActive(false);
+    popup->gameObject().SetActive(true);
 }
 
 void HudMenu::OnUpdate() {
@@ -96,6 +119,11 @@ void HudMenu::ShowWaveDay() {
     }
     if (overlapPanel) {
         overlapPanel->SetActive(bot);
+    }
+    for (auto& popup : tokenResults) {
+        if (popup) {
+            popup->gameObject().SetActive(false);
+        }
     }
     if (!dayText) {
         return;
