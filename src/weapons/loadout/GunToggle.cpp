@@ -12,6 +12,7 @@
 #include "framework/common/ProjectUtils.h"
 #include "ui/audio/UISoundManager.h"
 #include "ui/manager/BattleUiManager.h"
+#include "ui/widgets/WindowPoint.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/mechanism/ShootingMechanism.h"
@@ -31,24 +32,6 @@ void SetAlpha(engine::Graphic* image, float alpha) {
     if (image != nullptr) {
         image->color.a = alpha;
     }
-}
-
-/// The anchored position that puts `rect`'s pivot on the window point `window`.
-glm::vec2 AnchoredAt(const engine::RectTransform& rect, glm::vec2 window) {
-    engine::GameObject* parent = rect.gameObject().Parent();
-    auto* parentRect = parent != nullptr ? parent->GetComponent<engine::RectTransform>() : nullptr;
-    if (parentRect == nullptr) {
-        return rect.anchoredPosition;
-    }
-    auto placed = parentRect->ComputePlacement();
-    glm::vec2 size = placed.localMax - placed.localMin;
-    glm::vec2 lo = placed.localMin + rect.anchorMin * size, hi = placed.localMin + rect.anchorMax * size;
-    return placed.ToLocal(window) - (lo + (hi - lo) * rect.pivot);
-}
-
-glm::vec2 WindowCentre(const engine::RectTransform& rect) {
-    engine::UiRect box = rect.WindowRect();
-    return {box.CenterX(), box.CenterY()};
 }
 
 int StartingCount(const Gun& gun) {
@@ -234,10 +217,9 @@ void GunToggle::FlyUpLockWarning(engine::UiText& textObject) {
     textObject.gameObject().SetActive(true);
     engine::Tweens::CancelTarget(transform);
     // From the lock icon's place, whether or not the icon is shown: the empty weapon has it hidden.
-    auto* lockRect = lockIcon->gameObject().GetComponent<engine::RectTransform>();
-    rect->anchoredPosition = AnchoredAt(*rect, WindowCentre(*lockRect));
+    rect->anchoredPosition = AnchoredAt(*rect, WindowCentre(lockIcon->transform()));
     transform.SetLocalScale(glm::vec3(0));
-    glm::vec2 to = AnchoredAt(*rect, WindowCentre(*outOfAmmoTextPosition));
+    glm::vec2 to = AnchoredAt(*rect, WindowCentre(outOfAmmoTextPosition->transform()));
     // Real time, in the interface's group, like every other interface tween.
     auto onInterface = [](engine::Tween tween) {
         tween.WithClock(engine::TimeBase::Real).InGroup(engine::TweenGroup::Interface);
