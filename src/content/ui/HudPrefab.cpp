@@ -146,6 +146,18 @@ void BuildAmmo(engine::Transform& root) {
     display.remainingAmmoText = engine::Ref<engine::UiText>(reserve);
 }
 
+/// The mark over a boss's weak spot while it can be hit there: a ring that the HUD keeps on the spot.
+void BuildBossTarget(HudMenu& hud, engine::Transform& root) {
+    auto& area = Rect("BossTarget", root, {});
+    area.Stretch();
+    auto& mark =
+        Icon("Target", area.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}}, "target", UiTheme::Danger);
+    hud.containGroupBossTarget = engine::Ref<engine::GameObject>(area.gameObject());
+    hud.targetBoss =
+        engine::Ref<engine::RectTransform>(*mark.gameObject().GetComponent<engine::RectTransform>());
+    area.gameObject().SetActive(false);
+}
+
 /// Four ticks round the centre of the view, pushed apart as the weapon's spread widens, and a dot.
 void BuildCrosshair(engine::Transform& root) {
     auto& box = Rect("Crosshair", root, {{0.5f, 0.5f}, {0, 0}, {8, 8}});
@@ -307,6 +319,7 @@ engine::GameObject& BuildHud() {
     auto& lookArea = Cover("LookArea", root, {0, 0, 0, 0});
     lookArea.gameObject().AddComponent<TouchArea>();
     BuildCrosshair(root);
+    BuildBossTarget(hud, root);
     AddRadar(root);
     BuildStatus(hud, root);
     BuildSlots(hud, root);

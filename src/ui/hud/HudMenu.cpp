@@ -16,6 +16,7 @@
 #include "ui/effects/UIPostEffectController.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/widgets/WaveTitle.h"
+#include "ui/widgets/WindowPoint.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
@@ -216,12 +217,10 @@ engine::Routine HudMenu::FollowBossTarget(glm::vec3 position) {
     isShowBossTarget = true;
     while (isShowBossTarget) {
         auto* camera = engine::Camera::Main();
-        auto* container =
-            containGroupBossTarget ? containGroupBossTarget->GetComponent<engine::RectTransform>() : nullptr;
-        if (camera != nullptr && container != nullptr && targetBoss) {
+        if (camera != nullptr && containGroupBossTarget && targetBoss) {
             glm::vec3 screen = camera->WorldToScreenPoint(position);
             containGroupBossTarget->SetActive(true);
-            targetBoss->anchoredPosition = container->ComputePlacement().ToLocal({screen.x, screen.y});
+            targetBoss->anchoredPosition = AnchoredAt(*targetBoss, {screen.x, screen.y});
         }
         co_await engine::NextFrame{};
     }
