@@ -118,7 +118,8 @@ public:
     }
 };
 
-class CheckOutOfBulletToSwitchGun : public engine::Task {
+/// The two checks that may ask for another gun: both bind the same fields and ask the same way.
+class SwitchRequest : public engine::Task {
 public:
     SharedPlayer player;
     engine::Shared<int> gunSelectedIndex;
@@ -129,31 +130,33 @@ public:
         fields.Field("gunSelectedIndex", gunSelectedIndex);
         fields.Field("isSwitchGun", isSwitchGun);
     }
-    engine::TaskStatus OnUpdate() override {
-        Hands hands = Reach(player, *this);
-        if (!hands || hands.player->weaponSelector->CurrentGun().Usable()) {
-            return engine::TaskStatus::Success;
-        }
-        gunSelectedIndex = PreferredGun(hands);
+
+protected:
+    /// Failure tells the tree to run the switch that follows.
+    engine::TaskStatus Request(int index) {
+        gunSelectedIndex = index;
         isSwitchGun = true;
         return engine::TaskStatus::Failure;
     }
 };
 
-class CheckRandomToSwitchGun : public engine::Task {
+class CheckOutOfBulletToSwitchGun : public SwitchRequest {
+public:
+    engine::TaskStatus OnUpdate() override {
+        Hands hands = Reach(player, *this);
+        if (!hands || hands.player->weaponSelector->CurrentGun().Usable()) {
+            return engine::TaskStatus::Success;
+        }
+        return Request(PreferredGun(hands));
+    }
+};
+
+class CheckRandomToSwitchGun : public SwitchRequest {
 public:
     static constexpr float Period = 1.5f; ///< game seconds between two draws
 
-    SharedPlayer player;
-    engine::Shared<int> gunSelectedIndex;
-    engine::Shared<bool> isSwitchGun;
     float timer = 0;
 
-    void Fields(engine::TaskFields& fields) override {
-        fields.Field("player", player);
-        fields.Field("gunSelectedIndex", gunSelectedIndex);
-        fields.Field("isSwitchGun", isSwitchGun);
-    }
     engine::TaskStatus OnUpdate() override {
         timer += engine::Time::Delta();
         Hands hands = Reach(player, *this);
@@ -166,9 +169,7 @@ public:
         if (candidate == gunSelectedIndex || hands.profile->switchGunRatio <= float(draw)) {
             return engine::TaskStatus::Success;
         }
-        gunSelectedIndex = candidate;
-        isSwitchGun = true;
-        return engine::TaskStatus::Failure;
+        return Request(candidate);
     }
 };
 

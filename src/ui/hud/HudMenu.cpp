@@ -1,6 +1,7 @@
 #include "ui/hud/HudMenu.h"
 #include "weapons/loadout/GunToggle.h"
 
+#include "battle/bot/BotData.h"
 #include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/QuestManager.h"
@@ -97,6 +98,10 @@ void HudMenu::ShowWaveDay() {
     if (overlapPanel) {
         overlapPanel->SetActive(bot);
     }
+    // The square shrinks with the profile's share of the bot's full reach.
+    if (auto* manager = BotManager::Instance(); bot && botView && manager->botData) {
+        botView->transform().SetLocalScale(glm::vec3(manager->botData->findZombieRatio));
+    }
     if (!dayText) {
         return;
     }
@@ -108,6 +113,12 @@ void HudMenu::ShowWaveDay() {
     dayText->transform().SetLocalScale(glm::vec3(1));
     if (auto* effects = UIPostEffectController::Instance()) {
         effects->AnimDayInfo(*dayText);
+    }
+}
+
+void HudMenu::OnToggleBotViewClicked(bool isCheck) {
+    if (botView) {
+        botView->gameObject().SetActive(isCheck);
     }
 }
 
