@@ -14,7 +14,7 @@ struct MemoryCensus {
 
     static MemoryCensus Take();
     /// The classes whose count grew most from `before` to this census, as "Class +N" texts.
-    std::string Growth(const MemoryCensus& before, int most = 5) const;
+    std::string Growth(const MemoryCensus& before, int most = 8) const;
 };
 
 } // namespace bench
