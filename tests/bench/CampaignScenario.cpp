@@ -141,6 +141,8 @@ bool RunCampaign(const Options& options, std::string& line, std::string& error) 
             {"mbAtEnd", int(atEnd.residentMb)},
             {"heapMbAtDay10", int(tally.atDay10.heapMb)},
             {"heapMbAtEnd", int(atEnd.heapMb)},
+            {"fileMbAtDay10", int(tally.atDay10.residentFileMb)},
+            {"fileMbAtEnd", int(atEnd.residentFileMb)},
             {"componentsGrown", atEnd.Growth(tally.atDay10)},
             {"profile", options.profile},
             {"upgrades", !options.level1},

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <typeinfo>
@@ -23,6 +24,17 @@ double ResidentMb() {
     return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
 
+/// A "Name:   N kB" line of /proc/self/status, in megabytes.
+double StatusMb(const std::string& name) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(name + ":")) {
+            return std::strtod(line.c_str() + name.size() + 1, nullptr) / 1024.0;
+        }
+    }
+    return -1;
+}
+
 std::string ClassName(const engine::Component& component) {
     const char* mangled = typeid(component).name();
     int status = 0;
@@ -36,6 +48,7 @@ std::string ClassName(const engine::Component& component) {
 MemoryCensus MemoryCensus::Take() {
     MemoryCensus census;
     census.residentMb = ResidentMb();
+    census.residentFileMb = StatusMb("RssFile");
     struct mallinfo2 heap = mallinfo2();
     census.heapMb = double(heap.uordblks + heap.hblkhd) / (1024.0 * 1024.0);
     engine::World::Get().ForEachComponent(

@@ -9,7 +9,8 @@ namespace bench {
 /// resident size, the heap's bytes in use, and the scene's components by class.
 struct MemoryCensus {
     double residentMb = -1;
-    double heapMb = -1; ///< bytes handed out by malloc and not yet freed
+    double heapMb = -1;         ///< bytes handed out by malloc and not yet freed
+    double residentFileMb = -1; ///< resident pages backed by files: the program's code and mapped assets
     std::map<std::string, int> components;
 
     static MemoryCensus Take();
