@@ -60,6 +60,7 @@ nlohmann::json Spread(const std::map<int, double>& seconds, bool boss) {
 
 struct Tally {
     MemoryCensus atDay10;
+    MemoryCensus atDay40;
     int purchases = 0;
     int longestDryRun = 0; ///< most won days in a row after which nothing could be bought
     int dryRun = 0;
@@ -118,6 +119,9 @@ bool RunCampaign(const Options& options, std::string& line, std::string& error) 
         if (day == 10) {
             tally.atDay10 = MemoryCensus::Take();
         }
+        if (day == 40) {
+            tally.atDay40 = MemoryCensus::Take();
+        }
     };
     int daysWon = 0;
     std::string stopped;
@@ -144,6 +148,9 @@ bool RunCampaign(const Options& options, std::string& line, std::string& error) 
             {"fileMbAtDay10", int(tally.atDay10.residentFileMb)},
             {"fileMbAtEnd", int(atEnd.residentFileMb)},
             {"componentsGrown", atEnd.Growth(tally.atDay10)},
+            {"mbAtDay40", int(tally.atDay40.residentMb)},
+            {"heapMbAtDay40", int(tally.atDay40.heapMb)},
+            {"grownAfterDay40", atEnd.Growth(tally.atDay40)},
             {"profile", options.profile},
             {"upgrades", !options.level1},
             {"seed", options.seed},
