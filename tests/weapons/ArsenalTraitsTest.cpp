@@ -307,3 +307,27 @@ TEST_F(ArsenalTest, TheChainsawHumsAgainOnlyInHand) {
 }
 
 } // namespace Grimhollow
+
+namespace Grimhollow {
+
+// A revive drops a rocket from above on the player's front: its blast kills the zombies round the post
+// and spares those farther off.
+TEST_F(ArsenalTest, AReviveDropsARocketThatClearsThePost) {
+    BuildArsenal();
+    {
+        engine::World::BuildScope scope;
+        auto& ground = engine::GameObject::Create("Ground");
+        ground.transform().SetPosition({0, -1, 0});
+        ground.AddComponent<engine::BoxCollider>().SetSize({40, 0.2f, 40});
+    }
+    ZombieHealth& near = AddLiveZombie({0, 0, 3}, 100000);
+    ZombieHealth& far = AddLiveZombie({0, 0, 12}, 100000);
+    player->Resurrect();
+    EXPECT_EQ(Flying(player->protectRocket.c_str()), 1);
+    Step(1);
+    EXPECT_FALSE(near.IsAlive());
+    EXPECT_TRUE(far.IsAlive());
+    EXPECT_EQ(far.HealthPoint(), 100000);
+}
+
+} // namespace Grimhollow

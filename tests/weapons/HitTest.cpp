@@ -80,4 +80,27 @@ TEST_F(WeaponTest, ASwingReachesOnlyItsRange) {
     }
 }
 
+// The dual pistols' bullet goes on through the zombie it hits into the next one behind it, which takes
+// twice the gun's damage; any other gun stops at the first zombie.
+TEST_F(WeaponTest, TheDualPistolsPierceIntoTheZombieBehind) {
+    struct Case {
+        int gunId;
+        int behindLoses;
+    };
+    for (Case c : {Case{Tolvane::GameDefine::BOLTER_THE_DUAL, 50}, Case{1, 0}}) {
+        SetUp();
+        BuildPlayer();
+        ZombieHealth& front = AddZombie(10, 1000);
+        ZombieHealth& behind = AddZombie(12, 1000);
+        InHand().spec->gunId = c.gunId;
+        AimAtHeight(-0.5f, 10);
+        RaiseSelected();
+        trigger->OnShootButtonDown();
+        Step(0.02);
+        trigger->OnShootButtonUp();
+        EXPECT_EQ(1000 - front.HealthPoint(), 25) << c.gunId;
+        EXPECT_EQ(1000 - behind.HealthPoint(), c.behindLoses) << c.gunId;
+    }
+}
+
 } // namespace Grimhollow

@@ -1,12 +1,14 @@
 #include "weapons/hits/ShootFromCamera.h"
 
 #include "battle/environment/ShootConstructionBreak.h"
+#include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieHealth.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "framework/common/GameDefine.h"
 #include "weapons/guns/AccuracyModifier.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/hits/BossHit.h"
@@ -58,7 +60,7 @@ void ShootFromCamera::KillOnHit(const engine::Ray& aimingRay) {
         trailEmitParams.startLifetime = MissTrailLifetime;
         return;
     }
-    AimImpact(impact, hit);
+    bool onZombie = AimImpact(impact, hit);
     ZombieHealth* zombie = HurtZombie(*this, impact, gunSpec().damage, isNoDie);
     if (zombie != nullptr) {
         PlayAt(_bloodParticle.Get(), hit.point);
@@ -72,6 +74,26 @@ void ShootFromCamera::KillOnHit(const engine::Ray& aimingRay) {
     }
     GenerateImpactEffect(hit);
     AimTrailToPoint(hit.point);
+    if (onZombie && gunSpec().gunId == Tolvane::GameDefine::BOLTER_THE_DUAL) {
+        PierceToNextZombie(aimingRay, impact.transform.Get());
+    }
+}
+
+void ShootFromCamera::PierceToNextZombie(const engine::Ray& aimingRay, const engine::Transform* first) {
+    int count = engine::Physics::RaycastNonAlloc(aimingRay.origin, aimingRay.direction, _results, Range,
+                                                 hitMask, engine::QueryTriggerInteraction::Ignore);
+    for (int i = 0; i < count; ++i) {
+        auto* zombie = _results[std::size_t(i)].gameObject().GetComponentInParent<Zombie>();
+        if (zombie == nullptr || &zombie->transform() == first) {
+            continue;
+        }
+        // The bullet goes through: the zombie behind takes double damage, with no hit box, feedback or
+        // blood of its own.
+        if (auto* health = zombie->gameObject().GetComponent<ZombieHealth>()) {
+            health->TakeDamage(PierceDamageFactor * gunSpec().damage, nullptr, -1);
+        }
+        return;
+    }
 }
 
 void ShootFromCamera::GenerateImpactEffect(const engine::RaycastHit& hit) {

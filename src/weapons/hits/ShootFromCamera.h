@@ -6,6 +6,7 @@
 #include "engine/core/Ray.h"
 #include "engine/particles/ParticleEmitParams.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -20,6 +21,9 @@ class ShootFromCamera : public AutomaticShootingMechanism {
 public:
     static constexpr const char* BulletImpactEffectTag = "BulletImpactEffect";
     static constexpr float Range = 200; ///< metres a shot reaches
+    /// The dual pistols' bullet goes on into the next zombie behind the one it hit, for this many
+    /// times the gun's damage.
+    static constexpr int PierceDamageFactor = 2;
 
     engine::Ref<engine::ParticleSystem> _bloodParticle;
     /// One particle a pellet, flying along its forward axis at a constant start speed.
@@ -49,8 +53,10 @@ private:
     void GenerateImpactEffect(const engine::RaycastHit& hit);
     void AimTrailToPoint(glm::vec3 targetPoint);
     void PlayTrailEffect();
+    void PierceToNextZombie(const engine::Ray& aimingRay, const engine::Transform* first);
 
     engine::ParticleEmitParams trailEmitParams;
+    std::array<engine::RaycastHit, 20> _results{}; ///< the dual pistols' second cast, without allocating
 };
 
 } // namespace Grimhollow
