@@ -10,6 +10,7 @@
 #include "weapons/flame/FlameImpact.h"
 #include "weapons/flame/ShootFromParticle.h"
 #include "weapons/guns/ArsenalGuns.h"
+#include "weapons/guns/GunSoundEventListener.h"
 #include "weapons/projectiles/SawBehaviour.h"
 #include "weapons/projectiles/ShurikenController.h"
 
@@ -328,6 +329,23 @@ TEST_F(ArsenalTest, AReviveDropsARocketThatClearsThePost) {
     EXPECT_FALSE(near.IsAlive());
     EXPECT_TRUE(far.IsAlive());
     EXPECT_EQ(far.HealthPoint(), 100000);
+}
+
+// The reload clips' step events play their sounds at the saved volume; a step without a sound is silent.
+TEST_F(ArsenalTest, ReloadStepsPlayTheirSounds) {
+    SetProfile(UserData::SoundVolume(), 7);
+    BuildArsenal();
+    auto& listener = armsObject->AddComponent<GunSoundEventListener>();
+    std::shared_ptr<engine::AudioClip> outClip, inClip;
+    listener.sfxReload_Magout = LoopingSound(*armsObject, outClip);
+    listener.sfxReload_Magin = LoopingSound(*armsObject, inClip);
+    SendArms("OnMagoutEvent");
+    SendArms("OnCoverUpEvent");
+    EXPECT_TRUE(listener.sfxReload_Magout->IsPlaying());
+    EXPECT_NEAR(listener.sfxReload_Magout->Volume(), 0.7f, 1e-6);
+    EXPECT_FALSE(listener.sfxReload_Magin->IsPlaying());
+    SendArms("OnMagintEvent");
+    EXPECT_TRUE(listener.sfxReload_Magin->IsPlaying());
 }
 
 } // namespace Grimhollow

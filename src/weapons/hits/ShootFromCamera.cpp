@@ -13,6 +13,8 @@
 #include "weapons/guns/Gun.h"
 #include "weapons/hits/BossHit.h"
 #include "weapons/hits/ZombieHit.h"
+#include "weapons/loadout/SecondWeaponSelector.h"
+#include "weapons/player/Player.h"
 
 #include <glm/geometric.hpp>
 
@@ -28,6 +30,22 @@ void PlayAt(engine::ParticleSystem* effect, glm::vec3 point) {
         effect->Play();
     }
 }
+
+// Tracers fly in the world, so that turning the view does not drag them along.
+void AimTrailAlong(const engine::ParticleSystem* trail, engine::ParticleEmitParams& params,
+                   glm::vec3 direction) {
+    if (trail != nullptr) {
+        params.position = trail->transform().Position();
+        params.velocity = direction * trail->startSpeed.min;
+    }
+}
+
+// The tracer dies where the ray hit.
+void EndTrailAt(const engine::ParticleSystem* trail, engine::ParticleEmitParams& params, glm::vec3 point) {
+    if (trail != nullptr) {
+        params.startLifetime = glm::distance(trail->transform().Position(), point) / trail->startSpeed.min;
+    }
+}
 } // namespace
 
 void ShootFromCamera::OnStart() {
@@ -35,6 +53,18 @@ void ShootFromCamera::OnStart() {
         trailEffect->transform().SetParent(firePos.Get(), false);
         trailEffect->transform().SetLocalPosition({0, 0, 0});
     }
+    if (SecondWeaponSelector* left = LeftHand(); left != nullptr && left->trailEffect && left->firePos) {
+        left->trailEffect->transform().SetParent(left->firePos.Get(), false);
+        left->trailEffect->transform().SetLocalPosition({0, 0, 0});
+    }
+}
+
+SecondWeaponSelector* ShootFromCamera::LeftHand() const {
+    auto* player = Player::Instance();
+    if (player == nullptr || gunSpec().gunId != Tolvane::GameDefine::BOLTER_THE_DUAL) {
+        return nullptr;
+    }
+    return player->secondWeaponSelector.Get();
 }
 
 void ShootFromCamera::Fire() {
@@ -42,22 +72,45 @@ void ShootFromCamera::Fire() {
     if (shellEffect) {
         shellEffect->Emit(1);
     }
+    // The dual pistols alternate hands: HitCount names the hand that fires now (0 right, 1 left). A rig
+    // without a separate left hand shows every shot on the one it has.
+    SecondWeaponSelector* left = LeftHand();
+    int hand = left != nullptr ? gun->HitCount.Value() : 0;
     for (int pellet = 0; pellet < gunSpec().bulletAmount; ++pellet) {
         KillOnHit(accuracy->FireSingleShot(aimingCamera->transform()));
-        PlayTrailEffect();
+        if (hand == 0) {
+            PlayTrailEffect();
+        } else if (hand == 1) {
+            PlayTrailLeftEffect();
+        }
+    }
+}
+
+void ShootFromCamera::PlayMuzzleEffect() {
+    SecondWeaponSelector* left = LeftHand();
+    if (left == nullptr) {
+        AutomaticShootingMechanism::PlayMuzzleEffect();
+        return;
+    }
+    _countMuzzleEffect = countMuzzleEffect;
+    int hand = gun->HitCount.Value();
+    if (hand == 0 && muzzleEffect) {
+        muzzleEffect->Play();
+    } else if (hand == 1 && left->muzzleEffect) {
+        left->muzzleEffect->Play();
     }
 }
 
 void ShootFromCamera::KillOnHit(const engine::Ray& aimingRay) {
-    if (trailEffect) {
-        // Tracers fly in the world, so that turning the view does not drag them along.
-        trailEmitParams.position = trailEffect->transform().Position();
-        trailEmitParams.velocity = aimingRay.direction * trailEffect->startSpeed.min;
+    AimTrailAlong(trailEffect.Get(), trailEmitParams, aimingRay.direction);
+    if (SecondWeaponSelector* left = LeftHand()) {
+        AimTrailAlong(left->trailEffect.Get(), trailLeftEmitParams, aimingRay.direction);
     }
     engine::RaycastHit hit;
     if (!engine::Physics::Raycast(aimingRay.origin, aimingRay.direction, hit, Range, hitMask,
                                   engine::QueryTriggerInteraction::Ignore)) {
         trailEmitParams.startLifetime = MissTrailLifetime;
+        trailLeftEmitParams.startLifetime = MissTrailLifetime;
         return;
     }
     bool onZombie = AimImpact(impact, hit);
@@ -109,16 +162,22 @@ void ShootFromCamera::GenerateImpactEffect(const engine::RaycastHit& hit) {
 }
 
 void ShootFromCamera::AimTrailToPoint(glm::vec3 targetPoint) {
-    if (trailEffect) {
-        float distance = glm::distance(trailEffect->transform().Position(), targetPoint);
-        // The tracer dies where the ray hit.
-        trailEmitParams.startLifetime = distance / trailEffect->startSpeed.min;
+    EndTrailAt(trailEffect.Get(), trailEmitParams, targetPoint);
+    if (SecondWeaponSelector* left = LeftHand()) {
+        EndTrailAt(left->trailEffect.Get(), trailLeftEmitParams, targetPoint);
     }
 }
 
 void ShootFromCamera::PlayTrailEffect() {
     if (trailEffect) {
         trailEffect->Emit(trailEmitParams, 1);
+    }
+}
+
+void ShootFromCamera::PlayTrailLeftEffect() {
+    SecondWeaponSelector* left = LeftHand();
+    if (left != nullptr && left->trailEffect) {
+        left->trailEffect->Emit(trailLeftEmitParams, 1);
     }
 }
 

@@ -15,6 +15,8 @@ class Camera;
 
 namespace Grimhollow {
 
+class SecondWeaponSelector;
+
 /// The guns whose shots hit at once: each pellet is a ray from the aiming camera, spread by the gun's
 /// accuracy, that hurts the zombie hit box it meets and leaves blood, sparks and a tracer.
 class ShootFromCamera : public AutomaticShootingMechanism {
@@ -40,6 +42,7 @@ public:
     Impact impact;
 
     void Fire() override;
+    void PlayMuzzleEffect() override;
     void CancelFiringRequest() override;
     void Reload() override;
 
@@ -53,9 +56,13 @@ private:
     void GenerateImpactEffect(const engine::RaycastHit& hit);
     void AimTrailToPoint(glm::vec3 targetPoint);
     void PlayTrailEffect();
+    void PlayTrailLeftEffect();
     void PierceToNextZombie(const engine::Ray& aimingRay, const engine::Transform* first);
+    /// The dual pistols' left hand, when the rig has one; none for every other gun.
+    SecondWeaponSelector* LeftHand() const;
 
     engine::ParticleEmitParams trailEmitParams;
+    engine::ParticleEmitParams trailLeftEmitParams;
     std::array<engine::RaycastHit, 20> _results{}; ///< the dual pistols' second cast, without allocating
 };
 

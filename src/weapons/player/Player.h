@@ -13,7 +13,9 @@ class Camera;
 namespace Grimhollow {
 
 class GunList;
+class PlayBehitEffect2D;
 class PlayerHealth;
+class SecondWeaponSelector;
 class TouchLook;
 class WeaponSelector;
 class WeaponTrigger;
@@ -32,9 +34,13 @@ public:
 
     Tolvane::GameDefine::EGameMode gameMode = Tolvane::GameDefine::EGameMode::Normal;
     engine::Ref<PlayerHealth> playerHealth;
+    /// The scratches a blow leaves on the screen; none without a hit overlay.
+    engine::Ref<PlayBehitEffect2D> behitEffect;
     /// The battle HUD's canvas object.
     engine::Ref<engine::GameObject> canvasHud;
     engine::Ref<WeaponSelector> weaponSelector;
+    /// The dual pistols' left hand; none when the rig has no separate left-hand weapon.
+    engine::Ref<SecondWeaponSelector> secondWeaponSelector;
     engine::Ref<WeaponTrigger> weaponTrigger;
     engine::Ref<TouchLook> touchLook;
     /// The pool tag of the rocket a revive drops on the zombies round the player.
