@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/SphereCollider.h"
 #include "weapons/buff/BuffDivineShield.h"
+#include "weapons/flame/Flame.h"
 #include "weapons/flame/FlameImpact.h"
 #include "weapons/flame/ShootFromParticle.h"
 #include "weapons/guns/ArsenalGuns.h"
@@ -346,6 +347,31 @@ TEST_F(ArsenalTest, ReloadStepsPlayTheirSounds) {
     EXPECT_FALSE(listener.sfxReload_Magin->IsPlaying());
     SendArms("OnMagintEvent");
     EXPECT_TRUE(listener.sfxReload_Magin->IsPlaying());
+}
+
+} // namespace Grimhollow
+
+namespace Grimhollow {
+
+// Raising an idling gun starts its hum at the sound setting, which it follows while it hums; putting it
+// away silences it. The flamethrower's flame is there only while the flamethrower is in hand.
+TEST_F(ArsenalTest, AnIdlingGunHumsOnlyInHand) {
+    SetProfile(UserData::SoundVolume(), 5);
+    BuildArsenal();
+    auto& thrower = static_cast<Flamethrower&>(*rack->guns[2]);
+    auto& saw = static_cast<ChainSaw&>(*rack->guns[5]);
+    std::shared_ptr<engine::AudioClip> idleClip;
+    saw.sfxIdle = LoopingSound(saw.gameObject(), idleClip);
+    ASSERT_TRUE(thrower.flame);
+    Raise(6);
+    EXPECT_TRUE(saw.sfxIdle->IsPlaying());
+    EXPECT_FALSE(thrower.flame->gameObject().ActiveSelf());
+    SetProfile(UserData::SoundVolume(), 8);
+    Step(0.02);
+    EXPECT_NEAR(saw.sfxIdle->Volume(), 0.8f, 1e-6);
+    Switch(3);
+    EXPECT_FALSE(saw.sfxIdle->IsPlaying());
+    EXPECT_TRUE(thrower.flame->gameObject().ActiveSelf());
 }
 
 } // namespace Grimhollow
