@@ -168,6 +168,13 @@ void BattleFlow::NextBattle() {
                 NextBattleFunc();
             }
             engine::Log::Info("{} interstitial ads has error! {}", name, error.message);
+        },
+        // An advertisement that closes without having been shown lets the player on as well.
+        [this, done] {
+            if (!*done) {
+                *done = true;
+                NextBattleFunc();
+            }
         });
 }
 
