@@ -7,9 +7,13 @@
 #include "ui/widgets/AnimatedUIButton.h"
 
 #include <array>
+#include <cstdint>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace Grimhollow {
+
+class TokenResult;
 
 /// The battle HUD's root: the shoot, reload and pause buttons, the four weapon-slot toggles, the firing
 /// mask and the wave caption. It reads the battle and forwards the pause button; it decides nothing.
@@ -28,6 +32,9 @@ public:
     engine::Ref<engine::GameObject> containGroupBossTarget;
     engine::Ref<engine::RectTransform> targetBoss; ///< the marker, inside the container
     bool isShowBossTarget = false;
+    /// The battle-pass token popups, used in turn; `count` is the next one.
+    std::vector<engine::Ref<TokenResult>> tokenResults;
+    int count = 0;
 
     void ShowWaveDay();
     void OnGamePaused();
@@ -46,6 +53,8 @@ public:
     /// Keeps the weak-spot marker over `position` (world) every frame until HideBossTargetGroup.
     void ShowBossTargetGroup(glm::vec3 position);
     void HideBossTargetGroup();
+    /// Shows the next token popup with "+value"; `position` (where the zombie died) is not read.
+    void ShowBPTokenUI(glm::vec3 position, int value);
     /// The wave reset: the shoot and reload buttons usable again, whatever the mode.
     void Reset(int mode);
 
@@ -58,6 +67,7 @@ private:
     void SetActionButtons(bool usable);
     engine::Routine FollowBossTarget(glm::vec3 position);
     static inline engine::Ref<HudMenu> instance_;
+    std::uint64_t tokenConnection_ = 0;
 };
 
 } // namespace Grimhollow
