@@ -41,8 +41,15 @@ TEST_F(ProfileTest, NewProfileHasItsDefaultsAndSurvivesARestartOfTheStore) {
     UserData::NextEventScheduled().Value()->SetRecoverEnergy(engine::DateTime::Now().AddSeconds(600));
     engine::DateTime due = UserData::NextEventScheduled().Value()->RecoverEnergy;
     ASSERT_TRUE(save->SaveAll());
+    // Records are saved with their members in declaration order.
     EXPECT_EQ(engine::KeyValueStore::Shared().Get("LanguageSelected"),
-              std::optional<std::string>(R"({"TotalLanguageCount":15,"language":6})"));
+              std::optional<std::string>(R"({"language":6,"TotalLanguageCount":15})"));
+    EXPECT_TRUE(engine::KeyValueStore::Shared()
+                    .Get("WeaponList")
+                    .value_or("")
+                    .starts_with(R"({"weaponDatas":[{"id":1,"level":0,"hasTriedAdsBefore":false},)"));
+    EXPECT_TRUE(engine::KeyValueStore::Shared().Get("AdsData").value_or("").starts_with(
+        R"({"UserType":0,"ConsecutiveAds":0,"AdsEnergyRemain":)"));
 
     // A new run: the store closed and opened again, the profile back at its defaults, the save set up anew.
     save.reset();

@@ -1,15 +1,14 @@
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
-#include "engine/reactive/MessageBroker.h"
 #include "framework/bundles/AssetBundle.h"
 #include "framework/bundles/BundleSystem.h"
 #include "framework/bundles/ConfigGame.h"
-#include "framework/common/LogEvent.h"
 #include "framework/context/SystemProperties.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/LocalizationSystem.h"
 #include "framework/localization/TabTokenizer.h"
 #include "framework/resources/ResourceSystem.h"
+#include "services/analytics/LogSystem.h"
 #include "support/TempFolder.h"
 
 #include <gtest/gtest.h>
@@ -28,8 +27,9 @@ protected:
 {"Key": "Open", "Values": ["Open shop"], "Context": "lobby/shop"}
 {"Key": "Open", "Values": ["Open again"], "Context": "hall/door"})");
         folder.Write("languages/fr.json", R"({"Key": "Play", "Values": ["Jouer"]})");
-        received = engine::MessageBroker::Receive<LogEvent>().Subscribe(
-            [this](const LogEvent& event) { events.push_back(event.name); });
+        // The log service's own stream, where the debug log prints from.
+        received = LogSystem::OnLogEvent().Subscribe(
+            [this](const LogEvent& event) { events.push_back(event.Name()); });
     }
     void TearDown() override {
         engine::Log::RemoveListener(listener);

@@ -14,7 +14,14 @@ struct Loadout {
     int id = 0;
     std::vector<int> guns;
 };
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(Loadout, id, guns)
+// Written in declaration order, as every saved record is.
+void to_json(nlohmann::ordered_json& json, const Loadout& loadout) {
+    json = {{"id", loadout.id}, {"guns", loadout.guns}};
+}
+void from_json(const nlohmann::json& json, Loadout& loadout) {
+    json.at("id").get_to(loadout.id);
+    json.at("guns").get_to(loadout.guns);
+}
 
 } // namespace
 
@@ -70,7 +77,7 @@ TEST_F(UserContextTest, RecordsCompareByIdentityAndRaiseAfterAnInPlaceChange) {
     EXPECT_EQ(heard, 1);
     loadout.Raise();
     EXPECT_EQ(heard, 2);
-    EXPECT_EQ(UserContext::Instance()["Loadout"], std::optional<std::string>(R"({"guns":[],"id":3})"));
+    EXPECT_EQ(UserContext::Instance()["Loadout"], std::optional<std::string>(R"({"id":3,"guns":[]})"));
 }
 
 TEST_F(UserContextTest, StoreWideObserversHearCreationsAndChangesButNoHistory) {

@@ -142,6 +142,7 @@ TEST(RemoteValues, ASoundValueIsAppliedAndABadOneBesideItIsRefusedAlone) {
         {"GameDataConfig", GameDataWith(nlohmann::json::json_pointer("/reviveLimitPerDay"), 7).dump()},
         {"AdsResurrectConfig", R"({"reviveDelayTime": 0})"},
         {"AdsBannerConfig", R"({"PlaceOnTop": true})"},
+        {"AdsGunConfig", R"({"listAdsGuns": [{"id": 3, "isAdsGun": true, "adsRequired": 2}]})"},
         {"WeaponStoreConfig", "1"}};
     RemoteWorld world(document.dump());
     world.Start();
@@ -149,8 +150,8 @@ TEST(RemoteValues, ASoundValueIsAppliedAndABadOneBesideItIsRefusedAlone) {
     EXPECT_EQ(world.manager->AdsResurrectConfig()["reviveDelayTime"], 5);
     EXPECT_TRUE(world.manager->PlaceOnTop());
     EXPECT_EQ(world.manager->StoreType(), 1);
-    EXPECT_EQ(world.manager->AdsRequiredToUnlock(17), 5);
-    EXPECT_EQ(world.manager->AdsRequiredToUnlock(3), std::nullopt);
+    EXPECT_EQ(world.manager->AdsRequiredToUnlock(3), 2) << "the remote list replaces the built-in one";
+    EXPECT_EQ(world.manager->AdsRequiredToUnlock(17), std::nullopt);
 }
 
 TEST(RemoteValues, WithoutPermissionNothingButTheUpdateCheckIsRead) {

@@ -1,3 +1,5 @@
+#include "battlepass/BattlePassManager.h"
+#include "data/weapons/GunSpec.h"
 #include "engine/scene/GameObject.h"
 #include "framework/context/ContextProperty.h"
 #include "sdk/SdkEnvironment.h"
@@ -11,8 +13,13 @@
 #include "services/tracking/TrackingDataCollector.h"
 #include "services/tracking/TrackingDistributer.h"
 #include "services/tracking/TrackingLogs.h"
+#include "services/tracking/TrackingServiceName.h"
 #include "services/tracking/TrackingSystem.h"
 #include "support/ServiceWorld.h"
+#include "ui/BattleUiManager.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/player/Player.h"
 
 #include <gtest/gtest.h>
 
@@ -183,4 +190,41 @@ TEST(TrackingValues, AProvidersFunctionWinsOverAPushedValueAndNobodysNameIsNA) {
     EXPECT_EQ(*TrackingDataCollector::GetValue("WaveId").As<int>(), 1);
     EXPECT_EQ(*TrackingDataCollector::GetValue("WaveId").As<int>(), 2) << "computed when asked, each time";
     EXPECT_EQ(*TrackingDataCollector::GetValue("Nobody").As<std::string>(), "N/A");
+}
+
+// The game's events take the tier, the screen and the rack from their owners, not from named values.
+TEST(GameTemplates, EventsCarryTheTierTheScreenAndOnlyTheUnlockedGunsOfTheRack) {
+    Recorder mobile;
+    TrackingDistributer::AddServiceProviders(TrackingServiceName::Firebase, mobile);
+    Grimhollow::BattlePassManager::tier = 4;
+    Grimhollow::BattleUiManager::CurrentScreen = "Battle";
+    auto& rack = engine::GameObject::Create("Rack").AddComponent<Grimhollow::WeaponSelector>();
+    engine::GameObject::Create("Player").AddComponent<Grimhollow::Player>().weaponSelector =
+        engine::Ref<Grimhollow::WeaponSelector>(rack);
+    for (auto [id, level] : {std::pair{1, 2}, {2, 0}, {5, 1}}) {
+        auto& object = engine::GameObject::Create("Gun");
+        object.SetActive(false);
+        auto& spec = object.AddComponent<Grimhollow::GunSpec>();
+        spec.gunId = id;
+        spec.gunLevel = level;
+        auto& gun = object.AddComponent<Grimhollow::Gun>();
+        gun.spec = engine::Ref<Grimhollow::GunSpec>(spec);
+        rack.guns.emplace_back(gun);
+    }
+
+    TolProjectTrackingTemplates::TrackBattlePassPurchase();
+    TolProjectTrackingTemplates::TrackForceQuit();
+    TolProjectTrackingTemplates::TrackBattleStart();
+    ASSERT_EQ(mobile.received.size(), 3u);
+    auto text = [&](int event, const char* name) {
+        const TrackingValue* value = mobile.received[event].second.Find(name);
+        return value != nullptr ? DataUtil::ObjectToLogString(*value) : std::string("absent");
+    };
+    EXPECT_EQ(text(0, "fb_bp_tier"), "4");
+    EXPECT_EQ(text(1, "fb_screen_name"), "Battle");
+    EXPECT_NE(text(1, "fb_second_in_game"), "N/A");
+    EXPECT_EQ(text(2, "fb_weapon_1_id"), "GHWP00010000");
+    EXPECT_EQ(text(2, "fb_weapon_1_level"), "2");
+    EXPECT_EQ(text(2, "fb_weapon_2_id"), "GHWP00050000") << "a locked gun uses up no number";
+    EXPECT_EQ(text(2, "fb_weapon_3_id"), "absent");
 }

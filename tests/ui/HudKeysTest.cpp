@@ -49,6 +49,7 @@ TEST_F(UiWorld, KeysPressTheHudsOwnButtonsAndOnlyWhileAFingerCould) {
     engine::Input::Get().InjectKey("1", true); // down and up within one frame
     engine::Input::Get().InjectKey("1", false);
     Step();
+    Step(); // the lift waits a frame, so the button is seen held
     EXPECT_TRUE(hud.gunToogles[0]->IsOn()) << "a tap shorter than a frame still clicks";
     BattleUiManager::CurrentScreen = "Battle";
     key("Esc", true);

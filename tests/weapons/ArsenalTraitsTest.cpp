@@ -2,9 +2,11 @@
 
 #include "battle/boss/BossObject.h"
 #include "battle/explosives/ExplosiveBarrel.h"
+#include "content/weapons/ShotEffects.h"
 #include "engine/assets/SoundData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/SphereCollider.h"
 #include "weapons/buff/BuffDivineShield.h"
 #include "weapons/flame/FlameImpact.h"
@@ -303,6 +305,71 @@ TEST_F(ArsenalTest, TheChainsawHumsAgainOnlyInHand) {
         }
         Step(1.2);
         EXPECT_EQ(saw.sfxIdle->IsPlaying(), !putAway);
+    }
+}
+
+} // namespace Grimhollow
+
+namespace Grimhollow {
+namespace {
+/// Blood drops in the air from every weapon's blood effect at once.
+int BloodDrops() {
+    int drops = 0;
+    for (const auto& system : engine::World::Get().FindObjectsOfType<engine::ParticleSystem>()) {
+        drops += system->gameObject().name == "Blood" ? int(system->Particles().size()) : 0;
+    }
+    return drops;
+}
+} // namespace
+
+// Every hit on a zombie throws its own burst of blood, also when several land in one frame: each of
+// the shotgun's pellets, each zombie of a lightning chain, each hit box a charged shot crosses, a saw's
+// bite and a flame's touch.
+TEST_F(ArsenalTest, EachHitOnAZombieThrowsItsOwnBlood) {
+    struct Case {
+        const char* label;
+        int id;
+        std::vector<glm::vec3> zombies;
+        float aimHeight, aimDistance;
+        double hold; ///< seconds the trigger is held
+        int bursts;  ///< 0: at least one
+    };
+    const Case cases[] = {
+        {"six pellets at 2 m", 7, {{0, 0, 2}}, -0.5f, 2, 0.02, 6},
+        {"a chain of three", 8, {{0, 0, 10}, {0, 0, 13}, {0, 0, 16}}, -0.5f, 10, 0.02, 3},
+        {"a charged shot through two", 9, {{0, 0.5f, 8}, {0, 0.5f, 14}}, 0, 8, 1.3, 2},
+        {"a saw blade", 12, {{0, 0, 10}}, -0.5f, 10, 0.02, 1},
+        {"a flame", 3, {{0, 0, 3}}, -0.5f, 3, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        SetUp();
+        BuildArsenal();
+        for (glm::vec3 at : c.zombies) {
+            AddLiveZombie(at, 100000);
+        }
+        AimAtHeight(c.aimHeight, c.aimDistance);
+        Raise(c.id);
+        if (auto* hitscan = dynamic_cast<ShootFromCamera*>(InHand().shooting.Get())) {
+            // The fixture builds hitscan guns bare; the weapon prefab gives them the shot's effects.
+            engine::World::BuildScope scope;
+            content::ShotEffects::Add(*hitscan, content::WeaponEntry{}, hitscan->transform());
+        }
+        trigger->OnShootButtonDown();
+        int most = 0;
+        for (double t = 0; t < c.hold + 0.5; t += 0.02) {
+            if (t >= c.hold) {
+                trigger->OnShootButtonUp();
+            }
+            Step(0.02);
+            most = std::max(most, BloodDrops());
+        }
+        const int perBurst = 14;
+        if (c.bursts == 0) {
+            EXPECT_GE(most, perBurst);
+        } else {
+            EXPECT_EQ(most, c.bursts * perBurst);
+        }
     }
 }
 

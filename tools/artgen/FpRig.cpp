@@ -171,6 +171,24 @@ void FpClips::Add(Clip clip, std::vector<ClipEvent> events) {
     clips.push_back(std::move(clip));
 }
 
+void FpClips::AddPartSwap(const Hold& ready, const PartSwap& s) {
+    Hold loose = s.tilt, gone = s.tilt, back = s.tilt;
+    loose.part[s.part] = s.loose;
+    gone.part[s.part] = s.gone;
+    gone.leftAway = 1.0f;
+    back.part[s.part] = s.back;
+    back.leftAway = s.handBack;
+    Add(Keyed("Armature_Reload", {{0.0f, ready},
+                                  {s.at[0], s.tilt},
+                                  {s.at[1], loose},
+                                  {s.at[2], gone},
+                                  {s.at[3], gone},
+                                  {s.at[4], back},
+                                  {s.at[5], s.tilt},
+                                  {s.at[6], ready}}),
+        {{s.out, "OnMagoutEvent", 0}, {s.in, "OnMagintEvent", 0}, {s.done, "AnimEventReloadDone", 0}});
+}
+
 Hold FpClips::Lowered() {
     Hold h;
     h.offset = {0.06f, -0.3f, -0.12f};

@@ -66,6 +66,21 @@ struct HoldKey {
     Hold hold;
 };
 
+/// A reload that swaps a whole loaded part (a battery, a rocket pack, a capacitor): the weapon tilts to
+/// show it, the part comes loose, goes off with the left hand, and a fresh one comes back and seats.
+struct PartSwap {
+    int part;
+    Hold tilt;       ///< The weapon turned to show the part.
+    glm::vec3 loose; ///< The part's offset out of its seat.
+    glm::vec3 gone;  ///< Its offset while away with the left hand, out of view.
+    glm::vec3 back;  ///< Its offset as the fresh one comes back, nearly home.
+    float handBack;  ///< How far the left hand is still off the weapon then, 0 to 1.
+    /// Seconds: tilted, loose, gone, fetched, back, seated, and at rest again.
+    float at[7];
+    /// Seconds of the old part's release, the new one's seating and the reload's end.
+    float out, in, done;
+};
+
 /// A moving piece of a weapon: a joint under the weapon's root that carries part of its mesh.
 struct WeaponPart {
     std::string name;
@@ -126,6 +141,8 @@ public:
     void Add(Clip clip, std::vector<ClipEvent> events = {});
     /// The clips every weapon shares: a breathing idle, raise and lower, ending on their events.
     void AddCommon(const Hold& ready = {});
+    /// "Armature_Reload" as the swap of a whole part, from and back to `ready`, with its three events.
+    void AddPartSwap(const Hold& ready, const PartSwap& swap);
     /// The lowered hold, out of view below.
     static Hold Lowered();
 

@@ -48,23 +48,16 @@ void ChargeClips(FpClips& c) {
     settle.part[Rails] = {0.0f, 0.0f, -0.03f};
     c.Add(c.Keyed("Armature_Fire",
                   {{0.0f, ready}, {0.04f, kick}, {0.12f, kick}, {0.4f, settle}, {0.9f, ready}}));
-    Hold tilt = Kicked({0.03f, -0.03f, -0.02f}, {5.0f, -15.0f, 35.0f});
-    Hold out = tilt, away = tilt;
-    out.part[Capacitor] = {0.0f, -0.08f, 0.0f};
-    away.part[Capacitor] = {0.0f, -0.5f, 0.0f};
-    away.leftAway = 1.0f;
-    Hold in = tilt;
-    in.part[Capacitor] = {0.0f, -0.06f, 0.0f};
-    in.leftAway = 0.2f;
-    c.Add(c.Keyed("Armature_Reload", {{0.0f, ready},
-                                      {0.3f, tilt},
-                                      {0.45f, out},
-                                      {0.8f, away},
-                                      {1.5f, away},
-                                      {1.85f, in},
-                                      {2.0f, tilt},
-                                      {2.6f, ready}}),
-          {{0.42f, "OnMagoutEvent", 0}, {2.0f, "OnMagintEvent", 0}, {2.35f, "AnimEventReloadDone", 0}});
+    c.AddPartSwap(ready, {.part = Capacitor,
+                          .tilt = Kicked({0.03f, -0.03f, -0.02f}, {5.0f, -15.0f, 35.0f}),
+                          .loose = {0.0f, -0.08f, 0.0f},
+                          .gone = {0.0f, -0.5f, 0.0f},
+                          .back = {0.0f, -0.06f, 0.0f},
+                          .handBack = 0.2f,
+                          .at = {0.3f, 0.45f, 0.8f, 1.5f, 1.85f, 2.0f, 2.6f},
+                          .out = 0.42f,
+                          .in = 2.0f,
+                          .done = 2.35f});
 }
 
 } // namespace

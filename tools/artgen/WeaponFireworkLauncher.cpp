@@ -45,22 +45,16 @@ void FireworkClips(FpClips& c) {
                                     {0.7f, ready},
                                     {1.35f, ready}}),
           {{0.03f, "LaunchFirework", 0}});
-    Hold tilt = Kicked({0.05f, -0.07f, -0.05f}, {20.0f, 15.0f, 15.0f});
-    Hold off = tilt, away = tilt, on = tilt;
-    off.part[Battery] = {0.0f, 0.06f, -0.02f};
-    away.part[Battery] = {0.3f, -0.5f, -0.2f};
-    away.leftAway = 1.0f;
-    on.part[Battery] = {0.0f, 0.05f, -0.01f};
-    on.leftAway = 0.3f;
-    c.Add(c.Keyed("Armature_Reload", {{0.0f, ready},
-                                      {0.35f, tilt},
-                                      {0.55f, off},
-                                      {1.0f, away},
-                                      {2.2f, away},
-                                      {2.7f, on},
-                                      {2.9f, tilt},
-                                      {3.6f, ready}}),
-          {{0.5f, "OnMagoutEvent", 0}, {2.9f, "OnMagintEvent", 0}, {3.3f, "AnimEventReloadDone", 0}});
+    c.AddPartSwap(ready, {.part = Battery,
+                          .tilt = Kicked({0.05f, -0.07f, -0.05f}, {20.0f, 15.0f, 15.0f}),
+                          .loose = {0.0f, 0.06f, -0.02f},
+                          .gone = {0.3f, -0.5f, -0.2f},
+                          .back = {0.0f, 0.05f, -0.01f},
+                          .handBack = 0.3f,
+                          .at = {0.35f, 0.55f, 1.0f, 2.2f, 2.7f, 2.9f, 3.6f},
+                          .out = 0.5f,
+                          .in = 2.9f,
+                          .done = 3.3f});
 }
 
 } // namespace

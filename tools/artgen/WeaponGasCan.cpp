@@ -58,12 +58,14 @@ WeaponDef GasCanDef() {
     WeaponDef d;
     d.file = "gas_can";
     d.root = "GasCan";
-    d.grip = {-0.08f, -0.13f, 0.41f};
+    d.grip = {-0.085f, -0.11f, 0.42f};
     d.present = {0.0f, -15.0f, -5.0f};
     d.muzzle = {0.0f, 0.0f, 0.0f};
+    // The hand closes on the handle from the right, its wrist out to that side, so that the forearm runs
+    // off to the corner and the can hangs in view below the fist.
     d.right = HandGrip{.at = {0.0f, 0.0f, 0.0f},
                        .axis = {0, 0, 1},
-                       .fingers = {0.0f, -1.0f, 0.3f},
+                       .fingers = {1.0f, -0.7f, 0.0f},
                        .radius = 0.012f,
                        .thumb = {{-0.2f, -0.8f, 0.55f}, {-0.6f, -0.45f, 0.65f}}};
     d.leftFreeAtRest = true;

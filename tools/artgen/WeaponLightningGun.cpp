@@ -7,7 +7,7 @@ namespace {
 enum LightningPart { Coil, Cell };
 
 const float kForeZ = 0.2f;
-const glm::vec3 kCellAt{0.0f, 0.07f, 0.02f}; ///< The glass cell's middle, on the back of the body.
+const glm::vec3 kCellAt{0.0f, 0.078f, 0.03f}; ///< The glass cell's middle, sunk in the back of the body.
 
 /// The chain-lightning gun "Stormcaller": a squat grey body with a glass cell glowing blue on its back, and
 /// in front three copper-wound prongs round an emitter rod that spin up while it fires.
@@ -21,11 +21,12 @@ void LightningShapes(WeaponShapes& s) {
     s.Box(-1, {0.031f, 0.04f, 0.1f}, {0.002f, 0.01f, 0.05f}, hazard);
     s.Tube(-1, {0.0f, 0.04f, 0.21f}, {0.0f, 0.04f, 0.25f}, 0.034f, 0.03f, dark, 12);
     // The cell, a tube of glowing glass in a cage; it lifts out to be changed.
-    s.Tube(Cell, kCellAt + glm::vec3(0, 0, -0.07f), kCellAt + glm::vec3(0, 0, 0.07f), 0.019f, 0.019f, glow,
+    // Slim beside the body, so that it reads as a part of the gun and not as the gun.
+    s.Tube(Cell, kCellAt + glm::vec3(0, 0, -0.05f), kCellAt + glm::vec3(0, 0, 0.05f), 0.011f, 0.011f, glow,
            10);
-    for (float z : {-0.075f, 0.0f, 0.075f})
-        s.Tube(Cell, kCellAt + glm::vec3(0, 0, z - 0.006f), kCellAt + glm::vec3(0, 0, z + 0.006f), 0.022f,
-               0.022f, dark, 10);
+    for (float z : {-0.052f, 0.0f, 0.052f})
+        s.Tube(Cell, kCellAt + glm::vec3(0, 0, z - 0.005f), kCellAt + glm::vec3(0, 0, z + 0.005f), 0.014f,
+               0.014f, dark, 10);
     // The prongs: copper coils on spokes round the emitter, turned by the Coil joint about the bore.
     glm::vec3 bore{0.0f, 0.04f, 0.25f};
     s.Tube(Coil, bore, bore + glm::vec3(0, 0, 0.14f), 0.008f, 0.006f, Lin({0.7f, 0.9f, 1.0f}), 8);
@@ -85,8 +86,8 @@ WeaponDef LightningGunDef() {
     d.file = "lightning_gun";
     d.root = "ThunderGun";
     d.parts = {{"Coil", {0.0f, 0.04f, 0.25f}, {0, 0, 1}}, {"Cell", kCellAt}};
-    d.grip = {-0.02f, -0.14f, 0.25f};
-    d.present = {5.0f, 5.0f, -3.0f};
+    d.grip = {-0.05f, -0.135f, 0.34f};
+    d.present = {3.0f, 4.0f, -3.0f};
     d.muzzle = {0.0f, 0.04f, 0.4f};
     HoldByGrips(d, kForeZ);
     d.shapes = LightningShapes;

@@ -40,22 +40,16 @@ void MultiClips(FpClips& c) {
     c.Add(c.Keyed("Armature_Fire",
                   {{0.0f, ready}, {0.05f, kick}, {0.25f, settle}, {0.6f, ready}, {1.2f, ready}}),
           {{0.03f, "SpawnRocket", 0}});
-    Hold tilt = Kicked({0.05f, -0.08f, -0.06f}, {20.0f, 20.0f, 15.0f});
-    Hold off = tilt, away = tilt, on = tilt;
-    off.part[Pack] = {0.0f, -0.06f, -0.04f};
-    away.part[Pack] = {0.2f, -0.6f, -0.2f};
-    away.leftAway = 1.0f;
-    on.part[Pack] = {0.0f, -0.05f, -0.03f};
-    on.leftAway = 0.3f;
-    c.Add(c.Keyed("Armature_Reload", {{0.0f, ready},
-                                      {0.35f, tilt},
-                                      {0.5f, off},
-                                      {1.0f, away},
-                                      {2.0f, away},
-                                      {2.5f, on},
-                                      {2.7f, tilt},
-                                      {3.4f, ready}}),
-          {{0.45f, "OnMagoutEvent", 0}, {2.7f, "OnMagintEvent", 0}, {3.1f, "AnimEventReloadDone", 0}});
+    c.AddPartSwap(ready, {.part = Pack,
+                          .tilt = Kicked({0.05f, -0.08f, -0.06f}, {20.0f, 20.0f, 15.0f}),
+                          .loose = {0.0f, -0.06f, -0.04f},
+                          .gone = {0.2f, -0.6f, -0.2f},
+                          .back = {0.0f, -0.05f, -0.03f},
+                          .handBack = 0.3f,
+                          .at = {0.35f, 0.5f, 1.0f, 2.0f, 2.5f, 2.7f, 3.4f},
+                          .out = 0.45f,
+                          .in = 2.7f,
+                          .done = 3.1f});
 }
 
 } // namespace

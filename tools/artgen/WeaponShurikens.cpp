@@ -94,14 +94,15 @@ WeaponDef ShurikensDef() {
     d.grip = {-0.075f, -0.11f, 0.37f};
     d.present = {-10.0f, 0.0f, 10.0f};
     d.muzzle = {0.0f, 0.05f, 0.0f};
-    // A loose fist round the fan's pinch, the stars standing up out of it.
+    // A loose fist round the fan's pinch, the stars standing up out of it; each wrist lies out to its
+    // own side, so that the forearms run off to the corners rather than standing up in view.
     d.right = HandGrip{.at = {0.0f, 0.0f, 0.0f},
                        .axis = {0, 0, 1},
-                       .fingers = {-0.3f, -1.0f, 0.0f},
+                       .fingers = {1.0f, -0.7f, 0.0f},
                        .radius = 0.012f,
                        .thumb = {{0.1f, 0.9f, 0.4f}, {0.0f, 0.9f, 0.6f}}};
     d.left = d.right;
-    d.left.fingers = {0.3f, -1.0f, 0.0f};
+    d.left.fingers = {-1.0f, -0.7f, 0.0f};
     d.shapes = ShurikenShapes;
     d.clips = ShurikenClips;
     d.roughness = 0.3f;

@@ -87,6 +87,10 @@ PY
         pictures+=("$work/scene_$(printf %02d "$scene").png")
         (($(jobs -r | wc -l) < jobs / 2)) || wait -n
     done
+    # Scene 11, the goldrush's mine: a player past its unlock day switches the lobby's mode.
+    printf '%s\n' "wait 3" dismiss "until screen StartMenu within 3" "tap Lobby.Mode" "wait 4" dismiss \
+        "${to_battle[@]:3}" "wait 3" "shot $work/scene_11.png" | launch --set CurrentWave=41 --set HighestWave=41 &
+    pictures+=("$work/scene_11.png")
     wait
     "$artgen" --tile "$out/scenes.png" 2 640 "${pictures[@]}"
 fi

@@ -10,28 +10,25 @@
 namespace content {
 
 void RegisterEnvironmentScenes() {
-    // Every region is the street composition for now, in its own palette; the mine is a daylit one.
-    using Palette = RegionPalette (*)();
-    const Palette regions[] = {MainStreetPalette, ScrapyardPalette, DocksPalette, FarmPalette,
-                               GraveyardPalette};
+    // Region r plays in scenes 2r - 1 (day) and 2r (night); the boss days fight in region 2's.
+    using Kind = RegionPalette::Kind;
+    const Kind regions[] = {Kind::Street, Kind::Scrapyard, Kind::Docks, Kind::Farm, Kind::Graveyard};
     auto& world = engine::World::Get();
     for (int region = 1; region <= 5; ++region) {
-        Palette palette = regions[region - 1];
-        bool bossArena = region == 2; // the boss days fight in region 2's scenes, 3 and 4
-        world.RegisterScene(2 * region - 1, palette().name + "Day", [palette, bossArena] {
-            BuildRegionScene(palette(), false);
-            if (bossArena) {
-                BossArena::Build();
-            }
-        });
-        world.RegisterScene(2 * region, palette().name + "Night", [palette, bossArena] {
-            BuildRegionScene(palette(), true);
-            if (bossArena) {
-                BossArena::Build();
-            }
-        });
+        RegionPalette palette = PaletteOf(regions[region - 1]);
+        bool bossArena = region == 2;
+        for (bool night : {false, true}) {
+            world.RegisterScene(2 * region - (night ? 0 : 1), palette.name + (night ? "Night" : "Day"),
+                                [palette, bossArena, night] {
+                                    BuildRegionScene(palette, night);
+                                    if (bossArena) {
+                                        BossArena::Build();
+                                    }
+                                });
+        }
     }
-    world.RegisterScene(11, "GoldrushMine", [] { BuildRegionScene(MinePalette(), false); });
+    world.RegisterScene(11, "GoldrushMine",
+                        [] { BuildRegionScene(PaletteOf(RegionPalette::Kind::Mine), false); });
 }
 
 } // namespace content

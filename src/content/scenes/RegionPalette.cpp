@@ -1,6 +1,81 @@
 #include "content/scenes/RegionPalette.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace content {
+namespace {
+
+using Kind = RegionPalette::Kind;
+
+/// What sets a place apart from the main street: its fronts, its ground and greenery, and its daylight.
+struct Look {
+    Kind kind;
+    const char* name;
+    std::array<glm::vec3, 4> walls;
+    glm::vec3 pavement, asphalt, foliage;
+    glm::vec3 dayFog, dayHorizon, sunColor;
+    float sunIntensity;
+};
+
+const Look Looks[] = {
+    {Kind::Scrapyard,
+     "Scrapyard",
+     {{{0.52f, 0.32f, 0.20f}, {0.38f, 0.44f, 0.36f}, {0.46f, 0.42f, 0.36f}, {0.58f, 0.46f, 0.30f}}},
+     {0.46f, 0.42f, 0.36f},
+     {0.27f, 0.25f, 0.23f},
+     {0.30f, 0.42f, 0.20f},
+     {0.76f, 0.68f, 0.58f},
+     {0.90f, 0.76f, 0.60f},
+     {1.0f, 0.82f, 0.60f},
+     1.15f},
+    {Kind::Docks,
+     "Docks",
+     {{{0.30f, 0.42f, 0.55f}, {0.28f, 0.50f, 0.50f}, {0.78f, 0.78f, 0.74f}, {0.72f, 0.56f, 0.30f}}},
+     {0.52f, 0.49f, 0.45f},
+     {0.23f, 0.23f, 0.25f},
+     {0.30f, 0.42f, 0.20f},
+     {0.68f, 0.74f, 0.80f},
+     {0.78f, 0.84f, 0.88f},
+     {1.0f, 0.92f, 0.80f},
+     1.15f},
+    {Kind::Farm,
+     "Farm",
+     {{{0.62f, 0.20f, 0.16f}, {0.86f, 0.84f, 0.76f}, {0.74f, 0.62f, 0.34f}, {0.50f, 0.40f, 0.28f}}},
+     {0.50f, 0.44f, 0.32f},
+     {0.40f, 0.34f, 0.26f},
+     {0.40f, 0.50f, 0.22f},
+     {0.74f, 0.72f, 0.70f},
+     {0.86f, 0.80f, 0.70f},
+     {1.0f, 0.88f, 0.70f},
+     1.15f},
+    {Kind::Graveyard,
+     "Graveyard",
+     {{{0.36f, 0.38f, 0.42f}, {0.46f, 0.46f, 0.44f}, {0.32f, 0.36f, 0.30f}, {0.52f, 0.50f, 0.46f}}},
+     {0.52f, 0.49f, 0.45f},
+     {0.23f, 0.23f, 0.25f},
+     {0.24f, 0.32f, 0.20f},
+     {0.62f, 0.64f, 0.66f},
+     {0.72f, 0.72f, 0.72f},
+     {0.92f, 0.90f, 0.86f},
+     0.95f},
+    {Kind::Mine,
+     "Mine",
+     {{{0.58f, 0.44f, 0.28f}, {0.50f, 0.36f, 0.22f}, {0.64f, 0.52f, 0.34f}, {0.46f, 0.40f, 0.32f}}},
+     {0.52f, 0.42f, 0.30f},
+     {0.44f, 0.36f, 0.26f},
+     {0.30f, 0.42f, 0.20f},
+     {0.80f, 0.70f, 0.56f},
+     {0.92f, 0.78f, 0.58f},
+     {1.0f, 0.88f, 0.70f},
+     1.15f},
+};
+
+glm::vec4 Opaque(glm::vec3 c) {
+    return {c, 1};
+}
+
+} // namespace
 
 RegionPalette MainStreetPalette() {
     RegionPalette palette;
@@ -8,68 +83,23 @@ RegionPalette MainStreetPalette() {
     return palette;
 }
 
-RegionPalette ScrapyardPalette() {
-    RegionPalette p;
-    p.name = "Scrapyard";
-    p.kind = RegionPalette::Kind::Scrapyard;
-    p.walls = {glm::vec4{0.52f, 0.32f, 0.20f, 1}, glm::vec4{0.38f, 0.44f, 0.36f, 1},
-               glm::vec4{0.46f, 0.42f, 0.36f, 1}, glm::vec4{0.58f, 0.46f, 0.30f, 1}};
-    p.pavement = {0.46f, 0.42f, 0.36f, 1};
-    p.asphalt = {0.27f, 0.25f, 0.23f, 1};
-    p.dayFog = {0.76f, 0.68f, 0.58f};
-    p.dayHorizon = {0.90f, 0.76f, 0.60f};
-    p.sunColor = {1.0f, 0.82f, 0.60f};
-    return p;
-}
-
-RegionPalette DocksPalette() {
-    RegionPalette p;
-    p.name = "Docks";
-    p.kind = RegionPalette::Kind::Docks;
-    p.walls = {glm::vec4{0.30f, 0.42f, 0.55f, 1}, glm::vec4{0.28f, 0.50f, 0.50f, 1},
-               glm::vec4{0.78f, 0.78f, 0.74f, 1}, glm::vec4{0.72f, 0.56f, 0.30f, 1}};
-    p.dayFog = {0.68f, 0.74f, 0.80f};
-    p.dayHorizon = {0.78f, 0.84f, 0.88f};
-    p.sunColor = {1.0f, 0.92f, 0.80f};
-    return p;
-}
-
-RegionPalette FarmPalette() {
-    RegionPalette p;
-    p.name = "Farm";
-    p.kind = RegionPalette::Kind::Farm;
-    p.walls = {glm::vec4{0.62f, 0.20f, 0.16f, 1}, glm::vec4{0.86f, 0.84f, 0.76f, 1},
-               glm::vec4{0.74f, 0.62f, 0.34f, 1}, glm::vec4{0.50f, 0.40f, 0.28f, 1}};
-    p.pavement = {0.50f, 0.44f, 0.32f, 1};
-    p.asphalt = {0.40f, 0.34f, 0.26f, 1};
-    p.foliage = {0.40f, 0.50f, 0.22f, 1};
-    return p;
-}
-
-RegionPalette GraveyardPalette() {
-    RegionPalette p;
-    p.name = "Graveyard";
-    p.kind = RegionPalette::Kind::Graveyard;
-    p.walls = {glm::vec4{0.36f, 0.38f, 0.42f, 1}, glm::vec4{0.46f, 0.46f, 0.44f, 1},
-               glm::vec4{0.32f, 0.36f, 0.30f, 1}, glm::vec4{0.52f, 0.50f, 0.46f, 1}};
-    p.foliage = {0.24f, 0.32f, 0.20f, 1};
-    p.dayFog = {0.62f, 0.64f, 0.66f};
-    p.dayHorizon = {0.72f, 0.72f, 0.72f};
-    p.sunColor = {0.92f, 0.90f, 0.86f};
-    p.sunIntensity = 0.95f;
-    return p;
-}
-
-RegionPalette MinePalette() {
-    RegionPalette p;
-    p.name = "Mine";
-    p.kind = RegionPalette::Kind::Mine;
-    p.walls = {glm::vec4{0.58f, 0.44f, 0.28f, 1}, glm::vec4{0.50f, 0.36f, 0.22f, 1},
-               glm::vec4{0.64f, 0.52f, 0.34f, 1}, glm::vec4{0.46f, 0.40f, 0.32f, 1}};
-    p.asphalt = {0.44f, 0.36f, 0.26f, 1};
-    p.pavement = {0.52f, 0.42f, 0.30f, 1};
-    p.dayFog = {0.80f, 0.70f, 0.56f};
-    p.dayHorizon = {0.92f, 0.78f, 0.58f};
+RegionPalette PaletteOf(Kind kind) {
+    RegionPalette p = MainStreetPalette();
+    const Look* look =
+        std::find_if(std::begin(Looks), std::end(Looks), [kind](const Look& l) { return l.kind == kind; });
+    if (look == std::end(Looks)) {
+        return p;
+    }
+    p.kind = kind;
+    p.name = look->name;
+    std::transform(look->walls.begin(), look->walls.end(), p.walls.begin(), Opaque);
+    p.pavement = Opaque(look->pavement);
+    p.asphalt = Opaque(look->asphalt);
+    p.foliage = Opaque(look->foliage);
+    p.dayFog = look->dayFog;
+    p.dayHorizon = look->dayHorizon;
+    p.sunColor = look->sunColor;
+    p.sunIntensity = look->sunIntensity;
     return p;
 }
 

@@ -10,7 +10,7 @@ namespace content {
 
 /// The small set of colours one place is painted with, and the light it is seen in by day and night.
 struct RegionPalette {
-    /// What the place is made of: each kind dresses the same lanes with its own props.
+    /// What the place is made of: each kind lays out its own lanes, cover and landmarks.
     enum class Kind { Street, Scrapyard, Docks, Farm, Graveyard, Mine };
     std::string name;
     Kind kind = Kind::Street;
@@ -50,17 +50,12 @@ struct RegionPalette {
     glm::vec3 nightFog{0.07f, 0.09f, 0.15f};
 };
 
-/// The main street: brick, sandstone, pale green and dusk-violet fronts under a warm sun.
+/// The look of the place of `kind`: the main street's brick, sandstone, pale green and dusk-violet under
+/// a warm sun; the scrap yard's rust, oxide green and tar; the docks' weathered blue, teal, salt-white and
+/// ochre; the farm's barn red, hay and whitewash; the graveyard's slate, moss and bone; the goldrush
+/// mine's dusty ochre and timber.
+RegionPalette PaletteOf(RegionPalette::Kind kind);
+/// The main street's palette, which every other place starts from.
 RegionPalette MainStreetPalette();
-/// Scrap yard colours: rust, oxide green, tar.
-RegionPalette ScrapyardPalette();
-/// Docks: weathered blue, teal, salt-white and ochre.
-RegionPalette DocksPalette();
-/// Farm town: barn red, hay, whitewash.
-RegionPalette FarmPalette();
-/// Graveyard quarter: slate, moss, bone.
-RegionPalette GraveyardPalette();
-/// The mine for the goldrush: dusty ochre and timber.
-RegionPalette MinePalette();
 
 } // namespace content

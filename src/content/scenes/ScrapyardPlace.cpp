@@ -5,8 +5,6 @@
 namespace content {
 namespace {
 
-using Blinds = PlaceBlinds;
-
 // The yard's fences are walls of flattened wrecks; a hall and a crane close the far end.
 void Enclosure(StreetBuilders& b, const RegionPalette& p) {
     for (float side : {-1.0f, 1.0f}) {
@@ -24,21 +22,40 @@ void Enclosure(StreetBuilders& b, const RegionPalette& p) {
     CarPile(b, p, {5, 0, 40}, 80, 4, 17);
 }
 
-void Yard(StreetBuilders& b, const RegionPalette& p) {
+// Tyre ruts from the gate to the crusher hall, forking round the open middle where a boss stands.
+void Ruts(StreetLayout& l, const RegionPalette& p) {
+    OpenGround(l, p.asphalt);
+    Lane(l, {{0, 0, -14}, {0, 0, 7}, {-6, 0, 12}, {-7.5f, 0, 24}, {-4, 0, 42}}, 1.6f, p.pavement);
+    Lane(l, {{0, 0, 7}, {5.5f, 0, 12}, {9.5f, 0, 22}, {6, 0, 42}}, 1.6f, p.pavement);
+}
+
+// Barriers at the post and across the near lanes; the yard's blinds are its wreck piles, a container
+// and the weighbridge office.
+void Yard(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
     SandbagWall(b, p, {0, 0, 1.6f}, 3.6f, 3, 0);
     TireStack(b, p, {-3.0f, 0, 2.2f}, 4);
     TireStack(b, p, {-3.7f, 0, 1.6f}, 3);
     JerseyBarrier(b, p, {3.2f, 0, 2.2f}, 25);
     JerseyBarrier(b, p, {-3.4f, 0, 6.7f}, 0);
     JerseyBarrier(b, p, {3.6f, 0, 6.9f}, 6);
-    Container(b, p, Blinds::Left, Blinds::Across(Blinds::Left), 0, 1);
-    Container(b, p, Blinds::Right, Blinds::Across(Blinds::Right), 2, 0);
-    CarPile(b, p, Blinds::Far, 90, 3, 7);
-    CarPile(b, p, Blinds::SideLeft, Blinds::Across(Blinds::SideLeft) + 90, 3, 9);
-    Shed(b, p, Blinds::SideRight, Blinds::Across(Blinds::SideRight) + 180, {5, 3, 2}, 1, false);
+    for (float x : {-3.4f, 3.6f}) {
+        Hurdle(l, {x, 0, 6.8f});
+    }
+    Container(b, p, Hide(l, "Spawn_BehindContainer", {-9, 0, 17}), Across({-9, 0, 17}), 0, 1);
+    CarPile(b, p, Hide(l, "Spawn_BehindWrecks", {7.5f, 0, 17.5f}), Across({7.5f, 0, 17.5f}) + 90, 3, 11);
+    CarPile(b, p, Hide(l, "Spawn_BehindCrusher", {-1.8f, 0, 21.3f}), 90, 3, 7);
+    Shed(b, p, Hide(l, "Spawn_BehindOffice", {-11.5f, 0, 8}), Across({-11.5f, 0, 8}) + 180, {5, 3, 2}, 1,
+         false);
+    Container(b, p, Hide(l, "Spawn_BehindSkip", {11, 0, 10}), Across({11, 0, 10}), 2, 0);
+    Rise(l, "Spawn_UnderScrap", {5, 0, 10.5f});
+    l.barrels = {{-4.6f, 0, 10.8f}, {5.0f, 0, 13.6f}, {-6.2f, 0, 19.0f}, {3.4f, 0, 20.4f},
+                 {-9.6f, 0, 12.6f}, {9.6f, 0, 6.0f},  {-7.0f, 0, 8.2f}};
+    l.breakables = {{{7.0f, 0, 8.6f}, 0, 3.0f, 2.1f, 1}};
+    l.lamps = {{-6.4f, 4.7f, 6}, {6.4f, 4.7f, 16}, {-6.4f, 4.7f, 27}, {6.4f, 4.7f, 34}};
+
     Car(b, p, {-5.5f, 0, 30}, 35, 0, true);
     Car(b, p, {6, 0, 27}, -60, 2, true);
-    Car(b, p, {-9.5f, 0, 24}, 100, 3, true);
+    Car(b, p, {-11.5f, 0, 24}, 100, 3, true);
     for (glm::vec3 at :
          {glm::vec3{-12, 0, 3}, glm::vec3{12, 0, 4}, glm::vec3{-2, 0, 33}, glm::vec3{11.5f, 0, 25}}) {
         TireStack(b, p, at, 3 + int(at.z) % 3);
@@ -54,9 +71,9 @@ void Yard(StreetBuilders& b, const RegionPalette& p) {
                   r.Range(0.0f, 180.0f), false);
     }
     Debris(b, p, {-12, 0, 0}, {12, 0, 40}, 60, 31);
-    // An oil-black stain under everything, and ruts down the lane.
+    // An oil-black stain under everything.
     for (int i = 0; i < 18; ++i) {
-        glm::vec3 at{r.Range(-12.0f, 12.0f), 0.007f, r.Range(0.0f, 40.0f)};
+        glm::vec3 at{r.Range(-12.0f, 12.0f), 0.009f, r.Range(0.0f, 40.0f)};
         float s = r.Range(0.8f, 2.6f);
         b.lit.Box(at, {s, 0.004f, s * r.Range(0.6f, 1.4f)}, Shade(p.asphalt, 0.7f), r.Range(0.0f, 90.0f),
                   false);
@@ -66,9 +83,9 @@ void Yard(StreetBuilders& b, const RegionPalette& p) {
 } // namespace
 
 void DressScrapyard(StreetBuilders& b, const RegionPalette& p, StreetLayout& l) {
-    OpenGround(l, p.asphalt, p.pavement, 2.2f);
+    Ruts(l, p);
     Enclosure(b, p);
-    Yard(b, p);
+    Yard(b, p, l);
     // The boss arena: where a boss stands to throw, and the hole it hides in.
     l.bossPoints = {{-2.5f, 0, 27}, {4.5f, 0, 25}, {1.5f, 0, 17}};
     StreetBuilders far;

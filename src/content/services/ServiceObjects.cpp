@@ -3,6 +3,7 @@
 #include "content/battlepass/BattlePassObjects.h"
 #include "content/lobby/LobbyKit.h"
 
+#include "data/economy/ResourceDataProvider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "services/ads/IronSourceAdsService.h"
@@ -39,6 +40,7 @@ void BuildTracking(engine::Transform& root) {
         engine::Ref<GameSessionDataProvider>(&sessionProvider);
 
     engine::GameObject::Create("UserProfileTracking", root).AddComponent<UserProfileDataProvider>();
+    engine::GameObject::Create("ResourceTracking", root).AddComponent<ResourceDataProvider>();
     auto& fps = engine::GameObject::Create("FpsRecorder", root).AddComponent<Tolvane::FpsRecorder>();
     engine::GameObject::Create("BattleTracking", root).AddComponent<BattleDataProvider>().fpsRecorder =
         engine::Ref<Tolvane::FpsRecorder>(&fps);

@@ -124,10 +124,6 @@ engine::MeshRenderer* AddModel(engine::GameObject& object, const char* model) {
     return nullptr;
 }
 
-engine::MeshRenderer* AddRocketModel(engine::GameObject& object) {
-    return AddModel(object, "rocket.glb");
-}
-
 /// The mesh of the arms model named `name` (a bone may share the name), or none.
 engine::GameObject* FindPart(engine::GameObject& arms, std::string_view name) {
     for (auto* mesh : arms.GetComponentsInChildren<engine::MeshRenderer>(true)) {
@@ -138,26 +134,24 @@ engine::GameObject* FindPart(engine::GameObject& arms, std::string_view name) {
     return nullptr;
 }
 
+/// A rocket, or anything that flies like one: a contact ball, a blast where it bursts and the rocket's
+/// model.
 template <class RocketKind>
-engine::GameObject& BuildRocket() {
-    auto& object = engine::GameObject::Create("Rocket");
+engine::GameObject& BuildRocket(const char* name = "Rocket") {
+    auto& object = engine::GameObject::Create(name);
     auto& rocket = object.AddComponent<RocketKind>();
     engine::Collider* collider = nullptr;
     rocket.rigid = AddContactBall(object, collider);
     rocket.explosiveCollider = collider;
     rocket.effect = AddBlastEffect(object.transform());
-    rocket.rocketRenderer = AddRocketModel(object);
+    rocket.rocketRenderer = AddModel(object, "rocket.glb");
     return object;
 }
 
+/// A rocket of a salvo: it wanders at launch and leaves a trail of sparks.
 engine::GameObject& BuildFirework() {
-    auto& object = engine::GameObject::Create("Firework");
-    auto& firework = object.AddComponent<Firework>();
-    engine::Collider* collider = nullptr;
-    firework.rigid = AddContactBall(object, collider);
-    firework.explosiveCollider = collider;
-    firework.effect = AddBlastEffect(object.transform());
-    firework.rocketRenderer = AddRocketModel(object);
+    auto& object = BuildRocket<Firework>("Firework");
+    auto& firework = *object.GetComponent<Firework>();
     // Strong at launch, calmer later: the salvo fans out, then flies true.
     firework.pathRandomnessCurve = engine::AnimationCurve::Linear(0, 1, 0.5f, 0.3f);
     auto& trail = AddEffect("Trail", object.transform(), "spark.png");
@@ -211,6 +205,7 @@ engine::GameObject& BuildFireZone() {
     return object;
 }
 
+/// A blade or a star: a contact ball moved straight by its own code, and a glint that catches the eye.
 template <class Flyer>
 engine::GameObject& BuildFlyer(const char* name, const char* model) {
     auto& object = engine::GameObject::Create(name);
@@ -281,6 +276,7 @@ void AddFlame(Flamethrower& thrower, engine::Transform& muzzle) {
     flames.collision.hitTriggers = false;
     auto& flame = flames.gameObject().AddComponent<Flame>();
     flame.effect = flames;
+    flame.bloodEffect = ShotEffects::AddBlood(thrower.transform());
     thrower.flame = flame;
 }
 
@@ -296,6 +292,7 @@ void AddLightning(ThunderGun& gun, engine::Transform& muzzle) {
         boltObject.SetActive(false);
         slot = bolt;
     }
+    manager.bloodEffect = ShotEffects::AddBlood(object.transform());
     gun.lightning = manager;
 }
 
@@ -381,6 +378,7 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
         charge.muzzleEffect = AddEffect("ChargeFlash", *charge.firePos, "muzzle_flash.png");
         // The capacitor's rising whine while the shot gathers; the mechanism starts and stops it.
         charge.sfxRecharge = AddSound(object, "charge_hum.wav");
+        charge.bloodEffect = ShotEffects::AddBlood(object.transform());
         return &charge;
     }
     if (kind == "lightning") {
@@ -453,7 +451,9 @@ void ArsenalPrefabs::Register() {
     world.RegisterPrefab("Prefabs/Projectiles/FireEffect",
                          []() -> engine::GameObject& { return BuildFireZone(); });
     world.RegisterPrefab("Prefabs/Projectiles/Saw", []() -> engine::GameObject& {
-        return BuildFlyer<SawBehaviour>("Saw", "saw_blade.glb");
+        auto& object = BuildFlyer<SawBehaviour>("Saw", "saw_blade.glb");
+        object.GetComponent<SawBehaviour>()->bloodEffect = ShotEffects::AddBlood(object.transform());
+        return object;
     });
     world.RegisterPrefab("Prefabs/Projectiles/Shuriken", []() -> engine::GameObject& {
         return BuildFlyer<ShurikenController>("Shuriken", "shuriken.glb");

@@ -7,8 +7,8 @@
 TOLVANE_DEFINE_RECORD_TYPE(AdsGunRequirementLeft, "AdsGunRequirementLeft")
 
 // Weapon ids are the member names, as decimal text.
-void to_json(nlohmann::json& json, const AdsGunRequirementLeft& left) {
-    nlohmann::json counts = nlohmann::json::object();
+void to_json(nlohmann::ordered_json& json, const AdsGunRequirementLeft& left) {
+    nlohmann::ordered_json counts = nlohmann::ordered_json::object();
     for (auto [gunId, count] : left.dictGunAdsRequired) {
         counts[std::to_string(gunId)] = count;
     }

@@ -14,7 +14,7 @@ struct AdsGunRequirementLeft {
     bool IsGunAds(int gunId) const { return dictGunAdsRequired.contains(gunId); }
 };
 
-void to_json(nlohmann::json& json, const AdsGunRequirementLeft& left);
+void to_json(nlohmann::ordered_json& json, const AdsGunRequirementLeft& left);
 void from_json(const nlohmann::json& json, AdsGunRequirementLeft& left);
 
 TOLVANE_DECLARE_TYPE(AdsGunRequirementLeft)

@@ -66,7 +66,7 @@ std::string Language::NameOf(ELocalizationLanguage language) {
     return index >= 0 && index < MemberCount ? Names[index] : std::to_string(index);
 }
 
-void to_json(nlohmann::json& json, const Language& language) {
+void to_json(nlohmann::ordered_json& json, const Language& language) {
     json = {{"language", static_cast<int>(language.language)},
             {"TotalLanguageCount", language.TotalLanguageCount()}};
 }

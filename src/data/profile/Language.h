@@ -47,7 +47,7 @@ private:
     int totalLanguageCount_ = MemberCount;
 };
 
-void to_json(nlohmann::json& json, const Language& language);
+void to_json(nlohmann::ordered_json& json, const Language& language);
 void from_json(const nlohmann::json& json, Language& language);
 
 TOLVANE_DECLARE_TYPE(Language)

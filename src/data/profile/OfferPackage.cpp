@@ -20,7 +20,7 @@ void OfferPackage::BuyOffer(const std::string& id) {
     Grimhollow::UserData::OfferPackage().Raise();
 }
 
-void to_json(nlohmann::json& json, const OfferPackage& offers) {
+void to_json(nlohmann::ordered_json& json, const OfferPackage& offers) {
     json = {{"OfferPackages", offers.OfferPackages}};
 }
 

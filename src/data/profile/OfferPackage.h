@@ -17,7 +17,7 @@ struct OfferPackage {
     void BuyOffer(const std::string& id);
 };
 
-void to_json(nlohmann::json& json, const OfferPackage& offers);
+void to_json(nlohmann::ordered_json& json, const OfferPackage& offers);
 void from_json(const nlohmann::json& json, OfferPackage& offers);
 
 TOLVANE_DECLARE_TYPE(OfferPackage)

@@ -100,7 +100,7 @@ void UserData::UserAdsData::SetDefaultInterstitialPerDay() {
     Publish();
 }
 
-void to_json(nlohmann::json& json, const UserData::UserAdsData& data) {
+void to_json(nlohmann::ordered_json& json, const UserData::UserAdsData& data) {
     json = {{"UserType", data.UserType},
             {"ConsecutiveAds", data.ConsecutiveAds},
             {"AdsEnergyRemain", data.AdsEnergyRemain},

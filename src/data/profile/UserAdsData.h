@@ -41,7 +41,7 @@ private:
     static void Publish();
 };
 
-void to_json(nlohmann::json& json, const UserData::UserAdsData& data);
+void to_json(nlohmann::ordered_json& json, const UserData::UserAdsData& data);
 void from_json(const nlohmann::json& json, UserData::UserAdsData& data);
 
 } // namespace Grimhollow

@@ -51,7 +51,7 @@ void UserData::UserEventsScheduled::SetRecoverAdsQuestItem() {
     UserData::NextEventScheduled().Raise();
 }
 
-void to_json(nlohmann::json& json, const UserData::UserEventsScheduled& events) {
+void to_json(nlohmann::ordered_json& json, const UserData::UserEventsScheduled& events) {
     json = {{"RecoverEnergy", Write(events.RecoverEnergy)},
             {"RecoverAdsFreeGold", Write(events.RecoverAdsFreeGold)},
             {"RecoverAdsFreeDiamond", Write(events.RecoverAdsFreeDiamond)},

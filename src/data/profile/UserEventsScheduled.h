@@ -26,7 +26,7 @@ struct UserData::UserEventsScheduled {
     void SetRecoverAdsQuestItem();
 };
 
-void to_json(nlohmann::json& json, const UserData::UserEventsScheduled& events);
+void to_json(nlohmann::ordered_json& json, const UserData::UserEventsScheduled& events);
 void from_json(const nlohmann::json& json, UserData::UserEventsScheduled& events);
 
 } // namespace Grimhollow

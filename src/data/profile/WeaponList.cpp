@@ -65,9 +65,9 @@ void WeaponList::Reset() {
     }
 }
 
-void to_json(nlohmann::json& json, const WeaponList& list) {
-    json = nlohmann::json::object();
-    auto& entries = json["weaponDatas"] = nlohmann::json::array();
+void to_json(nlohmann::ordered_json& json, const WeaponList& list) {
+    json = nlohmann::ordered_json::object();
+    auto& entries = json["weaponDatas"] = nlohmann::ordered_json::array();
     for (const WeaponData& weapon : list.weaponDatas) {
         entries.push_back(
             {{"id", weapon.id}, {"level", weapon.level}, {"hasTriedAdsBefore", weapon.hasTriedAdsBefore}});

@@ -32,7 +32,7 @@ private:
     WeaponData* At(int id);
 };
 
-void to_json(nlohmann::json& json, const WeaponList& list);
+void to_json(nlohmann::ordered_json& json, const WeaponList& list);
 void from_json(const nlohmann::json& json, WeaponList& list);
 
 TOLVANE_DECLARE_TYPE(WeaponList)

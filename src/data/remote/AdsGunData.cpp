@@ -23,11 +23,11 @@ bool AdsGunData::IsAdsGun(int id) const {
 }
 
 std::string AdsGunData::ToJSON() const {
-    return nlohmann::json(*this).dump();
+    return nlohmann::ordered_json(*this).dump();
 }
 
-void to_json(nlohmann::json& json, const AdsGunData& data) {
-    nlohmann::json list = nlohmann::json::array();
+void to_json(nlohmann::ordered_json& json, const AdsGunData& data) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
     for (const auto& gun : data.listAdsGuns) {
         list.push_back({{"id", gun.id}, {"isAdsGun", gun.isAdsGun}, {"adsRequired", gun.adsRequired}});
     }

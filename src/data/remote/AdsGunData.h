@@ -24,7 +24,7 @@ struct AdsGunData {
     std::string ToJSON() const;
 };
 
-void to_json(nlohmann::json& json, const AdsGunData& data);
+void to_json(nlohmann::ordered_json& json, const AdsGunData& data);
 void from_json(const nlohmann::json& json, AdsGunData& data);
 
 } // namespace Grimhollow::Config

@@ -6,10 +6,12 @@ namespace Grimhollow::Config {
 namespace {
 
 using Json = nlohmann::json;
+// Written with the members in declaration order, the form the remote service and the assets hold.
+using Out = nlohmann::ordered_json;
 using detail::ReadMember;
 
 template <class Pack>
-Json FreePackJson(const Pack& pack) {
+Out FreePackJson(const Pack& pack) {
     return {{"LimitPerDay", pack.LimitPerDay}, {"ChargeTime", pack.ChargeTime}, {"Value", pack.Value}};
 }
 
@@ -21,8 +23,8 @@ void ReadFreePack(const Json& json, Pack& pack) {
 }
 
 template <class Pack>
-Json PurchasedPacksJson(const std::vector<Pack>& packs) {
-    Json array = Json::array();
+Out PurchasedPacksJson(const std::vector<Pack>& packs) {
+    Out array = Out::array();
     for (const Pack& pack : packs) {
         array.push_back({{"Price", pack.Price}, {"Value", pack.Value}});
     }
@@ -52,7 +54,7 @@ void ReadNested(const Json& json, const char* name, Record& record, Reader read)
     }
 }
 
-Json StoreJson(const StoreConfigData& store) {
+Out StoreJson(const StoreConfigData& store) {
     return {{"DiamondFreePack", FreePackJson(store.DiamondFreePack)},
             {"DiamondPurchasedPacks", PurchasedPacksJson(store.DiamondPurchasedPacks)},
             {"GoldFreePack", FreePackJson(store.GoldFreePack)},
@@ -66,7 +68,7 @@ void ReadStore(const Json& json, StoreConfigData& store) {
     ReadPurchasedPacks(json, "GoldPurchasedPacks", store.GoldPurchasedPacks);
 }
 
-Json EnergyJson(const EnergyConfigData& energy) {
+Out EnergyJson(const EnergyConfigData& energy) {
     return {{"MaxEnergy", energy.MaxEnergy},
             {"ChargeTime", energy.ChargeTime},
             {"CostPerGame", energy.CostPerGame},
@@ -88,8 +90,8 @@ void ReadEnergy(const Json& json, EnergyConfigData& energy) {
     });
 }
 
-Json LuckyWheelJson(const LuckyWheelConfigData& wheel) {
-    Json rows = Json::array();
+Out LuckyWheelJson(const LuckyWheelConfigData& wheel) {
+    Out rows = Out::array();
     for (const auto& row : wheel.LuckyWheel) {
         rows.push_back({{"Multiply", row.Multiply}});
     }
@@ -113,8 +115,8 @@ void ReadLuckyWheel(const Json& json, LuckyWheelConfigData& wheel) {
     ReadMember(json, "TimeUntilSkipButton", wheel.TimeUntilSkipButton);
 }
 
-Json InterstitialJson(const InterstitialAdsData& ads) {
-    Json list = Json::array();
+Out InterstitialJson(const InterstitialAdsData& ads) {
+    Out list = Out::array();
     for (const auto& menu : ads.interstitialList) {
         list.push_back({{"menuName", menu.menuName}, {"isOpen", menu.isOpen}});
     }
@@ -143,7 +145,7 @@ void ReadInterstitial(const Json& json, InterstitialAdsData& ads) {
 
 } // namespace
 
-void to_json(Json& json, const GameDataConfig& config) {
+void to_json(Out& json, const GameDataConfig& config) {
     json = {{"boltTheDualAdsRequired", config.boltTheDualAdsRequired},
             {"recommendPackDay", config.recommendPackDay},
             {"reviveLimitPerDay", config.reviveLimitPerDay},
@@ -164,7 +166,7 @@ void from_json(const Json& json, GameDataConfig& config) {
 }
 
 std::string GameDataConfig::ToJSON() const {
-    return Json(*this).dump();
+    return Out(*this).dump();
 }
 
 std::shared_ptr<GameDataConfig> GameDataConfig::FromJSON(std::string_view text) {

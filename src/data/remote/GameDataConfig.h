@@ -32,7 +32,7 @@ struct GameDataConfig {
     static std::shared_ptr<GameDataConfig> FromJSON(std::string_view text);
 };
 
-void to_json(nlohmann::json& json, const GameDataConfig& config);
+void to_json(nlohmann::ordered_json& json, const GameDataConfig& config);
 void from_json(const nlohmann::json& json, GameDataConfig& config);
 
 } // namespace Grimhollow::Config

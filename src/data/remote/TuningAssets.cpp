@@ -51,9 +51,9 @@ std::shared_ptr<AdsBattlePassConfigSO> AdsBattlePassConfigSO::Builtin() {
 }
 
 std::string AdsBattlePassConfigSO::ToJSON() const {
-    return nlohmann::json{{"BPFreeAdQuestCount", BPFreeAdQuestCount},
-                          {"BPPremiumAdQuestCount", BPPremiumAdQuestCount},
-                          {"TimeAdQuest", TimeAdQuest}}
+    return nlohmann::ordered_json{{"BPFreeAdQuestCount", BPFreeAdQuestCount},
+                                  {"BPPremiumAdQuestCount", BPPremiumAdQuestCount},
+                                  {"TimeAdQuest", TimeAdQuest}}
         .dump();
 }
 
@@ -68,7 +68,7 @@ std::shared_ptr<AdsResurrectConfigSO> AdsResurrectConfigSO::Builtin() {
 }
 
 std::string AdsResurrectConfigSO::ToJSON() const {
-    return nlohmann::json{{"reviveDelayTime", reviveDelayTime}}.dump();
+    return nlohmann::ordered_json{{"reviveDelayTime", reviveDelayTime}}.dump();
 }
 
 void AdsResurrectConfigSO::Overwrite(const nlohmann::json& text) {
@@ -80,7 +80,7 @@ std::shared_ptr<AdsBannerConfig> AdsBannerConfig::Builtin() {
 }
 
 std::string AdsBannerConfig::ToJSON() const {
-    return nlohmann::json{{"PlaceOnTop", PlaceOnTop}}.dump();
+    return nlohmann::ordered_json{{"PlaceOnTop", PlaceOnTop}}.dump();
 }
 
 void AdsBannerConfig::Overwrite(const nlohmann::json& text) {

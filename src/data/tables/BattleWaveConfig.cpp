@@ -11,13 +11,14 @@ void BattleWaveConfigData::Read(const engine::TableRow& source, BattleWaveConfig
     Columns(row, [&](const char* name, auto& field) { source.Read(name, field); });
 }
 
-void to_json(nlohmann::json& json, const BattleWaveConfigData& row) {
-    json = nlohmann::json::object();
+void to_json(nlohmann::ordered_json& json, const BattleWaveConfigData& row) {
+    json = nlohmann::ordered_json::object();
     BattleWaveConfigData::Columns(row, [&](const char* name, const auto& field) { json[name] = field; });
 }
 
 std::string BattleWaveConfig::ToJson() const {
-    return nlohmann::json(dataArray).dump();
+    // In column order, as the remote day rows are written.
+    return nlohmann::ordered_json(dataArray).dump();
 }
 
 } // namespace Tolvane

@@ -122,12 +122,30 @@ void Input::Update() {
     BeginFrame();
     // Handlers may push more events; those wait for the next frame.
     std::swap(pending_, applying_);
-    for (InputEvent& event : applying_) {
+    std::size_t applied = 0;
+    for (; applied < applying_.size(); ++applied) {
+        InputEvent& event = applying_[applied];
+        if (LiftsWhatWentDownThisFrame(event)) {
+            break;
+        }
         if (Apply(event)) {
             Record(std::move(event));
         }
     }
+    // A quick tap can go down and up within one slow frame. Whoever polls (a trigger held down, a key
+    // read each frame) would then never see it held, so the lift and all that follows it wait a frame.
+    pending_.insert(pending_.begin(), std::make_move_iterator(applying_.begin() + std::ptrdiff_t(applied)),
+                    std::make_move_iterator(applying_.end()));
     applying_.clear();
+}
+
+bool Input::LiftsWhatWentDownThisFrame(const InputEvent& event) const {
+    if (event.type == InputEventType::PointerUp) {
+        return std::any_of(events_.begin(), events_.end(), [&](const InputEvent& earlier) {
+            return earlier.type == InputEventType::PointerDown && earlier.pointerId == event.pointerId;
+        });
+    }
+    return event.type == InputEventType::KeyUp && Contains(pressed_, event.text);
 }
 
 void Input::BeginFrame() {

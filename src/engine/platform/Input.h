@@ -83,6 +83,7 @@ private:
     bool Apply(InputEvent& event);
     bool ApplyPointer(InputEvent& event);
     bool ApplyKey(const InputEvent& event);
+    bool LiftsWhatWentDownThisFrame(const InputEvent& event) const;
     void ApplyFocus(bool focused);
     void Record(InputEvent event);
     Pointer* Find(int id);

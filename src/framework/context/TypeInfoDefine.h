@@ -29,7 +29,8 @@ bool NullPointer(const std::any& value) {
 template <class T>
 std::string RecordToJson(const std::any& value) {
     const auto& record = std::any_cast<const std::shared_ptr<T>&>(value);
-    return record ? nlohmann::json(*record).dump() : "null";
+    // Ordered, so that a saved record lists its members in the order the record declares them.
+    return record ? nlohmann::ordered_json(*record).dump() : "null";
 }
 
 template <class T>

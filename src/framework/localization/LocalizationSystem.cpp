@@ -1,13 +1,13 @@
 #include "framework/localization/LocalizationSystem.h"
 
 #include "engine/core/Log.h"
-#include "engine/reactive/MessageBroker.h"
 #include "framework/bundles/ConfigGame.h"
 #include "framework/bundles/Hash128.h"
-#include "framework/common/LogEvent.h"
 #include "framework/localization/Localization.h"
 #include "framework/localization/TabTokenizer.h"
 #include "framework/resources/ResourceSystem.h"
+#include "services/analytics/LogEvent.h"
+#include "services/analytics/LogSystem.h"
 
 namespace Tolvane {
 namespace {
@@ -58,7 +58,7 @@ void LocalizationSystem::Apply(const std::string& code) {
     curLang_ = code;
     languages_.OnNext(code);
     if (!previous.empty()) {
-        engine::MessageBroker::Publish(LogEvent{"LanguageChanged", 1});
+        LogSystem::Log(LogEvent("LanguageChanged", 1));
     }
 }
 

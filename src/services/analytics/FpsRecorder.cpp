@@ -3,8 +3,7 @@
 #include "engine/core/Rounding.h"
 #include "engine/core/Time.h"
 #include "services/tracking/TolProjectTrackingTemplates.h"
-#include "services/tracking/TrackingDataCollector.h"
-#include "services/tracking/TrackingServiceName.h"
+#include "ui/BattleUiManager.h"
 
 #include <algorithm>
 
@@ -12,15 +11,6 @@ namespace Tolvane {
 
 float FpsRecorder::BattleAverageFps() const {
     return battleElapsedTime > 0 ? static_cast<float>(battleFrameCount) / battleElapsedTime : 0;
-}
-
-std::map<std::string, Tracking::ValueResolver> FpsRecorder::TrackValueResolvers() {
-    return {{"CurrentFps", [this] { return Tracking::TrackingValue(CurrentFps); }}};
-}
-
-void FpsRecorder::OnCreated() {
-    GlobalReference::OnCreated();
-    Tracking::TrackingDataCollector::AddDataSource(*this);
 }
 
 void FpsRecorder::OnStart() {
@@ -44,15 +34,9 @@ void FpsRecorder::UpdateLocalFps() {
     }
 }
 
-std::string FpsRecorder::CurrentScreen() {
-    Tracking::TrackingValue screen = Tracking::TrackingDataCollector::GetValue("CurrentScreen");
-    const std::string* name = screen.As<std::string>();
-    return name == nullptr || *name == Tracking::GenericConstants::NotAvailable ? std::string() : *name;
-}
-
 engine::Routine FpsRecorder::TrackFpsDrop() {
     for (;;) {
-        std::string screen = CurrentScreen();
+        std::string screen = Grimhollow::BattleUiManager::CurrentScreen;
         if (CurrentFps < MinAcceptableFps && !screen.empty()) {
             double began = engine::Time::Now();
             co_await engine::Until{[this] { return CurrentFps >= MinAcceptableFps; }};

@@ -1,18 +1,17 @@
 #pragma once
 
 #include "framework/singletons/GlobalReference.h"
-#include "services/tracking/ITrackingDataProvider.h"
 
 #include <limits>
 #include <vector>
 
 namespace Tolvane {
 
-/// Measures the frame rate for analytics: a running rate refreshed about once a second ("CurrentFps"),
+/// Measures the frame rate for analytics: a running rate refreshed about once a second (CurrentFps),
 /// each episode below 20 frames per second with the screen it began on, and between the start and stop
 /// of a battle its lowest, highest and average rate and one rounded rate per 10 seconds. Frames count only
-/// while the time scale is above 0. The screen name is the tracking value "CurrentScreen".
-class FpsRecorder : public GlobalReference<FpsRecorder>, public Tracking::ITrackingDataProvider {
+/// while the time scale is above 0.
+class FpsRecorder : public GlobalReference<FpsRecorder> {
 public:
     static constexpr int MinAcceptableFps = 20;
     /// Game seconds of one section of the battle's list.
@@ -28,10 +27,7 @@ public:
     /// Stops the sampling and sends the section list ("battle_fps").
     void StopBattleRecording();
 
-    std::map<std::string, Tracking::ValueResolver> TrackValueResolvers() override;
-
 protected:
-    void OnCreated() override;
     void OnStart() override;
     void OnUpdate() override;
 
@@ -39,7 +35,6 @@ private:
     void UpdateLocalFps();
     engine::Routine TrackFpsDrop();
     engine::Routine TrackBattleFps();
-    static std::string CurrentScreen();
 
     int localFrameCount = 0;
     float localElapsedTime = 0;

@@ -43,12 +43,13 @@ bool AcceptAsset(const std::string& text) {
     return Apply(text, scratch);
 }
 
-// The key carries the list under "data"; the data layer's rules judge the list itself.
+// The candidate is in the asset's form, the list record under "data"; the data layer's rules judge the
+// list itself.
 bool AcceptAdsGuns(const std::string& text) {
     auto json = nlohmann::json::parse(text, nullptr, false);
     if (!json.is_object() || !json["data"].is_object() || !json["data"]["listAdsGuns"].is_array()) {
         engine::Log::Error(
-            "Remote value AdsGunConfig refused, the value in force stays: no data.listAdsGuns list");
+            "Remote value AdsGunConfig refused, the value in force stays: no listAdsGuns list");
         return false;
     }
     return AcceptAsset<Config::AdsGunConfig, &Config::RemoteConfigApply::AdsGun>(text);
@@ -176,7 +177,8 @@ void FirebaseRemoteConfigManager::SetDefaultValues() {
         {GAME_DATA_CONFIG, GameDataConfig().dump()},
         {UPDATE_VERSION_CHECK, "false"},
         {ADS_BATTLE_PASS_CONFIG, AdsBattlePassConfigSO().dump()},
-        {ADS_GUN_CONFIG, AdsGunConfig().dump()},
+        // The key holds the list record itself ({"listAdsGuns": [...]}), not the asset around it.
+        {ADS_GUN_CONFIG, AdsGunConfig().value("data", nlohmann::json::object()).dump()},
     };
     SetupAdsConfig();
     sdk::IAppServicesSdk::Current().SetDefaults(std::move(defaults), [this] {
@@ -225,6 +227,9 @@ void FirebaseRemoteConfigManager::ApplyRecord(const char* key, bool overwrite,
     if (parsed.is_discarded()) {
         engine::Log::Warning("Remote {} refused: not JSON; the value in force stays", key);
         return;
+    }
+    if (std::string_view(key) == ADS_GUN_CONFIG && parsed.is_object()) {
+        parsed = {{"data", std::move(parsed)}}; // held in force in the asset's form
     }
     nlohmann::json candidate = parsed;
     if (overwrite && parsed.is_object() && records_->Get(key).is_object()) {

@@ -1,10 +1,18 @@
 #include "services/tracking/TolProjectTrackingTemplates.h"
 
+#include "battlepass/BattlePassManager.h"
+#include "data/weapons/GunSpec.h"
+#include "engine/core/Time.h"
 #include "framework/context/ContextProperty.h"
+#include "services/analytics/FpsRecorder.h"
 #include "services/tracking/TrackingBatch.h"
 #include "services/tracking/TrackingDataCollector.h"
 #include "services/tracking/TrackingDistributer.h"
 #include "services/tracking/TrackingServiceName.h"
+#include "ui/BattleUiManager.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/player/Player.h"
 
 #include <fmt/format.h>
 
@@ -12,8 +20,6 @@
 
 namespace Tolvane::Tracking {
 
-std::function<std::vector<TolProjectTrackingTemplates::OwnedGun>()>
-    TolProjectTrackingTemplates::weaponListSource;
 std::function<std::vector<TolProjectTrackingTemplates::MobHit>()> TolProjectTrackingTemplates::mobHitSource;
 
 namespace {
@@ -83,15 +89,20 @@ void AddResourceGroup(Half& half) {
     half.Add("current_resource_2_value", Diamond());
 }
 
+// The unlocked guns of the player's rack, in rack order; a locked gun uses up no number.
 void AddWeaponList(Half& half) {
-    if (!TolProjectTrackingTemplates::weaponListSource) {
+    Grimhollow::Player* player = Grimhollow::Player::Instance();
+    if (player == nullptr || !player->weaponSelector) {
         return;
     }
     int n = 0;
-    for (const auto& gun : TolProjectTrackingTemplates::weaponListSource()) {
+    for (const auto& gun : player->weaponSelector->guns) {
+        if (!gun || !gun->spec || gun->spec->IsLocked()) {
+            continue;
+        }
         ++n;
-        half.Add(fmt::format("weapon_{}_id", n), TolProjectTrackingTemplates::WeaponId(gun.gunId));
-        half.Add(fmt::format("weapon_{}_level", n), gun.level);
+        half.Add(fmt::format("weapon_{}_id", n), TolProjectTrackingTemplates::WeaponId(gun->spec->gunId));
+        half.Add(fmt::format("weapon_{}_level", n), gun->spec->gunLevel);
     }
 }
 
@@ -113,7 +124,7 @@ void SendQuestEvent(const char* event, int questTier, const std::string& week) {
         half.AddAuto("WaveId", "current_mission");
         half.Add("quest_type", TrackingValue::Enum(questTier, questTier == 1 ? "Premium" : "Free"));
         half.Add("quest_week", week);
-        half.AddAuto("BattlePassTier", "bp_tier");
+        half.Add("bp_tier", Grimhollow::BattlePassManager::tier);
         half.Add("bp_name", BattlePassName);
     });
 }
@@ -138,7 +149,7 @@ void TolProjectTrackingTemplates::TrackBattlePassClaimReward(const std::string& 
         AddResourceGroup(half);
         half.AddAuto("WaveId", "current_mission");
         half.Add("bp_type", bpType);
-        half.AddAuto("BattlePassTier", "bp_tier");
+        half.Add("bp_tier", Grimhollow::BattlePassManager::tier);
         half.Add("bp_name", BattlePassName);
     });
 }
@@ -159,7 +170,7 @@ void TolProjectTrackingTemplates::TrackBattlePassPurchase() {
     SendBoth("bp_purchase_tier", [](Half& half) {
         AddResourceGroup(half);
         half.AddAuto("WaveId", "current_mission");
-        half.AddAuto("BattlePassTier", "bp_tier");
+        half.Add("bp_tier", Grimhollow::BattlePassManager::tier);
         half.Add("bp_name", BattlePassName);
     });
 }
@@ -194,10 +205,11 @@ void TolProjectTrackingTemplates::TrackBattleEnd() {
 
 void TolProjectTrackingTemplates::TrackForceQuit() {
     SendBoth("force_quit", [](Half& half) {
-        half.AddAuto("CurrentScreen", "screen_name");
+        half.Add("screen_name", Grimhollow::BattleUiManager::CurrentScreen);
         half.AddAuto("WaveId", "current_mission");
-        half.AddAuto("CurrentFps", "current_fps");
-        half.AddAuto("PlayTime", "second_in_game");
+        FpsRecorder* recorder = FpsRecorder::Instance();
+        half.Add("current_fps", recorder != nullptr ? recorder->CurrentFps : 0.0f);
+        half.Add("second_in_game", static_cast<float>(engine::Time::Now()));
     });
 }
 

@@ -13,22 +13,15 @@ namespace Tolvane::Tracking {
 /// The game's ready-made analytics events. Each goes out twice before the call returns: with the
 /// prefix "af_" (event and parameter names) to "AppsFlyer", then with "fb_" to "Firebase"; every value
 /// is read again for the second half. Values of other parts of the game come from named tracking values
-/// ("WaveId", "PlayMode", "BattlePassTier", "CurrentScreen", ...) or from the two list sources below,
-/// which their owners set; a missing one reads "N/A" or sends no entries.
+/// ("WaveId", "PlayMode", "TimeStamp", ...; a missing one reads "N/A"), from the battle pass, the screen
+/// manager, the frame-rate recorder and the player's rack, and from the mob-hit source below.
 class TolProjectTrackingTemplates {
 public:
-    /// A gun of the player's weapon list that is unlocked, in list order.
-    struct OwnedGun {
-        int gunId = 0;
-        int level = 0;
-    };
     /// Hits on the player by zombie type, in the order each type first hit in this battle.
     struct MobHit {
         std::string mobId; ///< "GHMB00010000" and so on
         int count = 0;
     };
-    /// Set by the weapons: the unlocked guns. Unset sends no weapon entries.
-    static std::function<std::vector<OwnedGun>()> weaponListSource;
     /// Set by the battle: this battle's hits by type. Unset sends no mob-hit entries.
     static std::function<std::vector<MobHit>()> mobHitSource;
 

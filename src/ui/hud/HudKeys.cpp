@@ -59,7 +59,6 @@ void HudKeys::OnUpdate() {
                 Press(i, *button);
             }
         }
-        // A quick tap can go down and up within one slow frame: it is still a click.
         if (input.WasKeyReleased(Bindings[i].key) && held_[i]) {
             Release(i, true);
         }

@@ -16,12 +16,18 @@ public:
     engine::Ref<engine::ParticleSystem> effect;
     int damage = 0;
     float damageCastingInterval = 0.1f; ///< seconds between burn ticks of what it sets alight
+    /// Thrown where the flame licks a zombie, at most once a burn tick, since its particles touch
+    /// many times a second.
+    engine::Ref<engine::ParticleSystem> bloodEffect;
 
     void Play();
     void Stop();
 
 protected:
     void OnParticleCollision(engine::GameObject& other) override;
+
+private:
+    double nextBlood_ = 0; ///< game time before which no more blood is thrown
 };
 
 } // namespace Grimhollow

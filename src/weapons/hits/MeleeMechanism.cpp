@@ -10,6 +10,7 @@
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/hits/BossHit.h"
+#include "weapons/hits/HitBurst.h"
 #include "weapons/hits/ZombieHit.h"
 
 namespace Grimhollow {
@@ -78,10 +79,7 @@ MeleeMechanism::Struck MeleeMechanism::Strike() {
     bool onZombie = AimImpact(impact, hit);
     if (onZombie) {
         HurtZombie(*this, impact, gunSpec().damage, isNoDie);
-        if (bloodEffect) {
-            bloodEffect->transform().SetPosition(hit.point);
-            bloodEffect->Play();
-        }
+        BurstAt(bloodEffect.Get(), hit.point);
     }
     StrikeObjects(impact, gunSpec().damage);
     if (meleeSlashEffect) {

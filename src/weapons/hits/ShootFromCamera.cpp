@@ -10,6 +10,7 @@
 #include "weapons/guns/AccuracyModifier.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/hits/BossHit.h"
+#include "weapons/hits/HitBurst.h"
 #include "weapons/hits/ZombieHit.h"
 
 #include <glm/geometric.hpp>
@@ -61,7 +62,7 @@ void ShootFromCamera::KillOnHit(const engine::Ray& aimingRay) {
     AimImpact(impact, hit);
     ZombieHealth* zombie = HurtZombie(*this, impact, gunSpec().damage, isNoDie);
     if (zombie != nullptr) {
-        PlayAt(_bloodParticle.Get(), hit.point);
+        BurstAt(_bloodParticle.Get(), hit.point);
         if (!zombie->IsAlive()) {
             PlayAt(zombieExplosion.Get(), impact.transform->Position());
         }
@@ -75,14 +76,10 @@ void ShootFromCamera::KillOnHit(const engine::Ray& aimingRay) {
 }
 
 void ShootFromCamera::GenerateImpactEffect(const engine::RaycastHit& hit) {
-    if (bulletImpactEffect && hit.gameObject().CompareTag(BulletImpactEffectTag)) {
-        bulletImpactEffect->transform().SetPosition(hit.point);
-        bulletImpactEffect->transform().LookAt(hit.point + hit.normal);
-        bulletImpactEffect->Play();
-    } else if (dustEffect && impact.transform == &hit.transform()) {
-        dustEffect->transform().SetPosition(hit.point);
-        dustEffect->transform().LookAt(hit.point + hit.normal);
-        dustEffect->Play();
+    if (hit.gameObject().CompareTag(BulletImpactEffectTag)) {
+        BurstAt(bulletImpactEffect.Get(), hit.point, hit.normal);
+    } else if (impact.transform == &hit.transform()) {
+        BurstAt(dustEffect.Get(), hit.point, hit.normal);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "weapons/guns/AccuracyModifier.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/hits/BossHit.h"
+#include "weapons/hits/HitBurst.h"
 #include "weapons/hits/ZombieHit.h"
 
 #include <array>
@@ -69,6 +70,7 @@ void ShootFromRechargeGun::ShootToZombie() {
     }
     // Every hit box on the line takes its own hit; no kill feedback from a charged shot.
     health->TakeDamageByBodyPart(impact, gunSpec().damage, isNoDie, nullptr, -1);
+    BurstAt(bloodEffect.Get(), impact.hit.point);
     if (!health->IsAlive() && zombieExplosion) {
         zombieExplosion->transform().SetPosition(target.transform().Position());
         zombieExplosion->Play();

@@ -24,6 +24,7 @@ public:
     engine::Ref<engine::ParticleSystem> trailEffect;
     engine::Ref<engine::ParticleSystem> shellEffect;
     engine::Ref<engine::ParticleSystem> zombieExplosion;
+    engine::Ref<engine::ParticleSystem> bloodEffect; ///< thrown at each hit box the shot crosses
     bool isNoDie = false;
     std::uint32_t hitMask = (1u << 0) | (1u << 10) | (1u << 11) | (1u << ArsenalLayers::Barrel);
     engine::Ref<engine::Camera> aimingCamera;

@@ -5,6 +5,7 @@
 #include "battle/zombie/ZombieHealth.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "weapons/hits/HitBurst.h"
 #include "weapons/lightning/LighttingEffect.h"
 
 #include <glm/geometric.hpp>
@@ -80,6 +81,7 @@ void LightningManager::DestroyTargets() {
         if (target.zombie) {
             if (auto* health = target.zombie->gameObject().GetComponent<ZombieHealth>()) {
                 health->TakeDamage(damage, nullptr, -1);
+                BurstAt(bloodEffect.Get(), target.hitPoint->Position());
             }
         } else if (target.barrel && !target.barrel->IsExploded()) {
             target.barrel->Explode();

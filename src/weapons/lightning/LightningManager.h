@@ -8,6 +8,10 @@
 #include <array>
 #include <vector>
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Grimhollow {
 
 class ExplosiveBarrel;
@@ -36,6 +40,7 @@ public:
     glm::vec3 lastPoint{0};
     /// The bolts, made hidden beforehand and reused in turn.
     std::array<engine::Ref<LighttingEffect>, MaxBolts> bolts;
+    engine::Ref<engine::ParticleSystem> bloodEffect; ///< thrown where each struck zombie is hit
 
     void SpawnWithPoints(glm::vec3 center, bool spreading);
     static engine::Transform& FindHitPoint(Zombie& zombie);

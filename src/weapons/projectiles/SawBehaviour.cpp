@@ -13,6 +13,7 @@
 #include "engine/scene/Routine.h"
 #include "framework/pools/ObjectPooler.h"
 #include "weapons/guns/WeaponSound.h"
+#include "weapons/hits/HitBurst.h"
 #include "weapons/player/Player.h"
 #include "weapons/projectiles/RigidMovement.h"
 
@@ -107,6 +108,7 @@ void SawBehaviour::HitZombie(ZombieHealth& victim, engine::Collider& other) {
     SetAllowToMove(false);
     transform().SetParent(&other.transform(), true);
     victim.TakeDamageByBodyPart(impact, _saw.damage, false, nullptr, GunID);
+    BurstAt(bloodEffect.Get(), transform().Position());
     _isHitZombie = true;
     Decide();
 }

@@ -9,6 +9,10 @@
 
 #include <array>
 
+namespace engine {
+class ParticleSystem;
+}
+
 namespace Grimhollow {
 
 class RigidMovement;
@@ -28,6 +32,7 @@ public:
     std::uint32_t _zombieMask = 1u << 10;
     std::uint32_t _explosiveMask = (1u << 11) | (1u << ArsenalLayers::Barrel);
     engine::Ref<engine::AudioSource> sfxFlight, sfxBound, sfxHit, sfxExplosion;
+    engine::Ref<engine::ParticleSystem> bloodEffect; ///< thrown where the blade bites
     SawDeflectData _sawDeflectData;
     int GunID = -1;
     Bullet _saw;

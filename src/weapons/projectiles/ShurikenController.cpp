@@ -12,6 +12,7 @@
 #include "engine/scene/GameObject.h"
 #include "weapons/guns/WeaponSound.h"
 #include "weapons/hits/BossHit.h"
+#include "weapons/hits/HitBurst.h"
 #include "weapons/player/Player.h"
 #include "weapons/projectiles/RigidMovement.h"
 
@@ -96,10 +97,7 @@ bool ShurikenController::HitZombie(engine::GameObject& touched) {
     if (victim != nullptr && victim->IsAlive()) {
         victim->TakeDamageByBodyPart(_shuriken.impact, _shuriken.damage, false, nullptr, -1);
     }
-    if (_bloodEffect) {
-        _bloodEffect->transform().SetPosition(touched.transform().Position());
-        _bloodEffect->Play();
-    }
+    BurstAt(_bloodEffect.Get(), touched.transform().Position());
     SetAllowToMove(false);
     return true;
 }

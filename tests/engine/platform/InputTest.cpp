@@ -28,13 +28,14 @@ TEST(Input, InjectedPointersBecomeTheFramesPointerListAndEvents) {
     int raised = 0;
     input.eventRaised.Connect([&](const InputEvent&) { ++raised; });
     input.InjectPointerDown(0, 10, 20);
+    input.Update();
     input.InjectPointerDown(1, 100, 200);
     input.InjectPointerMove(1, 110, 190);
     input.InjectPointerUp(0, 12, 22);
-    EXPECT_TRUE(input.Pointers().empty()) << "nothing applies before the frame starts";
+    EXPECT_EQ(input.Pointers().size(), 1u) << "nothing applies before the frame starts";
 
     input.Update();
-    EXPECT_EQ(Types(input), (std::vector<T>{T::PointerDown, T::PointerDown, T::PointerMove, T::PointerUp}));
+    EXPECT_EQ(Types(input), (std::vector<T>{T::PointerDown, T::PointerMove, T::PointerUp}));
     EXPECT_EQ(raised, 4);
     ASSERT_EQ(input.Pointers().size(), 1u);
     const Pointer* second = input.FindPointer(1);
@@ -42,12 +43,38 @@ TEST(Input, InjectedPointersBecomeTheFramesPointerListAndEvents) {
     EXPECT_EQ(second->x, 110);
     EXPECT_EQ(second->startY, 200);
     EXPECT_EQ(second->deltaX, 10);
-    EXPECT_EQ(input.Events()[2].dy, -10) << "a move carries its own delta";
+    EXPECT_EQ(input.Events()[1].dy, -10) << "a move carries its own delta";
     EXPECT_EQ(input.FindPointer(0), nullptr);
 
     input.Update();
     EXPECT_TRUE(input.Events().empty());
     EXPECT_EQ(input.FindPointer(1)->deltaX, 0) << "deltas are per frame";
+}
+
+TEST(Input, ATapWithinOneFrameIsHeldForThatFrame) {
+    // A poller (the trigger, a held key) must see every press down at least once.
+    Input input;
+    input.InjectPointerDown(0, 1, 1);
+    input.InjectPointerUp(0, 1, 1);
+    input.InjectKey("Space", true);
+    input.InjectKey("Space", false);
+    input.InjectKey("R", true);
+    input.Update();
+    EXPECT_EQ(Types(input), std::vector<T>{T::PointerDown});
+    EXPECT_NE(input.FindPointer(0), nullptr);
+    EXPECT_FALSE(input.IsKeyDown("Space")) << "what follows the lift keeps its order";
+
+    input.Update();
+    EXPECT_EQ(Types(input), (std::vector<T>{T::PointerUp, T::KeyDown}));
+    EXPECT_TRUE(input.IsKeyDown("Space"));
+    EXPECT_FALSE(input.IsKeyDown("R"));
+
+    input.Update();
+    EXPECT_EQ(Types(input), (std::vector<T>{T::KeyUp, T::KeyDown}));
+    EXPECT_FALSE(input.IsKeyDown("Space"));
+    EXPECT_TRUE(input.IsKeyDown("R"));
+    input.Update();
+    EXPECT_TRUE(input.Events().empty());
 }
 
 TEST(Input, EventsThatContradictTheStateAreDropped) {
