@@ -3,7 +3,12 @@
 
 #include "content/ContentRegistry.h"
 #include "data/profile/Language.h"
+#include "data/tables/ConfigDiamondPack.h"
+#include "data/tables/ConfigGoldPack.h"
+#include "data/tables/ConfigHealKitPack.h"
+#include "data/tables/ConfigOfferPack.h"
 #include "data/tables/GameTables.h"
+#include "data/tables/GunConfig.h"
 #include "data/texts/Localization.h"
 #include "engine/assets/Resources.h"
 #include "engine/platform/Window.h"
@@ -16,9 +21,14 @@
 #include "lobby/popups/RatingMenu.h"
 #include "lobby/popups/UnlockWeaponMenu.h"
 #include "ui/manager/UiScreen.h"
+#include "ui/theme/UiTheme.h"
 
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <map>
 #include <set>
@@ -174,5 +184,61 @@ TEST_F(LobbyScreensTest, NoLobbyScreenLeavesEnglishInGerman) {
             engine::GameObject::Destroy(object);
             Seconds(0.1);
         }
+    }
+}
+
+namespace {
+
+template <class Table, class Row>
+std::vector<int> Amounts(int Row::*amount) {
+    std::vector<int> values;
+    for (const auto& row : Table::Instance()->dataArray) {
+        values.push_back(row.*amount);
+    }
+    return values;
+}
+
+bool Drawn(const std::string& icon) {
+    return bool(UiTheme::Icon("lobby/" + icon, 64).image);
+}
+
+} // namespace
+
+// What the store and its popups rely on in the shipped tables: the shortfall popups choose among five
+// gold and five diamond packs in rising amounts, offers name real guns, every pack names a drawing, and
+// the free offers come back within the hour.
+TEST_F(LobbyScreensTest, TheShippedPacksHoldWhatTheStoreAndItsPopupsNeed) {
+    for (const auto& amounts :
+         {Amounts<Tolvane::ConfigGoldPack>(&Tolvane::ConfigGoldPackData::GoldAmount),
+          Amounts<Tolvane::ConfigDiamondPack>(&Tolvane::ConfigDiamondPackData::DiamondAmount)}) {
+        ASSERT_GE(amounts.size(), 5u);
+        EXPECT_TRUE(std::is_sorted(amounts.begin(), amounts.end(), std::less_equal<>()) &&
+                    std::adjacent_find(amounts.begin(), amounts.end()) == amounts.end())
+            << "amounts rise";
+    }
+    EXPECT_FALSE(Tolvane::ConfigHealKitPack::Instance()->dataArray.empty());
+    for (const auto& row : Tolvane::ConfigGoldPack::Instance()->dataArray) {
+        EXPECT_TRUE(Drawn(row.GoldIcon)) << row.ID;
+    }
+    for (const auto& row : Tolvane::ConfigDiamondPack::Instance()->dataArray) {
+        EXPECT_TRUE(Drawn(row.DiamondIcon)) << row.ID;
+    }
+    for (const auto& row : Tolvane::ConfigHealKitPack::Instance()->dataArray) {
+        EXPECT_TRUE(Drawn(row.HealKitIcon)) << row.ID;
+    }
+    const auto& offers = Tolvane::ConfigOfferPack::Instance()->dataArray;
+    ASSERT_GE(offers.size(), 2u);
+    for (const auto& row : offers) {
+        EXPECT_TRUE(Tolvane::GunConfig::Instance()->Index_GunID.contains(row.GunID)) << row.ID;
+        EXPECT_TRUE(Drawn(row.GoldIcon) && Drawn(row.HealKitIcon)) << row.ID;
+    }
+    std::ifstream file(GRIM_SOURCE_DIR "/assets/Tuning/RemoteConfigDefaults.json");
+    auto game = nlohmann::json::parse(file).at("GameDataConfig");
+    if (game.is_string()) {
+        game = nlohmann::json::parse(game.get<std::string>());
+    }
+    EXPECT_GE(game.at("recommendPackDay").get<int>(), 4);
+    for (const char* pack : {"GoldFreePack", "DiamondFreePack"}) {
+        EXPECT_LT(game.at("storeConfig").at(pack).at("ChargeTime").get<int>(), 60) << pack;
     }
 }

@@ -134,3 +134,18 @@ TEST_F(ShopTest, PayingToUpgradeTheTrialGunMakesItThePlayers) {
     EXPECT_EQ(Level(5), 2);
     EXPECT_EQ(UserData::EquippedMainWeapon().Value(), 5);
 }
+
+// Looking through owned cards during a trial writes each slot's way back, which must stay the player's own
+// gun and never the one on loan.
+TEST_F(ShopTest, LookingAtOwnedCardsDuringATrialKeepsTheWayBack) {
+    UserData::WeaponList().Value()->SetWeaponLevel(1, 1);
+    UserData::EquippedMainWeapon().SetValue(1);
+    Select(5);
+    shop->OnBtnTryNowClicked();
+    for (int gunId : {1, 5, 1}) {
+        Select(gunId);
+    }
+    EXPECT_EQ(UserData::PreviousMainGunEquipped().Value(), 1);
+    resources->ResetGunUnlockByTryAds();
+    EXPECT_EQ(UserData::EquippedMainWeapon().Value(), 1);
+}

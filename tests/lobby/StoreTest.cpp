@@ -1,6 +1,7 @@
 #include "LobbyFixture.h"
 
 #include "lobby/offers/AdsChecker.h"
+#include "lobby/popups/EnergyMenu.h"
 #include "lobby/store/StoreMenu.h"
 
 using namespace Grimhollow;
@@ -97,5 +98,27 @@ TEST(FreeOffer, StatesAndCountdownsReadAsTheLabelsShowThem) {
         auto next = now.AddSeconds(c.waitSeconds);
         EXPECT_EQ(FreeOffer::StateOf(c.remain, next, now), c.state) << c.remain << " " << c.waitSeconds;
         EXPECT_EQ(FreeOffer::CountDown(next, now), c.countDown) << c.waitSeconds;
+    }
+}
+
+// The refill's free pack obeys its daily count however its button is pressed: the third video of a
+// two-a-day pack is never asked for, and the button shows it at once.
+TEST_F(LobbyTest, TheFreeEnergyRefillStopsAtItsDailyCount) {
+    resources->energyConfig.FreePack = {2, 10};
+    UserData::AdsData().Value()->SetDefaultAds(2, 3, 2);
+    UserData::AdRemoved().SetValue(true); // usable without a loaded video
+    UserData::Energy().SetValue(0);
+    engine::World::BuildScope scope;
+    auto& object = engine::GameObject::Create("CanvasEnergy");
+    auto& menu = object.AddComponent<EnergyMenu>();
+    auto& button = object.AddComponent<engine::Button>();
+    auto& checker = object.AddComponent<AdsChecker>();
+    checker.button = engine::Ref<engine::Button>(button);
+    menu.adsButton = engine::Ref<AdsChecker>(checker);
+    for (int press = 1; press <= 3; ++press) {
+        menu.Show();
+        EXPECT_EQ(button.interactable, press <= 2) << press;
+        menu.OnButtonGetEnergyByAds();
+        EXPECT_EQ(UserData::Energy().Value(), 10 * std::min(press, 2)) << press;
     }
 }

@@ -220,14 +220,22 @@ bool Journey::Widgets(const std::vector<std::string>&, std::string&) {
 }
 
 bool Journey::Clear(const std::vector<std::string>& args, std::string& error) {
-    if (args.size() != 1) {
-        error = "clear wants one widget";
+    if (args.empty()) {
+        error = "clear wants a widget";
         return false;
     }
     auto cover = WorldProbe::FindWidget(args[0]);
     if (!cover) {
         error = "widget " + args[0] + " is not visible";
         return false;
+    }
+    // Widgets named after the cover must keep clear of it too, controls or not (a read-out, say).
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        auto shown = WorldProbe::FindWidget(args[i]);
+        if (shown && !shown->rect.Intersect(cover->rect).Empty()) {
+            error = "widget " + args[0] + " covers " + args[i];
+            return false;
+        }
     }
     engine::GameObject* coverRoot = cover->object.Get();
     while (coverRoot->Parent() != nullptr) {

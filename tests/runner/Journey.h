@@ -56,7 +56,8 @@ private:
     bool Ads(const std::vector<std::string>& args, std::string& error);
     bool Get(const std::vector<std::string>& args, std::string& error);
     bool Widgets(const std::vector<std::string>& args, std::string& error);
-    /// `clear W`: fails when an interactable control of another canvas lies partly under widget W.
+    /// `clear W [V...]`: fails when an interactable control of another canvas, or a visible widget V, lies
+    /// partly under widget W.
     bool Clear(const std::vector<std::string>& args, std::string& error);
     bool Shot(const std::vector<std::string>& args, std::string& error);
 

@@ -1,10 +1,13 @@
 #include "UiWorld.h"
 
+#include "battlepass/BattlePassManager.h"
+#include "battlepass/ui/TokenResult.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UiImage.h"
 #include "engine/widgets/UiText.h"
 #include "ui/hud/BulletDisplayer.h"
+#include "ui/hud/HudMenu.h"
 #include "ui/hud/HudWidgets.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/loadout/WeaponSelector.h"
@@ -96,4 +99,41 @@ TEST_F(UiWorld, TheHealthBarWritesThePointsLeft) {
     EXPECT_EQ(points.GetText(), "7/10");
     health.SetHealthPoint(-4);
     EXPECT_EQ(points.GetText(), "0/10");
+}
+
+// Each battle-pass token drop takes the next "+n" popup in turn, which shows three seconds of game time
+// from its latest drop: a pause holds it.
+TEST_F(UiWorld, TokenDropsShowInTurnAndEachPopupHidesThreeSecondsOfGameTimeAfterItsLatestDrop) {
+    auto& hud = engine::GameObject::Create("Hud").AddComponent<HudMenu>();
+    std::vector<TokenResult*> popups;
+    for (const char* name : {"First", "Second"}) {
+        auto& popup = engine::GameObject::Create(name).AddComponent<TokenResult>();
+        popup.textTokenValue = engine::Ref<engine::UiText>(Text("Value"));
+        popup.gameObject().SetActive(false);
+        hud.tokenResults.emplace_back(popup);
+        popups.push_back(&popup);
+    }
+    auto shown = [&](std::size_t i) { return popups[i]->gameObject().ActiveSelf(); };
+    auto text = [&](std::size_t i) { return popups[i]->textTokenValue->GetText(); };
+
+    BattlePassManager::OnTokenDropped().Emit({}, 3);
+    EXPECT_TRUE(shown(0));
+    EXPECT_EQ(text(0), "+3");
+    Seconds(1);
+    BattlePassManager::OnTokenDropped().Emit({}, 5);
+    EXPECT_EQ(text(1), "+5");
+    Seconds(1);
+    BattlePassManager::OnTokenDropped().Emit({}, 7); // the first popup again, from the start
+    EXPECT_EQ(text(0), "+7");
+    Seconds(1.5);
+    EXPECT_TRUE(shown(0) && shown(1));
+    Seconds(1);
+    EXPECT_FALSE(shown(1)) << "3.5 s after its drop";
+    EXPECT_TRUE(shown(0)) << "2.5 s after its latest drop";
+    engine::Time::SetScale(0);
+    Seconds(2);
+    EXPECT_TRUE(shown(0)) << "a pause holds it";
+    engine::Time::SetScale(1);
+    Seconds(1);
+    EXPECT_FALSE(shown(0));
 }

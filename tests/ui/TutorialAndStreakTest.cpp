@@ -1,6 +1,9 @@
 #include "FeedbackWorld.h"
 
+#include "engine/render/Camera.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Toggle.h"
+#include "engine/widgets/UiSystem.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "ui/hud/UIKillStreak.h"
@@ -168,5 +171,32 @@ TEST_F(FeedbackWorld, TheStreakViewHearsEveryBattleStartAfterTheHudHid) {
         EXPECT_TRUE(view->IsShowingKillStreakResult());
         BattleFlow::Instance()->OnBattleStart.OnNext(engine::Unit{});
         EXPECT_FALSE(view->IsShowingKillStreakResult()) << "battle " << battle;
+    }
+}
+
+// A headshot's popup starts where the player saw the zombie's head, above or below the middle alike, in a
+// 16:9, a 4:3 and a 21:9 window.
+TEST_F(FeedbackWorld, AHeadshotPopupStartsOnTheHeadAsSeenInEveryWindowShape) {
+    auto& eye = engine::GameObject::Create("MainCamera");
+    eye.tag = "MainCamera";
+    auto& camera = eye.AddComponent<engine::Camera>();
+    eye.transform().SetPosition({0, 1.7f, 0});
+    auto& hud = HudMenu::Instance()->gameObject();
+    auto& kills = *KillFeedbackManager::Instance();
+    const std::pair<int, int> windows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    const glm::vec3 heads[] = {{-2, 3.5f, 10}, {3, 0.5f, 12}};
+    for (auto [width, height] : windows) {
+        engine::UiSystem::Get().SetWindowSize(width, height);
+        Step();
+        for (glm::vec3 head : heads) {
+            kills.OnShowFeedbackHeadshot.OnNext(head);
+            glm::vec3 seen = camera.WorldToScreenPoint(head);
+            auto shown = hud.GetComponentsInChildren<TextFeedback>();
+            ASSERT_EQ(shown.size(), 1u) << "the earlier popups are gone";
+            auto box = shown[0]->gameObject().GetComponent<engine::RectTransform>()->WindowRect();
+            EXPECT_NEAR(box.CenterX(), seen.x, 1) << width << "x" << height;
+            EXPECT_NEAR(box.CenterY(), seen.y, 1) << width << "x" << height;
+            Seconds(2);
+        }
     }
 }

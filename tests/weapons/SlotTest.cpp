@@ -1,12 +1,17 @@
 // The HUD's weapon slots: bound to the equipped weapons, switching on a tap, showing each weapon's state.
 #include "WeaponFixture.h"
 
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "engine/widgets/UiImage.h"
 #include "engine/widgets/UiText.h"
 #include "framework/common/ProjectUtils.h"
 #include "weapons/loadout/GunToggle.h"
+
+#include <glm/geometric.hpp>
 
 namespace Grimhollow {
 namespace {
@@ -100,6 +105,8 @@ TEST_F(SlotTest, ASlotShowsItsWeaponsCountsLockAndEmptyStateAndFollowsOnlyTheWea
     EXPECT_TRUE(slots[0]->remainingAmmoText->gameObject().ActiveSelf());
     EXPECT_FALSE(slots[0]->infinityLabel->gameObject().ActiveSelf());
     EXPECT_FALSE(slots[1]->remainingAmmoText->gameObject().ActiveSelf()) << "unlimited shows no reserve";
+    EXPECT_FALSE(slots[1]->bulletInClipText->gameObject().ActiveSelf()) << "a melee weapon counts no rounds";
+    EXPECT_TRUE(slots[0]->bulletInClipText->gameObject().ActiveSelf());
     EXPECT_TRUE(slots[1]->infinityLabel->gameObject().ActiveSelf());
     EXPECT_EQ(slots[1]->TotalBullet(), "\u221E");
 
@@ -143,6 +150,50 @@ TEST_F(SlotTest, TheBotSwitchesToTheFirstSlotOfItsOrderThatHasBullets) {
     int gunIndex = -1;
     EXPECT_TRUE(list->CheckWhichGunToSwitch("2;1", gunIndex));
     EXPECT_EQ(gunIndex, 1);
+}
+
+/// The centre of a rectangle in window pixels.
+glm::vec2 Centre(const engine::RectTransform& rect) {
+    engine::UiRect box = rect.WindowRect();
+    return {box.CenterX(), box.CenterY()};
+}
+
+TEST_F(SlotTest, AnEmptySlotsWarningFliesUpFromTheLockGrowingAndASecondTapRestartsIt) {
+    // A slot in the window's lower left, its lock in the middle and the warning's goal above it.
+    auto& canvas = engine::Canvas::Create("Hud");
+    auto& slot = engine::RectTransform::Create("Slot", canvas.transform());
+    slot.anchorMin = slot.anchorMax = slot.pivot = {0, 0};
+    slot.anchoredPosition = {28, 28};
+    slot.sizeDelta = {108, 84};
+    auto& lock = engine::RectTransform::Create("Lock", slot.transform());
+    auto& goal = engine::RectTransform::Create("Goal", slot.transform());
+    goal.anchorMin = goal.anchorMax = {0.5f, 1};
+    goal.anchoredPosition = {0, 34};
+    auto& warning = engine::RectTransform::Create("Warning", slot.transform()).gameObject();
+    GunToggle& toggle = slot.gameObject().AddComponent<GunToggle>();
+    toggle.lockIcon = lock.gameObject().AddComponent<engine::UiImage>();
+    toggle.outOfAmmoText = warning.AddComponent<engine::UiText>();
+    toggle.outOfAmmoTextPosition = goal;
+    warning.SetActive(false);
+    auto& rect = *warning.GetComponent<engine::RectTransform>();
+    auto near = [](glm::vec2 a, glm::vec2 b) { return glm::distance(a, b) < 0.5f; };
+
+    toggle.OnOutOfAmmoButtonClicked();
+    EXPECT_TRUE(warning.ActiveSelf());
+    EXPECT_TRUE(near(Centre(rect), Centre(lock)));
+    EXPECT_FLOAT_EQ(warning.transform().LocalScale().x, 0);
+    Step(0.3);
+    EXPECT_TRUE(near(Centre(rect), Centre(goal))) << "it flies to its goal in a quarter of a second";
+    EXPECT_FLOAT_EQ(warning.transform().LocalScale().x, GunToggle::WarningScale);
+
+    Step(0.4); // 0.7 s after the first tap: a second tap starts it again from the lock
+    toggle.OnOutOfAmmoButtonClicked();
+    EXPECT_TRUE(near(Centre(rect), Centre(lock)));
+    EXPECT_FLOAT_EQ(warning.transform().LocalScale().x, 0);
+    Step(0.5); // past the first tap's second: the first hiding was cancelled with it
+    EXPECT_TRUE(warning.ActiveSelf());
+    Step(0.6);
+    EXPECT_FALSE(warning.ActiveSelf()) << "gone a second after the second tap";
 }
 
 } // namespace

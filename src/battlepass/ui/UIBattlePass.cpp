@@ -290,11 +290,13 @@ void UIBattlePass::DrawQuests() {
         }
         // The action follows the quest's real state: only an open quest can be skipped, and a claimed
         // one offers nothing, not even its video.
+        bool skip = !goal.hasClaimed && !view.isAdsClaim && !QuestManager::IsComplete(row.Id);
         std::string action = goal.hasClaimed                    ? Text("battlepass.claimed")
                              : view.isAdsClaim                  ? Text("battlepass.watchad")
                              : QuestManager::IsComplete(row.Id) ? Text("battlepass.claim")
                                                                 : fmt::format("{}", row.QuestDiamond);
         Write(view.action, action);
+        Shown(view.diamond, skip);
         Shown(view.adsTime, view.isAdsClaim);
         if (view.button) {
             view.button->interactable = !goal.hasClaimed;

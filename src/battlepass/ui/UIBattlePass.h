@@ -44,6 +44,8 @@ public:
         engine::Ref<engine::UiText> name, progress, reward, action, adsTime;
         engine::Ref<engine::UiImage> bar;
         engine::Ref<AnimatedUIButton> button;
+        /// Marks the button's number as a price in diamonds; shown while the quest can be skipped.
+        engine::Ref<engine::GameObject> diamond;
         std::string id;
         bool isAdsClaim = false;
     };

@@ -50,8 +50,10 @@ engine::Ref<engine::GameObject> Obj(engine::Component& widget) {
     return engine::Ref<engine::GameObject>(widget.gameObject());
 }
 
-engine::UiImage& Bar(const std::string& name, engine::Transform& parent, Place place, glm::vec4 colour) {
-    auto& back = Panel(name, parent, place, UiTheme::Inset);
+/// A filled bar on a groove of `groove`, which must differ from what it lies on.
+engine::UiImage& Bar(const std::string& name, engine::Transform& parent, Place place, glm::vec4 colour,
+                     glm::vec4 groove = UiTheme::Inset) {
+    auto& back = Panel(name, parent, place, groove);
     auto& fill = Panel("Fill", back.transform(), {{0.5f, 0.5f}, {0, 0}, place.size - glm::vec2(6)}, colour);
     fill.type = engine::UiImage::Type::Filled;
     fill.fillAmount = 0;
@@ -71,16 +73,21 @@ void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Tran
     auto& free = Panel("Free", top, {{0.5f, 1}, {0, -110}, {place.size.x - 12, 120}}, UiTheme::Secondary);
     row.free = R(Label("Reward", free.transform(), {{0.5f, 0.5f}, {0, 18}, {place.size.x - 20, 60}}, "",
                        UiTheme::Small, UiTheme::Gold, true));
+    // One reward a line, each kept whole and shrunk to fit: a narrow column would otherwise break a word
+    // of a language without spaces in the middle.
+    row.free->wrap = false;
     row.freeCheck =
         Obj(Icon("Check", free.transform(), {{1, 1}, {-16, -16}, {26, 26}}, "flag", UiTheme::Win));
-    auto& premium = Panel("Premium", top, {{0.5f, 0}, {0, 110}, {place.size.x - 12, 150}},
-                          glm::vec4(0.30f, 0.20f, 0.08f, 1));
-    row.premium = R(Label("Reward", premium.transform(), {{0.5f, 0.5f}, {0, 28}, {place.size.x - 20, 80}}, "",
+    auto& premium =
+        Panel("Premium", top, {{0.5f, 0}, {0, 110}, {place.size.x - 12, 150}}, UiTheme::GoldGround);
+    // Below the lock and the check in the top corners.
+    row.premium = R(Label("Reward", premium.transform(), {{0.5f, 0.5f}, {0, 20}, {place.size.x - 20, 64}}, "",
                           UiTheme::Small, UiTheme::Diamond, true));
+    row.premium->wrap = false;
     row.premiumCheck =
-        Obj(Icon("Check", premium.transform(), {{1, 1}, {-16, -16}, {26, 26}}, "flag", UiTheme::Win));
+        Obj(Icon("Check", premium.transform(), {{1, 1}, {-14, -14}, {24, 24}}, "flag", UiTheme::Win));
     row.premiumLock =
-        Obj(Icon("Lock", premium.transform(), {{0, 1}, {16, -16}, {26, 26}}, "ring", UiTheme::TextDim));
+        Obj(Icon("Lock", premium.transform(), {{0, 1}, {14, -14}, {24, 24}}, "lobby/lock", UiTheme::TextDim));
     if (preview) {
         return; // the preview shows the rewards, not the buttons
     }
@@ -108,12 +115,12 @@ void BuildTrack(UIBattlePass& window, engine::Transform& border) {
     window.tokenBar = R(Bar("Tokens", top, {{0, 1}, {270, -24}, {240, 28}}, UiTheme::Accent));
     window.tokenText =
         R(Label("TokenText", top, {{0, 1}, {270, -24}, {220, 26}}, "", UiTheme::Small, UiTheme::Text, true));
-    window.buyTierButton = R(Button("BP.BuyTier", top, {{1, 1}, {-395, -24}, {170, 50}}, UiTheme::Diamond, "",
+    window.buyTierButton = R(Button("BP.BuyTier", top, {{1, 1}, {-420, -24}, {170, 50}}, UiTheme::Diamond, "",
                                     T("battlepass.buytier"), On(window, &UIBattlePass::ShowBPBuyTier, true)));
-    Button("BP.ClaimAll", top, {{1, 1}, {-215, -24}, {170, 50}}, UiTheme::Accent, "",
+    Button("BP.ClaimAll", top, {{1, 1}, {-240, -24}, {170, 50}}, UiTheme::Accent, "",
            T("battlepass.claimall"), On(window, &UIBattlePass::OnButtonClaimAllClicked));
     window.upgradeButton =
-        R(Button("BP.Upgrade", top, {{1, 1}, {-60, -24}, {110, 50}}, UiTheme::Gold, "",
+        R(Button("BP.Upgrade", top, {{1, 1}, {-75, -24}, {140, 50}}, UiTheme::Gold, "",
                  T("battlepass.premium"), On(window, &UIBattlePass::OnButtonUpgradeBPClicked)));
     BuildTierRow(window, window.preview, top, {{0, 0}, {70, 225}, {130, 440}}, true);
     auto& viewport = Panel("Track", top, {{0, 0}, {145, 10}, {765, 440}, {0, 0}}, UiTheme::Panel);
@@ -137,11 +144,11 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
     auto& panel = Rect("QuestPanel", border, {{0.5f, 0.5f}, {0, -50}, {920, 520}});
     window.questPanel = Obj(panel);
     auto& top = panel.transform();
-    Button("BP.PrevWeek", top, {{0, 1}, {35, -26}, {56, 50}}, UiTheme::Secondary, "", "<",
+    Button("BP.PrevWeek", top, {{0, 1}, {35, -26}, {56, 50}}, UiTheme::Secondary, "left", "",
            On(window, &UIBattlePass::OnButtonPreviousClicked));
     window.weekCaption =
         R(Label("Week", top, {{0, 1}, {140, -26}, {140, 46}}, "", UiTheme::Heading, UiTheme::Text, true));
-    Button("BP.NextWeek", top, {{0, 1}, {245, -26}, {56, 50}}, UiTheme::Secondary, "", ">",
+    Button("BP.NextWeek", top, {{0, 1}, {245, -26}, {56, 50}}, UiTheme::Secondary, "right", "",
            On(window, &UIBattlePass::OnButtonNextClicked));
     window.weekStatus =
         R(Label("Status", top, {{0, 1}, {410, -26}, {250, 34}}, "", UiTheme::Small, UiTheme::Accent, true));
@@ -169,7 +176,8 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
         // How long the video offer lasts, beside the button that plays it; shown on ad rows only.
         view.adsTime = R(Label("AdsTime", cell, {{0, 0.5f}, {395, 0}, {60, 30}}, "", UiTheme::Small,
                                UiTheme::Accent, true));
-        view.bar = R(Bar("Progress", cell, {{0, 0.5f}, {530, 0}, {200, 24}}, UiTheme::Accent));
+        view.bar =
+            R(Bar("Progress", cell, {{0, 0.5f}, {530, 0}, {200, 24}}, UiTheme::Accent, UiTheme::Panel));
         view.progress = R(
             Label("Value", cell, {{0, 0.5f}, {530, 0}, {190, 22}}, "", UiTheme::Small, UiTheme::Text, true));
         view.reward = R(Label("Reward", cell, {{1, 0.5f}, {-210, 0}, {80, 40}}, "", UiTheme::Body,
@@ -177,6 +185,8 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
         auto& button = Button("BP.Quest" + std::to_string(i), cell, {{1, 0.5f}, {-80, 0}, {140, 48}},
                               UiTheme::Accent, "", "-", On(window, &UIBattlePass::OnQuestAction, i));
         view.button = R(button);
+        view.diamond =
+            Obj(Icon("Diamond", button.transform(), {{0, 0.5f}, {26, 0}, {30, 30}}, "lobby/diamond"));
         if (auto* label = button.transform().Find("Label")) {
             view.action = engine::Ref<engine::UiText>(label->gameObject().GetComponent<engine::UiText>());
         }
@@ -210,7 +220,7 @@ void BuildPopups(UIBattlePass& window, engine::Transform& border) {
         Label("Cost", buy, {{0.5f, 0}, {-90, 70}, {120, 50}}, "", UiTheme::Heading, UiTheme::Diamond, true));
     Button("BP.Purchase", buy, {{0.5f, 0}, {90, 70}, {200, 64}}, UiTheme::Accent, "shop", T("battlepass.buy"),
            On(window, &UIBattlePass::OnButtonPurchaseClicked));
-    Button("BP.CloseBuy", buy, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "", "X",
+    Button("BP.CloseBuy", buy, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", "",
            On(window, &UIBattlePass::ShowBPBuyTier, false));
 
     auto& all = Popup("ClaimAll", border, {560, 360}, window.claimAllPanel);
@@ -220,7 +230,7 @@ void BuildPopups(UIBattlePass& window, engine::Transform& border) {
         R(Label("Sum", all, {{0.5f, 0.5f}, {0, 10}, {480, 120}}, "", UiTheme::Heading, UiTheme::Gold, true));
     Button("BP.ClaimAllOk", all, {{0.5f, 0}, {0, 70}, {240, 64}}, UiTheme::Accent, "", T("battlepass.claim"),
            On(window, &UIBattlePass::OnClaimAllConfirmed));
-    Button("BP.CloseClaimAll", all, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "", "X",
+    Button("BP.CloseClaimAll", all, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", "",
            On(window, &UIBattlePass::ShowClaimAllPanel, false));
 
     auto& offer = Popup("Upgrade", border, {760, 400}, window.upgradePanel);
@@ -230,7 +240,8 @@ void BuildPopups(UIBattlePass& window, engine::Transform& border) {
            T("battlepass.passnormal"), On(window, &UIBattlePass::OnOfferTaken, false));
     Button("BP.PassPremium", offer, {{0.5f, 0.5f}, {180, -40}, {320, 140}}, UiTheme::Accent, "",
            T("battlepass.passpremium"), On(window, &UIBattlePass::OnOfferTaken, true));
-    auto& close = Button("BP.CloseOffer", offer, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "", "X");
+    auto& close =
+        Button("BP.CloseOffer", offer, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", "");
     engine::Ref<engine::GameObject> cover = window.upgradePanel;
     close.onClick.Connect([cover] {
         if (cover) {
@@ -248,10 +259,10 @@ engine::GameObject& BuildWindow() {
         engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
     auto& top = border.transform();
     window.seasonName =
-        R(Label("Season", top, {{0, 1}, {115, -40}, {200, 50}}, "", UiTheme::Heading, UiTheme::Gold, true));
+        R(Label("Season", top, {{0, 1}, {110, -40}, {180, 50}}, "", UiTheme::Heading, UiTheme::Gold, true));
     window.countdown = R(
         Label("Countdown", top, {{1, 1}, {-150, -40}, {150, 34}}, "", UiTheme::Body, UiTheme::TextDim, true));
-    Button("BP.Close", top, {{1, 1}, {-36, -40}, {52, 52}}, UiTheme::Danger, "", "X",
+    Button("BP.Close", top, {{1, 1}, {-36, -40}, {52, 52}}, UiTheme::Danger, "lobby/close", "",
            On(window, &UIBattlePass::OnButtonCloseClicked));
     window.tabReward =
         R(Button("BP.TabReward", top, {{0.5f, 1}, {-175, -40}, {160, 50}}, UiTheme::Secondary, "",

@@ -20,6 +20,8 @@ constexpr glm::vec2 PanelSize{1000, 560};
 constexpr float CardWidth = 220, CardHeight = 340, Gap = 20;
 /// The bags' multiples of the day's base gold: small, middle and large.
 constexpr int BagMultipliers[] = {10, 30, 80};
+/// Their drawings, from a pile of coins to a chest, as the store's gold packs grow.
+constexpr const char* BagIcons[] = {"lobby/gold_pack_3", "lobby/gold_pack_4", "lobby/gold_pack_5"};
 
 engine::Transform& Card(const std::string& name, engine::Transform& panel, int index) {
     float x = (float(index) - 1.5f) * (CardWidth + Gap);
@@ -28,8 +30,7 @@ engine::Transform& Card(const std::string& name, engine::Transform& panel, int i
 
 void BagCard(IAPShopMenu& shop, engine::Transform& panel, int index) {
     auto& card = Card("Bag" + std::to_string(index), panel, index);
-    Icon("Picture", card, {{0.5f, 1}, {0, -90}, {110 + 14.0f * float(index), 110 + 14.0f * float(index)}},
-         "lobby/gold");
+    Icon("Picture", card, {{0.5f, 1}, {0, -90}, {130, 130}}, BagIcons[index]);
     auto& bag = card.gameObject().AddComponent<GoldBag>();
     bag.goldMultiplier = BagMultipliers[index];
     bag.descriptionText =

@@ -13,6 +13,11 @@
 #include "lobby/shop/WeaponViewContainer.h"
 #include "ui/theme/UiTheme.h"
 
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
 #include <regex>
 
 namespace content::lobby {
@@ -126,45 +131,79 @@ Grimhollow::ResourceMenu& ResourceBar(engine::Transform& canvas) {
 namespace {
 constexpr glm::vec3 ViewRigPosition{0, -200, 0}; ///< metres: far below every scene, seen by its own camera
 constexpr float RigSpacing = 20;                 ///< metres between two views, beyond each camera's frame
-constexpr int ViewPixels = 512;                  ///< the model picture's side; more costs fill rate
+constexpr int ViewPixels = 512;                  ///< the picture's longer side; more costs fill rate
+/// Metres the picture spans at the model, at least: across it the model's longest side (0.7 m, see
+/// WeaponModels) takes four fifths, so a long gun stays whole at every turn, also with its muzzle turned
+/// towards the camera; from top to bottom a blade standing upright (0.62 m) takes nine tenths.
+constexpr float FrameAcross = 0.875f, FrameHigh = 0.69f;
+constexpr float CameraFov = 30; ///< degrees, vertical; wider shows more perspective at the muzzle
+
+/// How far the camera stands from the model for a picture of `aspect` (width over height).
+float CameraDistance(float aspect) {
+    float high = std::max(FrameHigh, FrameAcross / aspect);
+    return high / (2 * std::tan(glm::radians(CameraFov / 2)));
+}
+/// Reference pixels a tap may wander and still close inspection: a finger held still jitters a few, and
+/// more would close it on a short turn.
+constexpr float TapSlack = 12;
+/// Swings of the idle sway a second: one each way in about six seconds; faster pulls the eye away from
+/// the panel beside it.
+constexpr float SwaySpeed = 0.35f;
+/// Lighter than the panels around it, so that a dark gun reads against it.
+constexpr glm::vec4 ViewStage{0.30f, 0.32f, 0.37f, 1};
+
+/// A point light of a view's rig, placed about the model (which hangs at the rig's origin).
+void RigLight(engine::Transform& rig, const char* name, glm::vec3 position, glm::vec3 colour,
+              float intensity) {
+    auto& object = engine::GameObject::Create(name, rig);
+    object.transform().SetLocalPosition(position);
+    auto& light = object.AddComponent<engine::Light>();
+    light.color = colour;
+    light.intensity = intensity;
+    light.range = 6;
+}
+
 } // namespace
 
 Grimhollow::WeaponViewContainer& WeaponViewRig(engine::Transform& parent, Place place) {
-    // A lit stage behind the model, so dark guns read against the dark screens.
-    Panel("ViewStage", parent, place, {0.30f, 0.32f, 0.37f, 1});
-    auto& picture = Rect("WeaponModelTexture", parent, place);
+    // The lit stage is the picture's own rectangle, so it moves with the model when inspection brings the
+    // picture to the middle of the screen; the model's picture lies over it and takes no touches itself.
+    auto& stage = Panel("WeaponModelTexture", parent, place, ViewStage);
+    auto& view = stage.gameObject().AddComponent<Grimhollow::WeaponViewContainer>();
+    view.minDragDistanceThreshold = TapSlack;
+    view.autoRotateSpeed = SwaySpeed;
+    // The picture keeps the stage's shape, so the model is not stretched on a wide stage.
+    glm::vec2 pixels = glm::round(place.size * (float(ViewPixels) / std::max(place.size.x, place.size.y)));
+    view.texture = std::make_shared<engine::RenderTexture>(int(pixels.x), int(pixels.y));
+    auto& picture = Rect("Model", stage.transform(), {});
+    picture.Stretch();
     auto& image = picture.gameObject().AddComponent<engine::UiImage>();
-    auto& view = picture.gameObject().AddComponent<Grimhollow::WeaponViewContainer>();
-    view.texture = std::make_shared<engine::RenderTexture>(ViewPixels, ViewPixels);
     image.sprite.image = engine::Ref<engine::Image>(*view.texture);
+    image.raycastTarget = false;
     auto& rig = engine::GameObject::Create("WeaponView3D");
-    // Each view stands apart from the others, so no camera sees another view's gun.
+    // Each view stands apart from the others, so no camera sees another view's gun or lights.
     static int views = 0;
     rig.transform().SetPosition(ViewRigPosition + glm::vec3(RigSpacing * float(views++), 0, 0));
     auto& cameraObject = engine::GameObject::Create("Camera", rig.transform());
-    cameraObject.transform().SetLocalPosition({0, 0, -1.6f});
+    cameraObject.transform().SetLocalPosition({0, 0, -CameraDistance(place.size.x / place.size.y)});
     auto& camera = cameraObject.AddComponent<engine::Camera>();
     camera.clear = engine::CameraClear::Color;
     camera.backgroundColor = {0, 0, 0, 0};
-    camera.fieldOfView = 30;
+    camera.fieldOfView = CameraFov;
     camera.targetTexture = view.texture.get();
-    auto& sun = engine::GameObject::Create("Key", rig.transform());
-    sun.transform().SetLocalEulerAngles({35, -30, 0});
-    auto& light = sun.AddComponent<engine::Light>();
-    light.type = engine::LightType::Directional;
-    light.intensity = 2.2f;
-    // A fill from beside the camera, so dark guns still read against the dark panel.
-    auto& fillObject = engine::GameObject::Create("Fill", rig.transform());
-    fillObject.transform().SetLocalPosition({-0.8f, 0.6f, -1.2f});
-    auto& fill = fillObject.AddComponent<engine::Light>();
-    fill.intensity = 4;
-    fill.range = 5;
+    // Point lights only: the one directional light the renderer takes is the scene's sun, whatever the
+    // rig holds. A warm key from the upper left in front, a cool fill from the right and a rim from
+    // behind that draws the outline of a dark gun against the dark stage.
+    RigLight(rig.transform(), "Key", {-0.9f, 0.8f, -1.3f}, {1, 0.95f, 0.85f}, 2);
+    RigLight(rig.transform(), "Fill", {1.1f, 0.1f, -1.1f}, {0.75f, 0.85f, 1}, 1);
+    RigLight(rig.transform(), "Rim", {0.3f, 0.9f, 1.2f}, {1, 1, 1}, 1.6f);
+    RigLight(rig.transform(), "Under", {0, -1.0f, -0.6f}, {0.9f, 0.8f, 0.7f}, 0.5f);
     auto& x = engine::GameObject::Create("Yaw", rig.transform());
     auto& y = engine::GameObject::Create("Pitch", x.transform());
     view.WeaponView3D = engine::Ref<engine::GameObject>(rig);
     view.xAxis = engine::Ref<engine::Transform>(x.transform());
     view.yAxis = engine::Ref<engine::Transform>(y.transform());
-    auto& prompt = Label("ClosePrompt", picture.transform(), {{0.5f, 0}, {0, 20}, {place.size.x - 30, 30}},
+    auto& prompt = Label("ClosePrompt", stage.transform(), {{0.5f, 0}, {0, 20}, {place.size.x - 30, 30}},
                          Text("gunstore.tapclose"), UiTheme::Small, UiTheme::TextDim, true);
     view.closePrompt = engine::Ref<engine::GameObject>(prompt.gameObject());
     return view;

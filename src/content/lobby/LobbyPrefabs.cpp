@@ -2,6 +2,7 @@
 #include "content/lobby/LobbyKit.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/Console.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/TextInput.h"
 #include "lobby/menu/BotPanel.h"
@@ -41,12 +42,14 @@ engine::TextInput& Field(const std::string& name, engine::Transform& panel, floa
     return input;
 }
 
-engine::Dropdown& Choice(const std::string& name, engine::Transform& panel, float y,
+engine::Dropdown& Choice(const std::string& name, engine::Transform& panel, float y, const std::string& title,
                          std::vector<std::string> options) {
-    auto& box = Panel(name, panel, {{0, 1}, {16, y}, {284, 40}, {0, 1}}, UiTheme::Secondary);
+    // Captioned like the fields, so each row says what it sets.
+    Label("Caption", panel, {{0, 1}, {16, y}, {110, 40}, {0, 1}}, title, UiTheme::Small, UiTheme::TextDim);
+    auto& box = Panel(name, panel, {{0, 1}, {130, y}, {170, 40}, {0, 1}}, UiTheme::Secondary);
     auto& dropdown = box.gameObject().AddComponent<engine::Dropdown>();
     auto& caption =
-        Label("Text", box.transform(), {{0.5f, 0.5f}, {0, 0}, {270, 34}}, "", UiTheme::Small, UiTheme::Text);
+        Label("Text", box.transform(), {{0.5f, 0.5f}, {0, 0}, {156, 34}}, "", UiTheme::Small, UiTheme::Text);
     dropdown.captionText = engine::Ref<engine::UiText>(caption);
     dropdown.options = std::move(options);
     dropdown.fontSize = UiTheme::Small;
@@ -54,8 +57,9 @@ engine::Dropdown& Choice(const std::string& name, engine::Transform& panel, floa
     return dropdown;
 }
 
-/// The tester's bot panel rides on the debug object, so it shows only when the debug console is on.
-void BuildBotPanel(StartMenu& menu, engine::GameObject& debug) {
+/// The tester's bot panel and the console that takes the debug commands ride on the debug object, so they
+/// show only when the debug console is on.
+void BuildDebugTools(StartMenu& menu, engine::GameObject& debug) {
     debug.AddComponent<DebugControl>();
     auto& panel =
         Panel("BotPanel", debug.transform(), {{1, 0.5f}, {-24, 20}, {316, 300}, {1, 0.5f}}, UiTheme::Panel);
@@ -64,12 +68,24 @@ void BuildBotPanel(StartMenu& menu, engine::GameObject& debug) {
     bot.aIBots = {"novice", "average", "expert"};
     bot.inputFieldDays = engine::Ref<engine::TextInput>(Field("Bot.Days", p, -16, "Days", "1;10"));
     bot.inputFieldHeal = engine::Ref<engine::TextInput>(Field("Bot.Heal", p, -64, "Heal", "10"));
-    bot.dropdownBotAI = engine::Ref<engine::Dropdown>(Choice("Bot.Profile", p, -112, bot.aIBots));
+    bot.dropdownBotAI = engine::Ref<engine::Dropdown>(Choice("Bot.Profile", p, -112, "Bot", bot.aIBots));
     bot.dropdownBotSpeed =
-        engine::Ref<engine::Dropdown>(Choice("Bot.Speed", p, -160, {"x1", "x2", "x3", "x4"}));
+        engine::Ref<engine::Dropdown>(Choice("Bot.Speed", p, -160, "Speed", {"x1", "x2", "x3", "x4"}));
     Button("Bot.Apply", p, {{0.5f, 0}, {0, 46}, {200, 60}}, UiTheme::Accent, "", "Apply",
            Call(menu, &StartMenu::UpdataBotInfo));
     menu.botPanel = engine::Ref<BotPanel>(bot);
+    // Over the top half of the lobby; the button below the panel opens and closes it. Made only when the
+    // console is on, as it listens to every line of the log from its making.
+    if (!DebugControl::activatedAtLaunch) {
+        return;
+    }
+    engine::Ref<engine::Console> console(engine::Console::Create(debug.transform()));
+    Button("Debug.Console", debug.transform(), {{1, 0.5f}, {-24, -166}, {316, 52}, {1, 0.5f}},
+           UiTheme::Secondary, "", "Console", [console] {
+               if (console) {
+                   console->SetOpen(!console->IsOpen());
+               }
+           });
 }
 
 engine::GameObject& BuildStartMenu() {
@@ -127,17 +143,19 @@ engine::GameObject& BuildStartMenu() {
                Call(menu, &StartMenu::ButtonSettingsClicked));
 
     // The mode switch and Play, bottom right: the one hot action of the lobby.
-    auto& mode = Button("Lobby.Mode", b, {{1, 0}, {-415, 70}, {250, 96}}, UiTheme::Gold, "lobby/goldrush",
+    auto& mode = Button("Lobby.Mode", b, {{1, 0}, {-450, 70}, {320, 96}}, UiTheme::Gold, "lobby/goldrush",
                         Text("main.lobby.goldrush"), Call(menu, &StartMenu::ButtonSwitchToEndlessMode));
     menu.btnSwitchGoldRushMode = engine::Ref<AnimatedUIButton>(mode);
     auto& dot = Panel("NewModeDot", mode.transform(), {{1, 1}, {-6, -6}, {26, 26}}, UiTheme::Danger);
     menu.imgGoldRushNotification = engine::Ref<engine::GameObject>(dot.gameObject());
     auto& normal =
-        Button("Lobby.ModeNormal", b, {{1, 0}, {-415, 70}, {250, 96}}, UiTheme::Secondary, "lobby/normal",
+        Button("Lobby.ModeNormal", b, {{1, 0}, {-450, 70}, {320, 96}}, UiTheme::Secondary, "lobby/normal",
                Text("main.lobby.normalmode"), Call(menu, &StartMenu::ButtonSwitchToNormalMode));
     normal.gameObject().SetActive(false);
     menu.btnSwitchNormalMode = engine::Ref<AnimatedUIButton>(normal);
-    auto& play = Button("Lobby.Play", b, {{1, 0}, {-150, 70}, {240, 120}}, UiTheme::Accent, "lobby/play",
+    // Play stands outside the border, which the lobby's entrance scales about the screen's middle: a
+    // button moving under the finger between press and release would lose a tap made as soon as it shows.
+    auto& play = Button("Lobby.Play", root, {{1, 0}, {-150, 70}, {240, 120}}, UiTheme::Accent, "lobby/play",
                         Text("common.play"), Call(menu, &StartMenu::OnButtonStartClicked));
     menu.btnPlay = engine::Ref<AnimatedUIButton>(play);
     auto& shopBadge = play.gameObject().AddComponent<ShopButton>();
@@ -160,7 +178,7 @@ engine::GameObject& BuildStartMenu() {
 
     auto& debug = Rect("DebugControl", root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
     debug.Stretch();
-    BuildBotPanel(menu, debug.gameObject());
+    BuildDebugTools(menu, debug.gameObject());
     Localize(canvas.gameObject());
     return canvas.gameObject();
 }

@@ -42,26 +42,27 @@ Screen& Popup(const std::string& name, glm::vec2 size, const std::string& title,
 
 engine::GameObject& BuildEnergy() {
     engine::RectTransform* panel = nullptr;
-    auto& menu = Popup<EnergyMenu>("CanvasEnergy", {760, 400}, Text("popup.energy.title"), panel);
+    auto& menu = Popup<EnergyMenu>("CanvasEnergy", {760, 420}, Text("popup.energy.title"), panel);
     auto& p = panel->transform();
     CloseButton("Energy", p, Call(menu, &EnergyMenu::Hide));
     auto card = [&](float x, const char* name) -> engine::Transform& {
-        auto& c = Panel(name, p, {{0.5f, 0.5f}, {x, -20}, {320, 280}}, UiTheme::Inset).transform();
+        // Centred in the room below the header.
+        auto& c = Panel(name, p, {{0.5f, 0.5f}, {x, -37}, {320, 280}}, UiTheme::Inset).transform();
         Icon("Picture", c, {{0.5f, 1}, {0, -70}, {90, 90}}, "lobby/energy");
         return c;
     };
     auto& paid = card(-175, "Paid");
     menu.txtEnergyValue1 = RefOf(
-        Label("Value", paid, {{0.5f, 1}, {0, -150}, {280, 48}}, "", UiTheme::Heading, UiTheme::Win, true));
+        Label("Value", paid, {{0.5f, 1}, {0, -140}, {280, 48}}, "", UiTheme::Heading, UiTheme::Win, true));
     auto& buy = Button("Energy.Buy", paid, {{0.5f, 0}, {0, 48}, {260, 64}}, UiTheme::Secondary, "", "",
                        Call(menu, &EnergyMenu::OnButtonBuyEnergy));
     menu.txtEnergyPrice = RefOf(Amount("Price", buy.transform(), {{0.5f, 0.5f}, {0, 0}, {150, 44}},
                                        "lobby/diamond", "", UiTheme::Diamond));
     auto& free = card(175, "Free");
     menu.txtEnergyValue2 = RefOf(
-        Label("Value", free, {{0.5f, 1}, {0, -150}, {280, 48}}, "", UiTheme::Heading, UiTheme::Win, true));
+        Label("Value", free, {{0.5f, 1}, {0, -140}, {280, 48}}, "", UiTheme::Heading, UiTheme::Win, true));
     menu.txtAdsLeft =
-        RefOf(Label("Left", free, {{0.5f, 1}, {0, -190}, {280, 28}}, "", UiTheme::Small, UiTheme::TextDim));
+        RefOf(Label("Left", free, {{0.5f, 1}, {0, -182}, {280, 28}}, "", UiTheme::Small, UiTheme::TextDim));
     auto& watch = Button("Energy.Watch", free, {{0.5f, 0}, {0, 48}, {260, 64}}, UiTheme::Accent,
                          "lobby/video", Text("common.free"), Call(menu, &EnergyMenu::OnButtonGetEnergyByAds));
     auto& checker = watch.gameObject().AddComponent<AdsChecker>();
@@ -188,8 +189,10 @@ engine::GameObject& BuildNoAds() {
     Icon("Picture", p, {{0.5f, 0.5f}, {0, 50}, {120, 120}}, "lobby/noads");
     Label("Desc", p, {{0.5f, 0.5f}, {0, -40}, {560, 60}}, Text("popup.noads.desc"), UiTheme::Body,
           UiTheme::Text);
-    menu.userMoney =
-        RefOf(Amount("Gold", p, {{0, 1}, {30, -110}, {200, 36}, {0, 0.5f}}, "lobby/gold", "", UiTheme::Gold));
+    // The gold the coins fly to, in a counter like the resource bar's.
+    auto& purse = Panel("Purse", p, {{0, 1}, {24, -112}, {190, 48}, {0, 0.5f}}, UiTheme::Inset);
+    menu.userMoney = RefOf(Amount("Gold", purse.transform(), {{0, 0.5f}, {8, 0}, {174, 36}, {0, 0.5f}},
+                                  "lobby/gold", "", UiTheme::Gold));
     auto& take = Button("NoAdsOffer.Take", p, {{0.5f, 0}, {0, 60}, {300, 76}}, UiTheme::Accent, "",
                         Text("common.free"), Call(menu, &NoAdsOfferMenu::OnTakeOfferClicked));
     auto& checker = take.gameObject().AddComponent<NoAdsChecker>();
@@ -203,13 +206,13 @@ engine::GameObject& BuildNoAds() {
 engine::GameObject& BuildUnlockWeapon() {
     engine::RectTransform* panel = nullptr;
     auto& menu =
-        Popup<UnlockWeaponMenu>("CanvasUnlockWeapon", {720, 560}, Text("popup.newweapon.title"), panel);
+        Popup<UnlockWeaponMenu>("CanvasUnlockWeapon", {720, 600}, Text("popup.newweapon.title"), panel);
     auto& p = panel->transform();
-    menu.weaponView = RefOf(WeaponViewRig(p, {{0.5f, 0.5f}, {0, 40}, {420, 260}}));
+    menu.weaponView = RefOf(WeaponViewRig(p, {{0.5f, 0.5f}, {0, 50}, {420, 260}}));
     menu.txtGunName = RefOf(
-        Label("GunName", p, {{0.5f, 0}, {0, 150}, {640, 48}}, "", UiTheme::Heading, UiTheme::Gold, true));
+        Label("GunName", p, {{0.5f, 0}, {0, 170}, {640, 48}}, "", UiTheme::Heading, UiTheme::Gold, true));
     menu.txtGunType =
-        RefOf(Label("GunType", p, {{0.5f, 0}, {0, 112}, {640, 30}}, "", UiTheme::Body, UiTheme::TextDim));
+        RefOf(Label("GunType", p, {{0.5f, 0}, {0, 130}, {640, 30}}, "", UiTheme::Body, UiTheme::TextDim));
     Button("UnlockWeapon.Close", p, {{0.5f, 0}, {0, 56}, {300, 76}}, UiTheme::Accent, "lobby/check",
            Text("common.claim"), Call(menu, &UnlockWeaponMenu::OnButtonCollectClicked));
     Localize(menu.gameObject());

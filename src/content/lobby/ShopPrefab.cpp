@@ -12,12 +12,14 @@
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/shop/GunStatDisplay.h"
 #include "lobby/shop/ItemSelector.h"
+#include "lobby/shop/Loadout.h"
 #include "lobby/shop/WeaponShopMenu.h"
 #include "lobby/shop/WeaponViewContainer.h"
 #include "ui/theme/UiTheme.h"
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace content::lobby {
@@ -77,7 +79,7 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     auto& panel =
         Panel("Detail", parent, {{1, 0.5f}, {-24, 10}, {430, 470}, {1, 0.5f}}, UiTheme::Panel).transform();
     p.gunNameText = RefOf(
-        Label("GunName", panel, {{0.5f, 1}, {-30, -36}, {340, 48}}, "", UiTheme::Heading, UiTheme::Text));
+        Label("GunName", panel, {{0.5f, 1}, {-42, -36}, {316, 48}}, "", UiTheme::Heading, UiTheme::Text));
     p.gunLevelText =
         RefOf(Label("Level", panel, {{1, 1}, {-44, -36}, {76, 34}}, "", UiTheme::Body, UiTheme::Gold));
     p.damage = StatRow(panel, -92, "gunstore.damage", p.damageText);
@@ -159,10 +161,32 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     }
 }
 
+using Objects = std::vector<engine::Ref<engine::GameObject>>;
+
+/// Shows tab `tab`'s card list and its mark, and hides the others'.
+void ShowTab(const Objects& lists, const Objects& marks, int tab) {
+    for (int other = 0; other < int(lists.size()); ++other) {
+        for (const auto* objects : {&lists, &marks}) {
+            if (other < int(objects->size()) && (*objects)[other]) {
+                (*objects)[other]->SetActive(other == tab);
+            }
+        }
+    }
+}
+
+/// The gun a tab shows in the panel when it is opened: the slot's equipped gun when it is in the tab, else
+/// the first card's, so that the panel never describes a gun of another tab.
+int GunOfTab(const std::vector<int>& guns, int tab) {
+    auto* equipped = Loadout::Equipped(static_cast<GunType>(tab + 1));
+    if (equipped != nullptr && std::find(guns.begin(), guns.end(), equipped->Value()) != guns.end()) {
+        return equipped->Value();
+    }
+    return guns.empty() ? 0 : guns.front();
+}
+
 /// The four weapon tabs and, under each, the cards of its guns.
 void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& selector) {
     static const char* icons[] = {"lobby/rifle", "lobby/melee", "lobby/special", "lobby/heavy"};
-    static const char* captions[] = {"gunstore.main", "gunstore.melee", "gunstore.special", "gunstore.heavy"};
     auto& tabs = Rect("WeaponPanel", parent, {{0, 1}, {24, -112}, {300, 560}, {0, 1}});
     std::vector<engine::Ref<engine::GameObject>> lists;
     for (int tab = 0; tab < 4; ++tab) {
@@ -186,12 +210,13 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
             card.gunIndex = gun.GunID;
             card.toggle = RefOf(toggle);
             card.itemSelector = RefOf(selector);
-            auto& avatar = Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 10}, {84, 84}}, icons[tab]);
+            auto& avatar = Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 14}, {76, 76}}, icons[tab]);
             if (auto picture = WeaponPicture(gun.GunID); picture.image) {
                 avatar.sprite = picture;
             }
             card.gunAvatar = RefOf(avatar);
-            Label("Name", back.transform(), {{0.5f, 0}, {0, 16}, {130, 24}},
+            // Room for two lines, so a long name in another language wraps rather than shrinking away.
+            Label("Name", back.transform(), {{0.5f, 0}, {0, 18}, {132, 32}},
                   Text(fmt::format("gun.{}", gun.GunID)), UiTheme::Small * 0.8f, UiTheme::Text);
             card.ownedLabel =
                 ObjectOf(Icon("Owned", back.transform(), {{0, 1}, {16, -16}, {22, 22}}, "lobby/check"));
@@ -202,17 +227,26 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
         }
         list.gameObject().SetActive(tab == 0);
     }
+    // The marks are made with their buttons, after the handlers that switch them.
+    auto marks = std::make_shared<std::vector<engine::Ref<engine::GameObject>>>();
     for (int tab = 0; tab < 4; ++tab) {
+        std::vector<int> guns;
+        for (auto* card : lists[tab]->GetComponentsInChildren<GunStatDisplay>(true)) {
+            guns.push_back(card->gunIndex);
+        }
         auto& button = Button(fmt::format("Shop.Tab{}", tab), tabs.transform(),
                               {{0, 1}, {tab * 74.0f + 34, -34}, {68, 64}}, UiTheme::Secondary, icons[tab], "",
-                              [lists, tab] {
-                                  for (int other = 0; other < 4; ++other) {
-                                      if (lists[other]) {
-                                          lists[other]->SetActive(other == tab);
-                                      }
+                              [lists, marks, guns, tab, select = RefOf(selector)] {
+                                  ShowTab(lists, *marks, tab);
+                                  if (select) {
+                                      select->SelectItem(GunOfTab(guns, tab));
                                   }
                               });
-        (void)captions;
+        // The open tab is underlined in the hot colour.
+        auto& mark = Panel("Selected", button.transform(), {{0.5f, 0}, {0, 5}, {52, 6}}, UiTheme::Accent);
+        mark.raycastTarget = false;
+        mark.gameObject().SetActive(tab == 0);
+        marks->emplace_back(mark.gameObject());
         auto& lock = Icon("Lock", button.transform(), {{1, 1}, {-12, -12}, {22, 22}}, "lobby/lock");
         lock.gameObject().SetActive(false);
         if (tab == 2) {

@@ -1,6 +1,7 @@
 #include "content/Registration.h"
 #include "content/weapons/WeaponPictures.h"
 #include "engine/animation/ModelInstance.h"
+#include "engine/assets/ModelData.h"
 #include "engine/core/Log.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
@@ -8,44 +9,89 @@
 #include "engine/scene/World.h"
 
 #include <fmt/format.h>
+#include <glm/exponential.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
 namespace content::lobby {
 
 namespace {
 
 constexpr int GunCount = 17;
-constexpr float ModelSize = 0.62f;   ///< metres; the view's camera frames about 0.85 m
-constexpr float ModelHeight = 0.36f; ///< metres; more and a pistol's grip fills the picture
+constexpr float ModelSize = 0.70f;   ///< metres; the view's picture spans 0.875 m across, or more
+constexpr float ModelHeight = 0.40f; ///< metres; more and a pistol's grip fills the picture
+constexpr float UprightSize = 0.62f; ///< metres; the height of what stands taller than wide (a blade, a can)
+
+glm::vec3 ToDisplay(glm::vec3 linear) {
+    return glm::pow(glm::clamp(linear, 0.0f, 1.0f), glm::vec3(1 / 2.2f));
+}
+
+/// The weapon models keep their colours linear, as the model format wants, while the lit shader writes
+/// its result to the screen as it is: drawn unchanged, a gunmetal grey comes out nearly black. The view
+/// draws a copy whose vertex and base colours are turned into display colours once, so the lights of
+/// its rig show the colours the model was made with.
+std::shared_ptr<engine::ModelData> DisplayModel(int gunId) {
+    static std::map<int, std::shared_ptr<engine::ModelData>> models;
+    auto& model = models[gunId];
+    if (!model) {
+        auto loaded = engine::Resources::Load<engine::ModelData>(WeaponModelFile(gunId));
+        if (!loaded) {
+            engine::Log::Error("No model for gun {} in the shop's view", gunId);
+            return nullptr;
+        }
+        model = std::make_shared<engine::ModelData>(*loaded);
+        for (auto& mesh : model->meshes) {
+            for (glm::vec4& colour : mesh.colors) {
+                colour = glm::vec4(ToDisplay(colour), colour.a);
+            }
+        }
+        for (auto& material : model->materials) {
+            material.baseColor = glm::vec4(ToDisplay(material.baseColor), material.baseColor.a);
+        }
+    }
+    return model;
+}
+
+engine::Bounds BoundsOf(engine::GameObject& model) {
+    // The model loader leaves static meshes without bounds, which culling would take as empty.
+    engine::Bounds all;
+    for (auto* renderer : model.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (renderer->mesh) {
+            renderer->mesh->RecalculateBounds();
+            all.Encapsulate(renderer->WorldBounds());
+        }
+    }
+    return all;
+}
 
 engine::GameObject& BuildModel(int gunId) {
     auto& root = engine::GameObject::Create(fmt::format("Gun{:02}", gunId));
-    // Side on: the barrel, which points along +Z, turns to the right of the picture.
-    if (auto* model = engine::ModelInstance::Create(WeaponModelFile(gunId), "Model", &root.transform())) {
-        // The model loader leaves static meshes without bounds, which culling would take as empty.
-        engine::Bounds all;
-        for (auto* renderer : model->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-            if (renderer->mesh) {
-                renderer->mesh->RecalculateBounds();
-                all.Encapsulate(renderer->WorldBounds());
-            }
-        }
-        // Every gun fills the picture alike: its longest side is made ModelSize long, about its centre,
-        // and a short, tall gun (a pistol with its grip) no taller than ModelHeight.
-        glm::vec3 size = all.max - all.min;
-        float longest = std::max({size.x, size.y, size.z});
-        if (longest > 0) {
-            float scale =
-                std::min(ModelSize / longest, size.y > 0 ? ModelHeight / size.y : ModelSize / longest);
-            root.transform().SetLocalScale(glm::vec3(scale));
-            // Turned after the bounds were taken, so the centre is turned with it.
-            glm::quat turn = glm::quat(glm::radians(glm::vec3(0, 90, 0)));
-            model->transform().SetLocalEulerAngles({0, 90, 0});
-            model->transform().SetLocalPosition(-(turn * ((all.min + all.max) * 0.5f)));
-        }
+    auto data = DisplayModel(gunId);
+    if (!data) {
+        return root;
     }
+    auto& model = engine::ModelInstance::Create(*data, "Model", &root.transform());
+    engine::Bounds all = BoundsOf(model);
+    glm::vec3 size = all.Size();
+    if (all.IsEmpty() || std::max({size.x, size.y, size.z}) <= 0) {
+        return root;
+    }
+    // The broad side faces the camera: a gun, whose barrel points along +Z, turns side on with the barrel
+    // to the right; a flat thing that is widest across (a crowbar, a fan of blades) stays as it is.
+    bool sideOn = size.z >= size.x;
+    float across = std::max(size.x, size.z);
+    // Every gun fills the picture alike, about its centre: one that lies across is made ModelSize long
+    // and no taller than ModelHeight (a pistol with its grip), one that stands is made UprightSize tall.
+    float scale = across >= size.y ? std::min(ModelSize / across, ModelHeight / std::max(size.y, 1e-3f))
+                                   : UprightSize / size.y;
+    root.transform().SetLocalScale(glm::vec3(scale));
+    // Turned after the bounds were taken, so the centre is turned with it.
+    glm::quat turn = glm::quat(glm::radians(glm::vec3(0, sideOn ? 90 : 0, 0)));
+    model.transform().SetLocalRotation(turn);
+    model.transform().SetLocalPosition(-(turn * all.Center()));
     return root;
 }
 

@@ -4,8 +4,10 @@
 #include "content/lobby/LobbyKit.h"
 
 #include "data/economy/ResourceDataProvider.h"
+#include "data/texts/Localization.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "sdk/ads/AdWidgets.h"
 #include "services/ads/IronSourceAdsService.h"
 #include "services/analytics/AppsflyerTrackingService.h"
 #include "services/analytics/FirebaseTrackingService.h"
@@ -77,9 +79,28 @@ void BuildRemote(engine::Transform& root) {
     manager._canvasUpdate = engine::Ref<Tolvane::CanvasCheckUpdate>(&update);
 }
 
+/// The house ads advertise this game: they take its theme's colours and speak the player's language.
+void StyleHouseAds() {
+    using Grimhollow::UiTheme;
+    sdk::ads::AdStyle style;
+    style.panel = UiTheme::Panel;
+    style.edge = UiTheme::PanelEdge;
+    style.accent = UiTheme::Accent;
+    style.text = UiTheme::Text;
+    style.textDim = UiTheme::TextDim;
+    style.outline = UiTheme::Outline;
+    style.words = [](const std::string& key) {
+        const auto& texts = Ultility::Localization::Localization::Instance().DictLocalizationData();
+        auto found = texts.find(key);
+        return found != texts.end() ? found->second : std::string();
+    };
+    sdk::ads::SetStyle(std::move(style));
+}
+
 } // namespace
 
 engine::GameObject& BuildServiceObjects() {
+    StyleHouseAds();
     auto& root = engine::GameObject::Create("Services");
     BuildTracking(root.transform());
     engine::GameObject::Create("IronSourceAdsService", root.transform())

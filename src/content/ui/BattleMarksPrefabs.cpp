@@ -164,8 +164,9 @@ void AddFloatingTexts(engine::Transform& root) {
 void AddRadar(engine::Transform& hudRoot) {
     auto& area = Rect("Radar", hudRoot, {});
     area.Stretch();
-    // Arrows keep to the band between the status bar and the buttons, so none hides under a button.
-    constexpr float Top = 110, Bottom = 300; // reference units
+    // Arrows keep to the band between the zombie counter under the banner and the buttons, so none hides
+    // under either.
+    constexpr float Top = 136, Bottom = 300; // reference units
     area.sizeDelta = {0, -(Top + Bottom)};
     area.anchoredPosition = {0, (Bottom - Top) / 2};
     auto& radar = area.gameObject().AddComponent<Radar>();

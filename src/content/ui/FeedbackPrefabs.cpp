@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/Slider.h"
+#include "sdk/ads/HouseBanner.h"
 #include "ui/anim/UIAnimPoping.h"
 #include "ui/anim/UIEffect.h"
 #include "ui/bindings/BindText.h"
@@ -133,10 +134,12 @@ engine::GameObject& BuildTutorial(engine::Transform& parent) {
     canvas.transform().SetParent(&parent, false);
     auto& root = canvas.transform();
     auto& menu = canvas.gameObject().AddComponent<TutorialMenu>();
-    Place text{{0.5f, 0.5f}, {0, 0}, {1040, 90}};
+    // The text swells to 1.12 of its box and back: the swollen text stays inside the panel, and the panel
+    // inside a 4:3 window, the narrowest in reference units.
+    Place text{{0.5f, 0.5f}, {0, 0}, {900, 90}};
     TutorialPage aim =
         Page("Aim", root, "tutorial.aim", "Drag to look around (mouse: hold the left button and drag)", text,
-             {1100, 110}, {0, -160});
+             {1040, 110}, {0, -190});
     menu.aimTutorial = engine::Ref<engine::GameObject>(aim.page->gameObject());
     menu.aimBackground = engine::Ref<engine::RectTransform>(*aim.background);
     menu.aimText = engine::Ref<engine::RectTransform>(*aim.text);
@@ -145,9 +148,9 @@ engine::GameObject& BuildTutorial(engine::Transform& parent) {
     swipe.raycastTarget = false;
     menu.dragIcon = engine::Ref<engine::RectTransform>(Hand(aim.page->transform(), {250, -60}));
 
-    TutorialPage shoot =
-        Page("Shoot", root, "tutorial.shoot", "Tap FIRE to shoot (Space or the right mouse button)", text,
-             {1100, 110}, {0, -160});
+    TutorialPage shoot = Page("Shoot", root, "tutorial.shoot",
+                              "Tap the marked button to shoot (Space or the right mouse button)", text,
+                              {1040, 110}, {0, -190});
     menu.shootTutorial = engine::Ref<engine::GameObject>(shoot.page->gameObject());
     menu.shootBackground = engine::Ref<engine::RectTransform>(*shoot.background);
     menu.shootText = engine::Ref<engine::RectTransform>(*shoot.text);
@@ -159,7 +162,7 @@ engine::GameObject& BuildTutorial(engine::Transform& parent) {
 
     TutorialPage change =
         Page("Switch", root, "tutorial.switch", "Tap the marked weapon slot to switch (keys 1 to 4)", text,
-             {1100, 110}, {0, -160});
+             {1040, 110}, {0, -190});
     menu.switchTutorial = engine::Ref<engine::GameObject>(change.page->gameObject());
     menu.switchBackground = engine::Ref<engine::RectTransform>(*change.background);
     menu.switchText = engine::Ref<engine::RectTransform>(*change.text);
@@ -302,34 +305,36 @@ engine::GameObject& BuildGamePaused() {
     auto& canvas = engine::Canvas::Create("CanvasGamePaused", PopupOrder);
     auto& root = canvas.transform();
     auto& menu = canvas.gameObject().AddComponent<GamePausedMenu>();
-    auto& page = Rect("Paused", root, {{0.5f, 0.5f}, {0, 0}, {1280, 720}});
+    // Short enough to fit a 21:9 window, whose height is the smallest in reference units, under the
+    // banner's strip at the top: centred in the height the banner leaves. The page is moved, not the
+    // panel, whose drop-in animation ends at its own rest.
+    auto& page = Rect("Paused", root, {{0.5f, 0.5f}, {0, -sdk::HouseBanner::Height / 2}, {1280, 720}});
     menu.pausedScreen = engine::Ref<engine::GameObject>(page.gameObject());
-    // Short enough to fit a 21:9 window, whose height is the smallest in reference units.
-    auto& border = Panel("Border", page.transform(), {{0.5f, 0.5f}, {0, 0}, {780, 560}}, UiTheme::Panel);
+    auto& border = Panel("Border", page.transform(), {{0.5f, 0.5f}, {0, 0}, {780, 520}}, UiTheme::Panel);
     menu.border = engine::Ref<engine::RectTransform>(RectOf(border));
     auto& top = border.transform();
     auto& paused =
-        Label("Paused", top, {{0.5f, 1}, {0, -45}, {600, 56}}, "PAUSED", UiTheme::Heading, UiTheme::Accent);
+        Label("Paused", top, {{0.5f, 1}, {0, -36}, {600, 52}}, "PAUSED", UiTheme::Heading, UiTheme::Accent);
     Localize(paused, "pause.title");
     auto& wave = Outlined(
-        Label("WaveName", top, {{0.5f, 1}, {0, -106}, {600, 64}}, "Day 1", UiTheme::Title, UiTheme::Text));
+        Label("WaveName", top, {{0.5f, 1}, {0, -100}, {600, 64}}, "Day 1", UiTheme::Title, UiTheme::Text));
     menu.waveNameText = engine::Ref<engine::UiText>(wave);
     auto& goldrush = Localize(wave, "common.wavename", true);
     goldrush.SetEnabled(false);
     menu._localizedWave = engine::Ref<LocalizationText>(goldrush);
-    auto& sense = Label("SensitivityLabel", top, {{0.5f, 1}, {0, -212}, {600, 32}}, "LOOK SENSITIVITY",
+    auto& sense = Label("SensitivityLabel", top, {{0.5f, 1}, {0, -200}, {600, 30}}, "LOOK SENSITIVITY",
                         UiTheme::Body, UiTheme::TextDim);
     Localize(sense, "pause.sensitivity");
     menu.sensitivitySlider =
-        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 1}, {0, -252}, {560, 28}}, 1, 10));
-    auto& resume = Button("Pause.Resume", top, {{0.5f, 0}, {0, 136}, {420, 96}, {0.5f, 0}}, UiTheme::Accent,
+        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 1}, {0, -250}, {560, 28}}, 1, 10));
+    auto& resume = Button("Pause.Resume", top, {{0.5f, 0}, {0, 130}, {420, 90}, {0.5f, 0}}, UiTheme::Accent,
                           "play", "RESUME", Call(menu, &GamePausedMenu::OnResumeButtonClicked));
     LocalizeButton(resume, "pause.resume");
     auto& retry =
-        Button("Pause.Retry", top, {{0.5f, 0}, {-140, 30}, {260, 84}, {0.5f, 0}}, UiTheme::Secondary, "retry",
+        Button("Pause.Retry", top, {{0.5f, 0}, {-140, 26}, {260, 84}, {0.5f, 0}}, UiTheme::Secondary, "retry",
                "RETRY", Call(menu, &GamePausedMenu::OnRetryButtonClicked));
     LocalizeButton(retry, "pause.retry");
-    auto& home = Button("Pause.Home", top, {{0.5f, 0}, {140, 30}, {260, 84}, {0.5f, 0}}, UiTheme::Secondary,
+    auto& home = Button("Pause.Home", top, {{0.5f, 0}, {140, 26}, {260, 84}, {0.5f, 0}}, UiTheme::Secondary,
                         "home", "LOBBY", Call(menu, &GamePausedMenu::OnButtonHomeClicked));
     LocalizeButton(home, "pause.home");
     menu.homeButton = engine::Ref<AnimatedUIButton>(home);
@@ -341,8 +346,16 @@ engine::GameObject& BuildGamePaused() {
     auto& goldBinding = gold.gameObject().AddComponent<BindTextWithUserData>();
     goldBinding.key = "Gold";
     goldBinding.text = engine::Ref<engine::UiText>(gold);
-    auto& progress =
-        Label("Kills", top, {{0.5f, 1}, {0, -160}, {300, 30}}, "", UiTheme::Body, UiTheme::TextDim);
+    // The wave's kills get a row of their own under the day, named: the HUD's skull counts the zombies
+    // left, this row the ones killed.
+    auto& kills = Panel("KillsRow", top, {{0.5f, 1}, {0, -158}, {300, 44}}, UiTheme::Inset);
+    auto& caption = Label("Caption", kills.transform(), {{0, 0.5f}, {14, 0}, {150, 34}, {0, 0.5f}}, "KILLS",
+                          UiTheme::Small, UiTheme::TextDim);
+    caption.alignH = engine::TextAlignH::Left;
+    Localize(caption, "pause.kills");
+    auto& progress = Label("Kills", kills.transform(), {{1, 0.5f}, {-14, 0}, {120, 40}, {1, 0.5f}}, "",
+                           UiTheme::Body, UiTheme::Text);
+    progress.alignH = engine::TextAlignH::Right;
     auto& progressBinding = progress.gameObject().AddComponent<BindText>();
     progressBinding.Template = "{0} / {1}";
     progressBinding.Keys = {"ZombieKilledInWave", "ZombiesInWave"};

@@ -1,12 +1,15 @@
+#include "battlepass/ui/TokenResult.h"
 #include "content/ui/BattleMarksPrefabs.h"
 #include "content/ui/FeedbackPrefabs.h"
 #include "content/ui/UiKit.h"
 #include "content/ui/UiPrefabs.h"
 #include "data/weapons/GunList.h"
 #include "engine/scene/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "sdk/ads/HouseBanner.h"
 #include "ui/hud/BulletDisplayer.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/HudMenu.h"
@@ -59,18 +62,51 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
         auto& reserve = Label("Reserve", counts.transform(), {{0.5f, 0.5f}, {6, 0}, {44, 30}, {0, 0.5f}}, "0",
                               UiTheme::Small, UiTheme::Text, true);
         reserve.alignH = engine::TextAlignH::Left;
-        auto& infinity = Label("Infinity", counts.transform(), {{0.5f, 0.5f}, {6, 0}, {44, 30}, {0, 0.5f}},
-                               "\u221E", UiTheme::Body, UiTheme::Text, true);
-        infinity.alignH = engine::TextAlignH::Left;
-        auto& lock =
-            Icon("Lock", slot.transform(), {{0.5f, 0.5f}, {0, 2}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
-        auto& empty = Panel("Empty", slot.transform(), {{0.5f, 0.5f}, {0, 14}, {100, 30}}, UiTheme::Danger);
-        empty.raycastTarget = false;
-        Localize(Label("Text", empty.transform(), {{0.5f, 0.5f}, {0, 0}, {94, 26}}, "EMPTY", UiTheme::Small,
-                       UiTheme::Text),
+        // The melee slot shows the sign alone, centred; the others show it as the reserve.
+        bool melee = i == 1;
+        Place infinityPlace =
+            melee ? Place{{0.5f, 0.5f}, {0, 0}, {44, 30}} : Place{{0.5f, 0.5f}, {6, 0}, {44, 30}, {0, 0.5f}};
+        auto& infinity = Label("Infinity", counts.transform(), infinityPlace, "\u221E", UiTheme::Body,
+                               UiTheme::Text, true);
+        infinity.alignH = melee ? engine::TextAlignH::Center : engine::TextAlignH::Left;
+        // A locked or an empty slot answers a tap anywhere on it, as the toggle itself is not usable then:
+        // each state has a clear cover over the whole slot that takes the tap, with its mark on it.
+        auto& lock = Cover("Lock", slot.transform(), glm::vec4(0));
+        Icon("Icon", lock.transform(), {{0.5f, 0.5f}, {0, 2}, {40, 40}}, "lobby/lock", UiTheme::TextDim);
+        auto& empty = Cover("Empty", slot.transform(), glm::vec4(0));
+        auto& emptyMark =
+            Panel("Mark", empty.transform(), {{0.5f, 0.5f}, {0, 14}, {100, 30}}, UiTheme::Danger);
+        emptyMark.raycastTarget = false;
+        Localize(Label("Text", emptyMark.transform(), {{0.5f, 0.5f}, {0, 0}, {94, 26}}, "EMPTY",
+                       UiTheme::Small, UiTheme::Text),
                  "hud.empty");
         empty.gameObject().SetActive(false);
         auto& gunToggle = slot.gameObject().AddComponent<GunToggle>();
+        engine::Ref<GunToggle> slotRef(gunToggle);
+        lock.gameObject().AddComponent<engine::Button>().onClick.Connect([slotRef] {
+            if (slotRef) {
+                slotRef->OnLockedButtonClicked();
+            }
+        });
+        empty.gameObject().AddComponent<engine::Button>().onClick.Connect([slotRef] {
+            if (slotRef) {
+                slotRef->OnOutOfAmmoButtonClicked();
+            }
+        });
+        // The warning grows half as large again on its way up, so its box is kept narrow enough to stay
+        // inside the window over the first slot.
+        auto& flyTo = Rect("WarningPosition", slot.transform(), {{0.5f, 1}, {0, 34}, {10, 10}});
+        auto& warning = Label("OutOfAmmo", slot.transform(), {{0.5f, 0.5f}, {0, 0}, {100, 28}}, "OUT OF AMMO",
+                              UiTheme::Small, UiTheme::Danger, true);
+        Localize(warning, "hud.outofammo");
+        auto& unlock = Label("UnlockInShop", slot.transform(), {{0.5f, 0.5f}, {0, 0}, {100, 28}},
+                             "UNLOCK IN SHOP", UiTheme::Small, UiTheme::Gold, true);
+        Localize(unlock, "hud.unlockinshop");
+        // One line each, shrunk to fit rather than broken: a warning is read at a glance.
+        warning.wrap = unlock.wrap = false;
+        gunToggle.outOfAmmoText = engine::Ref<engine::UiText>(warning);
+        gunToggle.unlockInShopText = engine::Ref<engine::UiText>(unlock);
+        gunToggle.outOfAmmoTextPosition = engine::Ref<engine::RectTransform>(flyTo);
         gunToggle.gunAvatarImage = engine::Ref<engine::UiImage>(avatar);
         gunToggle.outOfAmmoGroup = engine::Ref<engine::GameObject>(empty.gameObject());
         gunToggle.gunToggle = engine::Ref<engine::Toggle>(toggle);
@@ -108,6 +144,18 @@ void BuildAmmo(engine::Transform& root) {
     display.gunNameText = engine::Ref<engine::UiText>(name);
     display.loadedBulletsText = engine::Ref<engine::UiText>(loaded);
     display.remainingAmmoText = engine::Ref<engine::UiText>(reserve);
+}
+
+/// The mark over a boss's weak spot while it can be hit there: a ring that the HUD keeps on the spot.
+void BuildBossTarget(HudMenu& hud, engine::Transform& root) {
+    auto& area = Rect("BossTarget", root, {});
+    area.Stretch();
+    auto& mark =
+        Icon("Target", area.transform(), {{0.5f, 0.5f}, {0, 0}, {96, 96}}, "target", UiTheme::Danger);
+    hud.containGroupBossTarget = engine::Ref<engine::GameObject>(area.gameObject());
+    hud.targetBoss =
+        engine::Ref<engine::RectTransform>(*mark.gameObject().GetComponent<engine::RectTransform>());
+    area.gameObject().SetActive(false);
 }
 
 /// Four ticks round the centre of the view, pushed apart as the weapon's spread widens, and a dot.
@@ -213,11 +261,13 @@ void BuildActions(HudMenu& hud, engine::Transform& root) {
 }
 
 void BuildStatus(HudMenu& hud, engine::Transform& root) {
-    auto& frame = Panel("HealthBar", root, {{0, 1}, {24, -24}, {380, 40}, {0, 1}}, UiTheme::Panel);
+    // The top edge holds the health bar, the banner in the middle and the pause button: the bar is kept
+    // short enough to end left of the banner in a 4:3 window too.
+    auto& frame = Panel("HealthBar", root, {{0, 1}, {24, -24}, {300, 40}, {0, 1}}, UiTheme::Panel);
     auto& lost =
-        Panel("Lost", frame.transform(), {{0, 0.5f}, {6, 0}, {368, 28}, {0, 0.5f}}, UiTheme::HealthLost);
+        Panel("Lost", frame.transform(), {{0, 0.5f}, {6, 0}, {288, 28}, {0, 0.5f}}, UiTheme::HealthLost);
     auto& left =
-        Panel("Remaining", frame.transform(), {{0, 0.5f}, {6, 0}, {368, 28}, {0, 0.5f}}, UiTheme::Health);
+        Panel("Remaining", frame.transform(), {{0, 0.5f}, {6, 0}, {288, 28}, {0, 0.5f}}, UiTheme::Health);
     for (auto* fill : {&lost, &left}) {
         fill->sprite = UiTheme::Icon("solid", 16);
         fill->type = engine::UiImage::Type::Filled;
@@ -230,13 +280,72 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
     bar._remainingHealthImage = engine::Ref<engine::UiImage>(left);
     bar._remainingHpSecondImg = engine::Ref<engine::UiImage>(lost);
     bar._txtHealth = engine::Ref<engine::UiText>(points);
-    auto& counter = Panel("ZombieCounter", root, {{0.5f, 1}, {0, -24}, {200, 56}, {0.5f, 1}}, UiTheme::Panel);
-    auto& count = Label("Count", counter.transform(), {{0.5f, 0.5f}, {0, 0}, {180, 48}}, "0/0",
+    // Under the banner's strip at the top centre, which the banner would otherwise cover.
+    auto& counter =
+        Panel("ZombieCounter", root, {{0.5f, 1}, {0, -sdk::HouseBanner::Height - 10}, {180, 48}, {0.5f, 1}},
+              UiTheme::Panel);
+    Icon("Skull", counter.transform(), {{0, 0.5f}, {26, 0}, {30, 30}}, "lobby/skull", UiTheme::TextDim);
+    auto& count = Label("Count", counter.transform(), {{0.5f, 0.5f}, {16, 0}, {128, 42}}, "0/0",
                         UiTheme::Heading, UiTheme::Text, true);
     counter.gameObject().AddComponent<ZombieCounterHud>().txt = engine::Ref<engine::UiText>(count);
+    // The battle-pass tokens a kill drops, beside the counter of kills: one popup a drop, stacked
+    // downwards, so drops close together each show.
+    constexpr int TokenPopups = 3;
+    for (int i = 0; i < TokenPopups; ++i) {
+        auto& popup =
+            Rect("TokenResult", root,
+                 {{0.5f, 1}, {110, -sdk::HouseBanner::Height - 10 - 44 * float(i)}, {120, 40}, {0, 1}});
+        Icon("Token", popup.transform(), {{0, 0.5f}, {18, 0}, {34, 34}}, "lobby/pass");
+        auto& value = Label("Value", popup.transform(), {{0, 0.5f}, {40, 0}, {80, 36}, {0, 0.5f}}, "+0",
+                            UiTheme::Body, UiTheme::Gold, true);
+        value.alignH = engine::TextAlignH::Left;
+        auto& token = popup.gameObject().AddComponent<TokenResult>();
+        token.textTokenValue = engine::Ref<engine::UiText>(value);
+        hud.tokenResults.emplace_back(token);
+        popup.gameObject().SetActive(false);
+    }
     auto& day =
         Label("DayCaption", root, {{0.5f, 0.5f}, {0, 140}, {900, 110}}, "DAY 1", 88, UiTheme::Text, true);
     hud.dayText = engine::Ref<engine::UiText>(day);
+}
+
+/// Side of the bot's view square at a profile's full reach, in reference units: most of the screen's
+/// height, so a weaker profile's smaller square reads at a glance.
+constexpr float BotViewSide = 560;
+
+/// Shown only while the test bot plays: a square outline of what it looks for, and a toggle that hides
+/// the square when it is in the way of a picture.
+void BuildBotOverlay(HudMenu& hud, engine::Transform& root) {
+    auto& overlay = engine::RectTransform::Create("BotOverlay", root);
+    overlay.Stretch();
+    auto& view = Rect("BotView", overlay.transform(), {{0.5f, 0.5f}, {0, 0}, {BotViewSide, BotViewSide}});
+    const glm::vec4 edge = {UiTheme::Accent.r, UiTheme::Accent.g, UiTheme::Accent.b, 0.7f};
+    const Place sides[] = {{{0.5f, 1}, {0, 0}, {BotViewSide, 4}, {0.5f, 1}},
+                           {{0.5f, 0}, {0, 0}, {BotViewSide, 4}, {0.5f, 0}},
+                           {{0, 0.5f}, {0, 0}, {4, BotViewSide}, {0, 0.5f}},
+                           {{1, 0.5f}, {0, 0}, {4, BotViewSide}, {1, 0.5f}}};
+    for (const Place& side : sides) {
+        Icon("Edge", view.transform(), side, "solid", edge).raycastTarget = false;
+    }
+    auto& button =
+        Panel("Hud.BotView", overlay.transform(), {{0, 1}, {24, -80}, {64, 64}, {0, 1}}, UiTheme::Panel);
+    auto& toggle = button.gameObject().AddComponent<engine::Toggle>();
+    toggle.targetGraphic = engine::Ref<engine::Graphic>(button);
+    auto& mark =
+        Icon("Mark", button.transform(), {{0.5f, 0.5f}, {0, 0}, {44, 44}}, "target", UiTheme::Accent);
+    mark.raycastTarget = false;
+    toggle.graphic = engine::Ref<engine::Graphic>(mark);
+    toggle.SetIsOnWithoutNotify(true);
+    engine::Ref<HudMenu> ref(hud);
+    toggle.onValueChanged.Connect([ref](bool on) {
+        if (ref) {
+            ref->OnToggleBotViewClicked(on);
+        }
+    });
+    hud.overlapPanel = engine::Ref<engine::GameObject>(overlay.gameObject());
+    hud.toggleBotView = engine::Ref<engine::Toggle>(toggle);
+    hud.botView = engine::Ref<engine::RectTransform>(view);
+    overlay.gameObject().SetActive(false);
 }
 
 } // namespace
@@ -249,11 +358,13 @@ engine::GameObject& BuildHud() {
     auto& lookArea = Cover("LookArea", root, {0, 0, 0, 0});
     lookArea.gameObject().AddComponent<TouchArea>();
     BuildCrosshair(root);
+    BuildBossTarget(hud, root);
     AddRadar(root);
     BuildStatus(hud, root);
     BuildSlots(hud, root);
     BuildActions(hud, root);
     BuildAmmo(root);
+    BuildBotOverlay(hud, root);
     AddKillStreak(root);
     canvas.gameObject().AddComponent<HudKeys>();
     return canvas.gameObject();

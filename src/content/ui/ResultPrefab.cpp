@@ -74,6 +74,8 @@ void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
     auto& withAds = Button("Result.NextWithAds", win.transform(), {{0.5f, 0.5f}, {-190, -130}, {400, 110}},
                            UiTheme::Accent, "video", "0", Call(menu, &BattleResultMenu::OnButtonNextWithAds));
     menu.btnNextWaveWithAds = engine::Ref<AnimatedUIButton>(withAds);
+    // The video's number is gold: the coin says so, as it does beside the day's reward above.
+    Icon("Coin", withAds.transform(), {{1, 0.5f}, {-44, 0}, {48, 48}}, "coin");
     if (auto* label = withAds.transform().Find("Label")) {
         menu.txtWinRewardWithAds =
             engine::Ref<engine::UiText>(label->gameObject().GetComponent<engine::UiText>());

@@ -19,6 +19,8 @@
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "lobby/LobbyText.h"
 #include "lobby/menu/BotPanel.h"
 #include "lobby/menu/ResourceMenu.h"
@@ -31,6 +33,9 @@ namespace Grimhollow {
 namespace {
 
 using Tolvane::GameDefine;
+
+constexpr float PlayPopFrom = 0.6f;     ///< of its size: big enough to be seen and tapped at once
+constexpr float PlayPopSeconds = 0.25f; ///< real time; about the border's own entrance
 
 bool IsGoldrush() {
     auto* player = Player::Instance();
@@ -132,7 +137,22 @@ void StartMenu::Show() {
         ShowSteps();
     } else {
         UiScreen::Show(); // switching on runs the showing
+        PopInPlay();
     }
+}
+
+void StartMenu::PopInPlay() {
+    if (!btnPlay) {
+        return;
+    }
+    // Grown about its own centre, which a tap's press and release both find while it grows.
+    auto& button = btnPlay->transform();
+    engine::Tweens::CancelTarget(button);
+    button.SetLocalScale(glm::vec3(PlayPopFrom));
+    engine::TransformTweens::Scale(button, 1.0f, PlayPopSeconds)
+        .WithEase(engine::Ease::OutBack)
+        .WithClock(engine::TimeBase::Real)
+        .InGroup(engine::TweenGroup::Interface);
 }
 
 void StartMenu::ShowSteps() {

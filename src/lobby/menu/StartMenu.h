@@ -70,6 +70,8 @@ protected:
 
 private:
     void ShowSteps();
+    /// Play's own entrance, beside the border's.
+    void PopInPlay();
     void StartSeasonOnItsDay();
     void ShowModeButtons(bool goldrush);
     void CoverThenLoad(bool goldrush);

@@ -53,7 +53,10 @@ void SetTabLocked(const engine::Ref<AnimatedUIButton>& tab, const engine::Ref<en
 
 } // namespace
 
-void WeaponShopMenu::OnStart() {
+void WeaponShopMenu::OnCreated() {
+    instance_ = engine::Ref<WeaponShopMenu>(this);
+    // Taken before anything is enabled: enabling the 3D view closes its inspection, which moves the
+    // picture to this position, so a later reading would find it already moved.
     if (weaponModelTexture) {
         originalTexturePos = weaponModelTexture->anchoredPosition;
     }

@@ -68,8 +68,7 @@ public:
     void CloseWeaponInspectionMode();
 
 protected:
-    void OnCreated() override { instance_ = engine::Ref<WeaponShopMenu>(this); }
-    void OnStart() override;
+    void OnCreated() override;
 
 private:
     static void Raise(const std::function<void()>& callback) {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiSystem.h"
 
 #include <glm/common.hpp>
@@ -17,7 +18,7 @@ namespace Grimhollow {
 
 namespace {
 
-constexpr float Depth = -150;         ///< the drag plane's distance, in pixels
+constexpr float Depth = -150; ///< the drag plane's distance, in reference pixels: 150 of drag turn a radian
 constexpr float Degrees = 57.295776f; ///< per radian
 constexpr float Smoothing = 0.075f;   ///< share of a step taken each frame: the inertia
 constexpr float ReturnSeconds = 0.4f;
@@ -79,15 +80,24 @@ float WeaponViewContainer::ClampAngle(float angle, float from, float to) {
     return angle > 180 ? std::max(angle, from + 360) : std::min(angle, to);
 }
 
+float WeaponViewContainer::PixelsPerUnit() const {
+    // Drags are measured in the canvas's reference pixels, so one swipe across the picture turns the
+    // gun alike on a small window and on a wide one.
+    auto* canvas = gameObject().GetComponentInParent<engine::Canvas>();
+    float scale = canvas != nullptr ? canvas->ScaleFactor() : 1.0f;
+    return scale > 0 ? scale : 1.0f;
+}
+
 glm::vec3 WeaponViewContainer::Centred(const engine::PointerData& data) const {
     auto& ui = engine::UiSystem::Get();
+    float scale = PixelsPerUnit();
     // Window y grows downwards; the drag maths reads y up, as the view's pitch does.
-    return {data.position.x - float(ui.WindowWidth() / 2), float(ui.WindowHeight() / 2) - data.position.y,
-            Depth};
+    return {(data.position.x - float(ui.WindowWidth() / 2)) / scale,
+            (float(ui.WindowHeight() / 2) - data.position.y) / scale, Depth};
 }
 
 void WeaponViewContainer::OnPointerDown(const engine::PointerData& data) {
-    onPointerDownPos = {data.position.x, data.position.y, 0};
+    onPointerDownPos = glm::vec3(data.position / PixelsPerUnit(), 0);
 }
 
 void WeaponViewContainer::OnPointerUp(const engine::PointerData& data) {
@@ -96,7 +106,8 @@ void WeaponViewContainer::OnPointerUp(const engine::PointerData& data) {
     }
     if (!isInspecting) {
         OpenInspectionMode();
-    } else if (glm::distance(onPointerDownPos, glm::vec3(data.position, 0)) < minDragDistanceThreshold) {
+    } else if (glm::distance(onPointerDownPos, glm::vec3(data.position / PixelsPerUnit(), 0)) <
+               minDragDistanceThreshold) {
         CloseInspectionMode();
     }
 }

@@ -32,11 +32,11 @@ public:
     std::shared_ptr<engine::RenderTexture> texture;
 
     glm::vec3 EulerAngle{0, 3, 0};
-    /// Window pixels a tap may move and still close inspection. A finger jitters a few pixels even when
-    /// held still, so too small a value makes the view hard to close.
-    float minDragDistanceThreshold = 12;
-    /// Swings (0° to -40° or back) per second at rest; faster pulls the eye away from the panel.
-    float autoRotateSpeed = 0.35f;
+    /// Reference pixels (of the 1280×720 canvas) a tap may move and still close inspection. The scene
+    /// sets what a finger needs: it jitters a few pixels even when held still.
+    float minDragDistanceThreshold = 0.05f;
+    /// Swings (0° to -40° or back) per second at rest; the scene sets a calm value.
+    float autoRotateSpeed = 20;
 
     engine::Signal<> OnOpenWeaponInspection, OnCloseWeaponInspection;
 
@@ -62,6 +62,7 @@ protected:
 private:
     engine::Routine ResetRotation(float duration);
     glm::vec3 Centred(const engine::PointerData& data) const;
+    float PixelsPerUnit() const;
 
     glm::vec3 onPointerDownPos{0}, BeginDragPos{0}, DraggingPos{0};
     float EulerAngleY = 0, EulerAngleZ = 0;

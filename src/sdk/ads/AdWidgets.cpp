@@ -5,6 +5,29 @@
 
 namespace sdk::ads {
 
+namespace {
+
+AdStyle& Current() {
+    static AdStyle style;
+    return style;
+}
+
+} // namespace
+
+void SetStyle(AdStyle style) {
+    Current() = std::move(style);
+}
+
+const AdStyle& Style() {
+    return Current();
+}
+
+std::string Words(const std::string& key, const std::string& english) {
+    const auto& words = Current().words;
+    std::string text = words ? words(key) : std::string();
+    return text.empty() ? english : text;
+}
+
 engine::RectTransform& AdBox(const std::string& name, engine::Transform& parent, AdPlace place) {
     auto& box = engine::RectTransform::Create(name, parent);
     box.anchorMin = box.anchorMax = place.anchor;
@@ -32,13 +55,12 @@ engine::UiImage& AdPicture(const std::string& name, engine::Transform& parent, A
 engine::UiText& AdLabel(const std::string& name, engine::Transform& parent, AdPlace place,
                         const std::string& text, float size, glm::vec4 colour) {
     auto& label = AdBox(name, parent, place).gameObject().AddComponent<engine::UiText>();
-    label.language = "en";
     label.fontSize = label.maxSize = size;
     label.autoSize = true;
     label.minSize = size * 0.5f;
     label.color = colour;
     label.outlineWidth = 2.5f;
-    label.outlineColor = AdLook::Outline;
+    label.outlineColor = Style().outline;
     label.SetText(text);
     return label;
 }

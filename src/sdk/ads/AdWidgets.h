@@ -7,21 +7,30 @@
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
 namespace sdk::ads {
 
-/// The house ads' own colours: they are an outside network's creatives, so they keep their look whatever
-/// theme the game has, but they advertise this game and so share its palette.
-struct AdLook {
-    static constexpr glm::vec4 Panel{0.07f, 0.08f, 0.10f, 0.94f};
-    static constexpr glm::vec4 Edge{0.22f, 0.24f, 0.28f, 1};
-    static constexpr glm::vec4 Accent{1.00f, 0.42f, 0.10f, 1};
-    static constexpr glm::vec4 Text{0.96f, 0.95f, 0.92f, 1};
-    static constexpr glm::vec4 TextDim{0.70f, 0.72f, 0.76f, 1};
-    static constexpr glm::vec4 Outline{0, 0, 0, 0.9f};
+/// How the house ads look and speak. They advertise this game, so the game hands in its interface theme's
+/// colours and its text tables when it starts; the ads know neither. Until then they draw in plain black
+/// and white and in English.
+struct AdStyle {
+    glm::vec4 panel{0, 0, 0, 1};
+    glm::vec4 edge{0.3f, 0.3f, 0.3f, 1};
+    glm::vec4 accent{1, 1, 1, 1};
+    glm::vec4 text{1, 1, 1, 1};
+    glm::vec4 textDim{0.7f, 0.7f, 0.7f, 1};
+    glm::vec4 outline{0, 0, 0, 1};
+    /// The text of a key in the player's language; null or an empty answer keeps the English.
+    std::function<std::string(const std::string& key)> words;
 };
+
+void SetStyle(AdStyle style);
+const AdStyle& Style();
+/// The text of `key`, or `english` when the game has none for it. "{0}" in it stands for a number.
+std::string Words(const std::string& key, const std::string& english);
 
 /// Where a widget sits: anchored at a point of its parent (0..1), offset and sized in reference units.
 struct AdPlace {
@@ -36,7 +45,7 @@ engine::RectTransform& AdBox(const std::string& name, engine::Transform& parent,
 /// rounded panel when `sliced` (the picture is then nine-sliced).
 engine::UiImage& AdPicture(const std::string& name, engine::Transform& parent, AdPlace place,
                            std::string_view svg, int pixels, glm::vec4 colour, bool sliced = false);
-/// A bold label in the creative's own language, outlined so it reads over the picture.
+/// A bold label, outlined so it reads over the picture.
 engine::UiText& AdLabel(const std::string& name, engine::Transform& parent, AdPlace place,
                         const std::string& text, float size, glm::vec4 colour);
 

@@ -54,22 +54,23 @@ void HouseAdScreen::Build() {
     Shade(page, 0.78f, 1, 0.6f);
 
     headline_ = engine::Ref<engine::UiText>(
-        AdLabel("Headline", page, {{0, 0}, {60, 150}, {760, 96}, {0, 0.5f}}, "", 84, AdLook::Accent));
+        AdLabel("Headline", page, {{0, 0}, {60, 150}, {760, 96}, {0, 0.5f}}, "", 84, Style().accent));
     headline_->alignH = engine::TextAlignH::Left;
     line_ = engine::Ref<engine::UiText>(
-        AdLabel("Line", page, {{0, 0}, {62, 82}, {760, 48}, {0, 0.5f}}, "", 36, AdLook::Text));
+        AdLabel("Line", page, {{0, 0}, {62, 82}, {760, 48}, {0, 0.5f}}, "", 36, Style().text));
     line_->alignH = engine::TextAlignH::Left;
     auto& tag = AdPicture("Tag", page, {{1, 0}, {-60, 64}, {72, 40}, {1, 0.5f}}, "icons/panel", 64,
-                          AdLook::Panel, true);
-    AdLabel("Label", tag.transform(), {{0.5f, 0.5f}, {0, 0}, {60, 30}}, "AD", 24, AdLook::TextDim);
+                          Style().panel, true);
+    tag_ = engine::Ref<engine::UiText>(
+        AdLabel("Label", tag.transform(), {{0.5f, 0.5f}, {0, 0}, {60, 30}}, "AD", 24, Style().textDim));
     BuildCountdown(root);
 
     auto& close = AdPicture("Ad.Close", page, {{1, 1}, {-24, -24}, {CloseSide, CloseSide}, {1, 1}},
-                            "icons/circle", 128, AdLook::Panel);
+                            "icons/circle", 128, Style().panel);
     AdPicture("Edge", close.transform(), {{0.5f, 0.5f}, {0, 0}, {CloseSide, CloseSide}}, "icons/ring", 128,
-              AdLook::Edge)
+              Style().edge)
         .raycastTarget = false;
-    AdPicture("Icon", close.transform(), {{0.5f, 0.5f}, {0, 0}, {34, 34}}, "icons/close", 64, AdLook::Text)
+    AdPicture("Icon", close.transform(), {{0.5f, 0.5f}, {0, 0}, {34, 34}}, "icons/close", 64, Style().text)
         .raycastTarget = false;
     close_ = engine::Ref<engine::GameObject>(close.gameObject());
     root_ = engine::Ref<engine::GameObject>(&root);
@@ -77,10 +78,10 @@ void HouseAdScreen::Build() {
 
 void HouseAdScreen::BuildCountdown(engine::GameObject& root) {
     auto& dial = AdPicture("Countdown", root.transform(), {{0, 1}, {24, -24}, {76, 76}, {0, 1}},
-                           "icons/circle", 128, AdLook::Panel);
+                           "icons/circle", 128, Style().panel);
     dial.raycastTarget = false;
     auto& ring = AdPicture("Ring", dial.transform(), {{0.5f, 0.5f}, {0, 0}, {76, 76}}, "icons/ring", 128,
-                           AdLook::Accent);
+                           Style().accent);
     ring.type = engine::UiImage::Type::Filled;
     ring.fillMethod = engine::UiImage::FillMethod::Radial360;
     ring.fillOrigin = 2;
@@ -88,9 +89,9 @@ void HouseAdScreen::BuildCountdown(engine::GameObject& root) {
     ring.raycastTarget = false;
     ring_ = engine::Ref<engine::UiImage>(ring);
     seconds_ = engine::Ref<engine::UiText>(
-        AdLabel("Seconds", dial.transform(), {{0.5f, 0.5f}, {0, 0}, {60, 50}}, "", 40, AdLook::Text));
+        AdLabel("Seconds", dial.transform(), {{0.5f, 0.5f}, {0, 0}, {60, 50}}, "", 40, Style().text));
     caption_ = engine::Ref<engine::UiText>(AdLabel(
-        "Caption", root.transform(), {{0, 1}, {116, -62}, {360, 40}, {0, 0.5f}}, "", 28, AdLook::Text));
+        "Caption", root.transform(), {{0, 1}, {116, -62}, {360, 40}, {0, 0.5f}}, "", 28, Style().text));
     caption_->alignH = engine::TextAlignH::Left;
 }
 
@@ -101,6 +102,7 @@ void HouseAdScreen::Show(const Creative& creative, float seconds, int windowWidt
     scene_.Start(windowWidth, windowHeight);
     headline_->SetText(creative.headline);
     line_->SetText(creative.line);
+    tag_->SetText(Words("ad.tag", "AD"));
     countdown_ = creative.countdown;
     length_ = std::max(seconds, 0.001f);
     shownSeconds_ = -1;
@@ -118,7 +120,11 @@ void HouseAdScreen::Step(float secondsLeft, float frameSeconds) {
     if (whole != shownSeconds_) {
         shownSeconds_ = whole;
         seconds_->SetText(std::to_string(whole));
-        caption_->SetText(countdown_ + " " + std::to_string(whole));
+        std::string caption = countdown_;
+        if (auto at = caption.find("{0}"); at != std::string::npos) {
+            caption.replace(at, 3, std::to_string(whole));
+        }
+        caption_->SetText(std::move(caption));
     }
 }
 

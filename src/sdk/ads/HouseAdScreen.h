@@ -22,7 +22,7 @@ public:
     struct Creative {
         std::string headline;
         std::string line;
-        std::string countdown; ///< before the seconds left ("REWARD IN")
+        std::string countdown; ///< the seconds left, at its "{0}" ("REWARD IN {0}")
     };
 
     void Show(const Creative& creative, float seconds, int windowWidth, int windowHeight);
@@ -41,6 +41,7 @@ private:
     engine::Ref<engine::GameObject> close_;
     engine::Ref<engine::UiText> headline_;
     engine::Ref<engine::UiText> line_;
+    engine::Ref<engine::UiText> tag_;
     engine::Ref<engine::UiText> caption_;
     engine::Ref<engine::UiText> seconds_;
     engine::Ref<engine::UiImage> ring_;

@@ -3,6 +3,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Reachability.h"
 #include "sdk/SdkEnvironment.h"
+#include "sdk/ads/AdWidgets.h"
 
 #include <cmath>
 
@@ -85,12 +86,17 @@ void HouseAdsSdk::Begin(Showing kind, float seconds) {
     startedAt_ = -1;
     closeRequested_ = false;
     const auto& input = engine::Input::Get();
-    static const HouseAdScreen::Creative video{"GRIMHOLLOW", "Hold the post. Survive the night.",
-                                               "REWARD IN"};
-    static const HouseAdScreen::Creative interstitial{
-        "GRIMHOLLOW", "New guns in the shop. Come back stronger.", "CLOSES IN"};
-    screen_.Show(kind == Showing::Video ? video : interstitial, seconds, input.WindowWidth(),
-                 input.WindowHeight());
+    // Worded at each showing, so a change of language reaches the next ad.
+    HouseAdScreen::Creative creative =
+        kind == Showing::Video
+            ? HouseAdScreen::Creative{"GRIMHOLLOW",
+                                      ads::Words("ad.video.line", "Hold the post. Survive the night."),
+                                      ads::Words("ad.rewardin", "REWARD IN {0}")}
+            : HouseAdScreen::Creative{
+                  "GRIMHOLLOW",
+                  ads::Words("ad.interstitial.line", "New guns in the shop. Come back stronger."),
+                  ads::Words("ad.closesin", "CLOSES IN {0}")};
+    screen_.Show(creative, seconds, input.WindowWidth(), input.WindowHeight());
 }
 
 void HouseAdsSdk::StepHeld(double realNow) {

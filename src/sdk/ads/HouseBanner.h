@@ -6,6 +6,7 @@
 namespace engine {
 class GameObject;
 class RectTransform;
+class UiText;
 } // namespace engine
 
 namespace sdk {
@@ -28,6 +29,7 @@ private:
 
     engine::Ref<engine::GameObject> root_;
     engine::Ref<engine::RectTransform> strip_;
+    engine::Ref<engine::UiText> line_, play_, tag_;
 };
 
 } // namespace sdk

@@ -8,6 +8,7 @@
 #include "framework/common/ProjectUtils.h"
 #include "ui/audio/UISoundManager.h"
 #include "ui/result/BattleResultMenu.h"
+#include "ui/widgets/WindowPoint.h"
 
 #include <cmath>
 
@@ -37,15 +38,6 @@ void LoopCue(engine::Ref<engine::AudioClip> UISoundManager::*clip, float delay, 
             slot->SetDuration(seconds);
         }
     }
-}
-
-glm::vec2 WindowCentre(const engine::Transform& transform) {
-    auto* rect = transform.gameObject().GetComponent<engine::RectTransform>();
-    if (rect == nullptr) {
-        return {0, 0};
-    }
-    auto window = rect->WindowRect();
-    return {window.CenterX(), window.CenterY()};
 }
 
 } // namespace

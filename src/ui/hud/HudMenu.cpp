@@ -1,9 +1,12 @@
 #include "ui/hud/HudMenu.h"
 #include "weapons/loadout/GunToggle.h"
 
+#include "battle/bot/BotData.h"
 #include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
+#include "battlepass/BattlePassManager.h"
 #include "battlepass/QuestManager.h"
+#include "battlepass/ui/TokenResult.h"
 #include "data/UserData.h"
 #include "data/weapons/GunList.h"
 #include "data/weapons/GunSpec.h"
@@ -14,6 +17,7 @@
 #include "ui/effects/UIPostEffectController.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/widgets/WaveTitle.h"
+#include "ui/widgets/WindowPoint.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
@@ -60,12 +64,33 @@ void HudMenu::OnCreated() {
     if (dayText) {
         dayText->gameObject().SetActive(false);
     }
+    tokenConnection_ = BattlePassManager::OnTokenDropped().Connect(
+        [this](glm::vec3 position, int value) { ShowBPTokenUI(position, value); });
 }
 
 void HudMenu::OnDestroyed() {
+    BattlePassManager::OnTokenDropped().Disconnect(tokenConnection_);
     if (instance_.Get() == this) {
         instance_ = nullptr;
     }
+}
+
+void HudMenu::ShowBPTokenUI(glm::vec3, int value) {
+    if (tokenResults.empty()) {
+        return;
+    }
+    count %= int(tokenResults.size());
+    auto& popup = tokenResults[std::size_t(count)];
+    ++count;
+    if (!popup) {
+        return;
+    }
+    if (popup->textTokenValue) {
+        popup->textTokenValue->SetText("+" + std::to_string(value));
+    }
+    // Shown again from the start when it is still up from an earlier drop.
+    popup->gameObject().SetActive(false);
+    popup->gameObject().SetActive(true);
 }
 
 void HudMenu::OnUpdate() {
@@ -97,6 +122,15 @@ void HudMenu::ShowWaveDay() {
     if (overlapPanel) {
         overlapPanel->SetActive(bot);
     }
+    for (auto& popup : tokenResults) {
+        if (popup) {
+            popup->gameObject().SetActive(false);
+        }
+    }
+    // The square shrinks with the profile's share of the bot's full reach.
+    if (auto* manager = BotManager::Instance(); bot && botView && manager->botData) {
+        botView->transform().SetLocalScale(glm::vec3(manager->botData->findZombieRatio));
+    }
     if (!dayText) {
         return;
     }
@@ -108,6 +142,12 @@ void HudMenu::ShowWaveDay() {
     dayText->transform().SetLocalScale(glm::vec3(1));
     if (auto* effects = UIPostEffectController::Instance()) {
         effects->AnimDayInfo(*dayText);
+    }
+}
+
+void HudMenu::OnToggleBotViewClicked(bool isCheck) {
+    if (botView) {
+        botView->gameObject().SetActive(isCheck);
     }
 }
 
@@ -188,12 +228,10 @@ engine::Routine HudMenu::FollowBossTarget(glm::vec3 position) {
     isShowBossTarget = true;
     while (isShowBossTarget) {
         auto* camera = engine::Camera::Main();
-        auto* container =
-            containGroupBossTarget ? containGroupBossTarget->GetComponent<engine::RectTransform>() : nullptr;
-        if (camera != nullptr && container != nullptr && targetBoss) {
+        if (camera != nullptr && containGroupBossTarget && targetBoss) {
             glm::vec3 screen = camera->WorldToScreenPoint(position);
             containGroupBossTarget->SetActive(true);
-            targetBoss->anchoredPosition = container->ComputePlacement().ToLocal({screen.x, screen.y});
+            targetBoss->anchoredPosition = AnchoredAt(*targetBoss, {screen.x, screen.y});
         }
         co_await engine::NextFrame{};
     }

@@ -7,9 +7,13 @@
 #include "ui/widgets/AnimatedUIButton.h"
 
 #include <array>
+#include <cstdint>
 #include <glm/vec3.hpp>
+#include <vector>
 
 namespace Grimhollow {
+
+class TokenResult;
 
 /// The battle HUD's root: the shoot, reload and pause buttons, the four weapon-slot toggles, the firing
 /// mask and the wave caption. It reads the battle and forwards the pause button; it decides nothing.
@@ -25,9 +29,15 @@ public:
     engine::Ref<engine::UiImage> firingButtonMask;
     engine::Ref<engine::UiText> dayText;
     engine::Ref<engine::GameObject> overlapPanel;
+    /// The test bot's view square (inside the overlay) and the toggle that shows it.
+    engine::Ref<engine::Toggle> toggleBotView;
+    engine::Ref<engine::RectTransform> botView;
     engine::Ref<engine::GameObject> containGroupBossTarget;
     engine::Ref<engine::RectTransform> targetBoss; ///< the marker, inside the container
     bool isShowBossTarget = false;
+    /// The battle-pass token popups, used in turn; `count` is the next one.
+    std::vector<engine::Ref<TokenResult>> tokenResults;
+    int count = 0;
 
     void ShowWaveDay();
     void OnGamePaused();
@@ -37,6 +47,7 @@ public:
     void UnlockShootButton();
     void UnlockGun(int index);
     void SetFiringMaskPercent(float fillAmount);
+    void OnToggleBotViewClicked(bool isCheck);
     /// The shoot button's hold and the reload button, handed to the weapon's trigger.
     void OnShootDown();
     void OnShootUp();
@@ -46,6 +57,8 @@ public:
     /// Keeps the weak-spot marker over `position` (world) every frame until HideBossTargetGroup.
     void ShowBossTargetGroup(glm::vec3 position);
     void HideBossTargetGroup();
+    /// Shows the next token popup with "+value"; `position` (where the zombie died) is not read.
+    void ShowBPTokenUI(glm::vec3 position, int value);
     /// The wave reset: the shoot and reload buttons usable again, whatever the mode.
     void Reset(int mode);
 
@@ -58,6 +71,7 @@ private:
     void SetActionButtons(bool usable);
     engine::Routine FollowBossTarget(glm::vec3 position);
     static inline engine::Ref<HudMenu> instance_;
+    std::uint64_t tokenConnection_ = 0;
 };
 
 } // namespace Grimhollow

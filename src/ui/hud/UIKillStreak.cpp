@@ -6,10 +6,11 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
-#include "engine/widgets/UiSystem.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UiText.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "ui/widgets/WaveTitle.h"
+#include "ui/widgets/WindowPoint.h"
 #include "weapons/player/Health.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
@@ -53,14 +54,6 @@ void Pulse(engine::UiText* text, float scale, float seconds) {
 bool BattleRuns() {
     auto* flow = BattleFlow::Instance();
     return Player::Instance() != nullptr && flow != nullptr && flow->isInBattle;
-}
-
-/// Window pixels to the HUD canvas's reference units, centred; the canvas scales with the height.
-glm::vec2 ToCanvas(glm::vec3 screen) {
-    auto& ui = engine::UiSystem::Get();
-    float w = float(ui.WindowWidth()), h = float(ui.WindowHeight());
-    float scale = h > 0 ? 720.0f / h : 1;
-    return {(screen.x - w / 2) * scale, (screen.y - h / 2) * scale};
 }
 
 } // namespace
@@ -208,7 +201,10 @@ void UIKillStreak::Popup(std::vector<engine::Ref<TextFeedback>>& pool, std::size
     if (popup == nullptr) {
         return;
     }
-    popup->Spawn(ToCanvas(camera->WorldToScreenPoint(world)));
+    glm::vec3 screen = camera->WorldToScreenPoint(world);
+    if (auto* rect = popup->gameObject().GetComponent<engine::RectTransform>()) {
+        popup->Spawn(AnchoredAt(*rect, {screen.x, screen.y}));
+    }
     popup->Destination = _destination;
     popup->ShowText(WaveTitle::Text(key, fallback), PopupSeconds);
 }

@@ -20,6 +20,7 @@ struct UiTheme {
     static constexpr glm::vec4 Secondary{0.24f, 0.27f, 0.32f, 1}; ///< every other button
     static constexpr glm::vec4 Danger{0.78f, 0.16f, 0.14f, 1};
     static constexpr glm::vec4 Gold{1.00f, 0.80f, 0.18f, 1};
+    static constexpr glm::vec4 GoldGround{0.30f, 0.20f, 0.08f, 1}; ///< under what only the premium pass gives
     static constexpr glm::vec4 Diamond{0.35f, 0.85f, 1.00f, 1};
     static constexpr glm::vec4 Health{0.86f, 0.18f, 0.16f, 1};
     static constexpr glm::vec4 HealthLost{1.00f, 0.85f, 0.55f, 1};

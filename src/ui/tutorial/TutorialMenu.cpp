@@ -240,9 +240,9 @@ void TutorialMenu::ShowSwitchGunTutorial(int index) {
     hasShownSwitchingTut = true;
     auto* hud = Hud();
     if (hud != nullptr && gunButtonPos && hud->gunToogles[std::size_t(index)]) {
-        engine::Transform& toggle = hud->gunToogles[std::size_t(index)]->transform();
-        engine::Transform* target = toggle.ChildCount() > 0 ? &toggle.Child(0) : &toggle;
-        if (auto* rect = target->gameObject().GetComponent<engine::RectTransform>()) {
+        // The slot itself: its first child is only the lit bar along its foot.
+        auto& toggle = hud->gunToogles[std::size_t(index)]->gameObject();
+        if (auto* rect = toggle.GetComponent<engine::RectTransform>()) {
             MoveOnto(*gunButtonPos, *rect);
         }
     }

@@ -2,13 +2,17 @@
 
 #include "data/weapons/GunSpec.h"
 #include "engine/scene/GameObject.h"
+#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tweens.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/UiImage.h"
 #include "engine/widgets/UiText.h"
 #include "framework/common/ProjectUtils.h"
 #include "ui/audio/UISoundManager.h"
 #include "ui/manager/BattleUiManager.h"
+#include "ui/widgets/WindowPoint.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/mechanism/ShootingMechanism.h"
@@ -102,6 +106,12 @@ void GunToggle::Init(Gun& gunData) {
     }
     UpdateBullet();
     UpdateGunLock();
+    for (auto* warning : {outOfAmmoText.Get(), unlockInShopText.Get()}) {
+        if (warning != nullptr) {
+            engine::Tweens::CancelTarget(warning->transform());
+            warning->gameObject().SetActive(false);
+        }
+    }
     amountChangedGun = StartingCount(gunData);
 }
 
@@ -110,9 +120,13 @@ void GunToggle::UpdateBullet() {
         return;
     }
     bool unlimited = gun->spec && gun->spec->unlimitedAmmo;
+    // A melee weapon's "bullets" are a bookkeeping number, not rounds a player counts: it shows none.
+    bool rounds = gun->_weaponType != WeaponType::Melee;
     if (bulletInClipText) {
         bulletInClipText->SetText(Tolvane::ProjectUtils::MoneyToString(gun->bulletValue));
+        Show(bulletInClipText.Get(), rounds);
     }
+    Show(slash.Get(), rounds);
     if (remainingAmmoText) {
         remainingAmmoText->SetText(Tolvane::ProjectUtils::MoneyToString(gun->RemainingAmmo()));
         Show(remainingAmmoText.Get(), !unlimited);
@@ -173,13 +187,51 @@ void GunToggle::SetLabel(bool flag) {
     }
 }
 
+void GunToggle::OnLockedButtonClicked() {
+    if (unlockInShopText) {
+        FlyUpLockWarning(*unlockInShopText);
+    }
+    if (auto* sounds = UISoundManager::Instance()) {
+        sounds->PlayClickCancel();
+    }
+}
+
 void GunToggle::OnOutOfAmmoButtonClicked() {
+    if (outOfAmmoText) {
+        FlyUpLockWarning(*outOfAmmoText);
+    }
     if (auto* sounds = UISoundManager::Instance()) {
         sounds->PlayClickCancel();
     }
     if (auto* ui = BattleUiManager::Instance()) {
         ui->HideSwitchGunTutorial();
     }
+}
+
+void GunToggle::FlyUpLockWarning(engine::UiText& textObject) {
+    auto* rect = textObject.gameObject().GetComponent<engine::RectTransform>();
+    if (rect == nullptr || !lockIcon || !outOfAmmoTextPosition) {
+        return;
+    }
+    auto& transform = textObject.transform();
+    textObject.gameObject().SetActive(true);
+    engine::Tweens::CancelTarget(transform);
+    // From the lock icon's place, whether or not the icon is shown: the empty weapon has it hidden.
+    rect->anchoredPosition = AnchoredAt(*rect, WindowCentre(lockIcon->transform()));
+    transform.SetLocalScale(glm::vec3(0));
+    glm::vec2 to = AnchoredAt(*rect, WindowCentre(outOfAmmoTextPosition->transform()));
+    // Real time, in the interface's group, like every other interface tween.
+    auto onInterface = [](engine::Tween tween) {
+        tween.WithClock(engine::TimeBase::Real).InGroup(engine::TweenGroup::Interface);
+    };
+    onInterface(engine::Tween::To(&rect->anchoredPosition, to, FlyUpSeconds).WithTarget(transform));
+    onInterface(engine::TransformTweens::Scale(transform, WarningScale, FlyUpSeconds));
+    engine::Ref<engine::GameObject> shown(textObject.gameObject());
+    onInterface(engine::Tween::Call(WarningSeconds, [shown] {
+                    if (shown) {
+                        shown->SetActive(false);
+                    }
+                }).WithTarget(transform));
 }
 
 void GunToggle::ResetAmountChangedGunForBot() {

@@ -11,6 +11,7 @@
 namespace engine {
 class CanvasGroup;
 class Graphic;
+class RectTransform;
 class Toggle;
 class UiImage;
 class UiText;
@@ -28,6 +29,11 @@ class GunToggle : public engine::Component {
 public:
     /// Opacity of an empty weapon's picture and counts, as a share of their normal opacity.
     static constexpr float OutOfAmmoAlpha = 0.3f;
+    /// A warning grows to this scale while it flies up, in FlyUpSeconds, and is gone WarningSeconds after
+    /// the tap.
+    static constexpr float WarningScale = 1.5f;
+    static constexpr float FlyUpSeconds = 0.25f;
+    static constexpr float WarningSeconds = 1;
 
     engine::Ref<engine::Toggle> gunToggle;
     engine::Ref<engine::UiImage> gunAvatarImage, lockIcon;
@@ -36,6 +42,10 @@ public:
     engine::Ref<engine::GameObject> outOfAmmoGroup;
     engine::Ref<engine::CanvasGroup> bulletPanel;
     engine::Ref<engine::UiText> bulletInClipText, slash, remainingAmmoText;
+    /// The warnings that fly up from the lock icon: the weapon is empty, or is unlocked in the shop.
+    engine::Ref<engine::UiText> outOfAmmoText, unlockInShopText;
+    /// Where a warning flies to.
+    engine::Ref<engine::RectTransform> outOfAmmoTextPosition;
     float gunAvatarAlpha = 1, bulletPanelAlpha = 1;
     /// The counts' colour on the selected slot's label and on the others'.
     glm::vec4 selectedTextColour{0, 0, 0, 1}, textColour{1, 1, 1, 1};
@@ -59,7 +69,11 @@ public:
     void OnValueChanged(bool newValue);
     /// Counts dark on the lit (selected) slot, light on the others.
     void SetLabel(bool flag);
+    void OnLockedButtonClicked();
     void OnOutOfAmmoButtonClicked();
+    /// Shows `textObject` growing on its way from the lock icon up to its place, and hides it a second
+    /// after; a second call restarts it.
+    void FlyUpLockWarning(engine::UiText& textObject);
     void ResetAmountChangedGunForBot();
 
 protected:
