@@ -24,6 +24,7 @@
 #include "ui/hud/HPBarManager.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/KillFeedbackManager.h"
+#include "weapons/player/PlayBehitEffect2D.h"
 #include "weapons/player/Player.h"
 #include <glm/gtc/quaternion.hpp>
 
@@ -45,6 +46,8 @@ void BuildPlayer(engine::GameObject& interface) {
     if (auto* hud = interface.GetComponentInChildren<HudMenu>(true); player != nullptr && hud != nullptr) {
         player->canvasHud = engine::Ref<engine::GameObject>(&hud->gameObject());
         player->gunList = engine::Ref<GunList>(hud->gameObject().GetComponent<GunList>());
+        player->behitEffect =
+            engine::Ref<PlayBehitEffect2D>(hud->gameObject().GetComponentInChildren<PlayBehitEffect2D>(true));
     }
 }
 

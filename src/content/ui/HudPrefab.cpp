@@ -8,6 +8,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "sdk/ads/HouseBanner.h"
 #include "ui/hud/BulletDisplayer.h"
@@ -17,6 +18,7 @@
 #include "ui/hud/TouchArea.h"
 #include "ui/theme/UiTheme.h"
 #include "weapons/loadout/GunToggle.h"
+#include "weapons/player/PlayBehitEffect2D.h"
 
 #include <array>
 
@@ -350,6 +352,33 @@ void BuildBotOverlay(HudMenu& hud, engine::Transform& root) {
 
 } // namespace
 
+/// Claw marks on the side a blow came from, three a side so quick blows show one after another. They lie
+/// under every control and take no touch.
+void BuildScratches(engine::Transform& root) {
+    auto& layer = engine::RectTransform::Create("BehitEffect", root);
+    layer.Stretch();
+    auto& scratches = layer.gameObject().AddComponent<PlayBehitEffect2D>();
+    struct Side {
+        std::vector<engine::Ref<engine::UiImage>>* images;
+        glm::vec2 anchor;
+        float x;
+    };
+    const Side sides[] = {{&scratches.lefts, {0, 0.5f}, 170},
+                          {&scratches.centers, {0.5f, 0.5f}, 0},
+                          {&scratches.rights, {1, 0.5f}, -170}};
+    glm::vec4 blood = UiTheme::Danger;
+    blood.a = 0;
+    for (const Side& side : sides) {
+        for (int i = 0; i < 3; ++i) {
+            Place place{side.anchor, {side.x + float(i - 1) * 40, float(i - 1) * 60}, {200, 260}};
+            auto& image = Icon("Scratch", scratches.transform(), place, "scratch", blood);
+            image.transform().SetLocalEulerAngles({0, 0, float(i - 1) * 12});
+            image.gameObject().SetActive(false);
+            side.images->emplace_back(image);
+        }
+    }
+}
+
 engine::GameObject& BuildHud() {
     auto& canvas = engine::Canvas::Create("CanvasHud", HudOrder);
     auto& root = canvas.transform();
@@ -357,6 +386,7 @@ engine::GameObject& BuildHud() {
     // First child, so every button lies above it and keeps its own touches.
     auto& lookArea = Cover("LookArea", root, {0, 0, 0, 0});
     lookArea.gameObject().AddComponent<TouchArea>();
+    BuildScratches(root);
     BuildCrosshair(root);
     BuildBossTarget(hud, root);
     AddRadar(root);
