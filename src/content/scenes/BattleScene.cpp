@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "framework/pools/ObjectPooler.h"
+#include "ui/hud/CanvasBuff.h"
 #include "ui/hud/HPBarManager.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/KillFeedbackManager.h"
@@ -45,6 +46,10 @@ void BuildPlayer(engine::GameObject& interface) {
     if (auto* hud = interface.GetComponentInChildren<HudMenu>(true); player != nullptr && hud != nullptr) {
         player->canvasHud = engine::Ref<engine::GameObject>(&hud->gameObject());
         player->gunList = engine::Ref<GunList>(hud->gameObject().GetComponent<GunList>());
+    }
+    if (auto* buff = interface.GetComponentInChildren<CanvasBuff>(true);
+        player != nullptr && buff != nullptr) {
+        player->canvasBuff = engine::Ref<CanvasBuff>(buff);
     }
 }
 

@@ -11,6 +11,7 @@ class Camera;
 
 namespace Grimhollow {
 
+class CanvasBuff;
 class GunList;
 class PlayerHealth;
 class TouchLook;
@@ -28,6 +29,8 @@ public:
     engine::Ref<PlayerHealth> playerHealth;
     /// The battle HUD's canvas object.
     engine::Ref<engine::GameObject> canvasHud;
+    /// The full-screen overlay of the buffs (the divine shield's energy tint).
+    engine::Ref<CanvasBuff> canvasBuff;
     engine::Ref<WeaponSelector> weaponSelector;
     engine::Ref<WeaponTrigger> weaponTrigger;
     engine::Ref<TouchLook> touchLook;
