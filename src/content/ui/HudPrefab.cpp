@@ -349,7 +349,7 @@ engine::GameObject& BuildBuffCanvas() {
     auto& canvas = engine::Canvas::Create("CanvasBuff", BuffOrder);
     auto& buff = canvas.gameObject().AddComponent<CanvasBuff>();
     // Rasterised small and stretched: a soft glow has no detail to lose, and it takes the window's shape.
-    auto& glow = Cover("EnergyShield", canvas.transform(), UiTheme::Shield * glm::vec4(1, 1, 1, 0.55f));
+    auto& glow = Cover("EnergyShield", canvas.transform(), UiTheme::Shield * glm::vec4(1, 1, 1, 0.7f));
     glow.sprite = UiTheme::Icon("shield_edge", 256);
     glow.type = engine::UiImage::Type::Simple;
     glow.raycastTarget = false;
