@@ -1,6 +1,7 @@
 #include "CampaignScenario.h"
 
 #include "CampaignShopper.h"
+#include "MemoryCensus.h"
 
 #include "Autopilot.h"
 #include "Journey.h"
@@ -20,7 +21,6 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <unistd.h>
 
@@ -29,13 +29,6 @@ namespace {
 
 /// The campaign's simulated start; the date matters only to the battle pass and the energy clock.
 constexpr const char* StartClock = "2026-03-05T14:00:00";
-
-double ResidentMb() {
-    std::ifstream statm("/proc/self/statm");
-    long pages = 0, resident = 0;
-    statm >> pages >> resident;
-    return double(resident) * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
-}
 
 bool IsBossDay(int day) {
     auto& table = Tolvane::BattleWaveConfig::Instance();
@@ -66,7 +59,8 @@ nlohmann::json Spread(const std::map<int, double>& seconds, bool boss) {
 }
 
 struct Tally {
-    double mbAtDay10 = -1;
+    MemoryCensus atDay10;
+    MemoryCensus atDay40;
     int purchases = 0;
     int longestDryRun = 0; ///< most won days in a row after which nothing could be bought
     int dryRun = 0;
@@ -123,7 +117,10 @@ bool RunCampaign(const Options& options, std::string& line, std::string& error) 
         tally.dryRun = bought > 0 ? 0 : tally.dryRun + 1;
         tally.longestDryRun = std::max(tally.longestDryRun, tally.dryRun);
         if (day == 10) {
-            tally.mbAtDay10 = ResidentMb();
+            tally.atDay10 = MemoryCensus::Take();
+        }
+        if (day == 40) {
+            tally.atDay40 = MemoryCensus::Take();
         }
     };
     int daysWon = 0;
@@ -134,7 +131,7 @@ bool RunCampaign(const Options& options, std::string& line, std::string& error) 
         }
         daysWon = day;
     }
-    double mbAtEnd = ResidentMb();
+    MemoryCensus atEnd = MemoryCensus::Take();
     nlohmann::json losses = nlohmann::json::object();
     for (auto [day, count] : pilot.Losses()) {
         losses[std::to_string(day)] = count;
@@ -144,8 +141,16 @@ bool RunCampaign(const Options& options, std::string& line, std::string& error) 
             {"days", options.days},
             {"daysWon", daysWon},
             {"losses", losses},
-            {"mbAtDay10", int(tally.mbAtDay10)},
-            {"mbAtEnd", int(mbAtEnd)},
+            {"mbAtDay10", int(tally.atDay10.residentMb)},
+            {"mbAtEnd", int(atEnd.residentMb)},
+            {"heapMbAtDay10", int(tally.atDay10.heapMb)},
+            {"heapMbAtEnd", int(atEnd.heapMb)},
+            {"fileMbAtDay10", int(tally.atDay10.residentFileMb)},
+            {"fileMbAtEnd", int(atEnd.residentFileMb)},
+            {"componentsGrown", atEnd.Growth(tally.atDay10)},
+            {"mbAtDay40", int(tally.atDay40.residentMb)},
+            {"heapMbAtDay40", int(tally.atDay40.heapMb)},
+            {"grownAfterDay40", atEnd.Growth(tally.atDay40)},
             {"profile", options.profile},
             {"upgrades", !options.level1},
             {"seed", options.seed},

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <map>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -33,19 +34,31 @@ const Tolvane::GunConfigData* Row(int gunId) {
     return found == guns->Index_GunID.end() ? nullptr : found->second;
 }
 
-/// Later weapons of a slot are the stronger ones: a new one replaces what the slot holds.
+/// The day from which a weapon can be bought; 0 for one owned from the start.
+int Arrival(int gunId) {
+    const auto* row = Row(gunId);
+    return row == nullptr || row->UnlockOnDefault ? 0 : row->UnlockOnMission;
+}
+
+/// A weapon that comes later is meant to outdo the slot's earlier ones: a new one replaces what the slot
+/// holds when it arrived later. The newest weapon on sale is bought first.
 bool UnlockOne(const std::map<int, GunUpgrader*>& upgraders) {
-    for (auto it = upgraders.rbegin(); it != upgraders.rend(); ++it) {
-        GunUpgrader& upgrader = *it->second;
-        const auto* row = Row(it->first);
-        if (row == nullptr || upgrader.CheckUpgradeState() != GunUpgradeState::Unlockable ||
-            upgrader.NextUpgradeConfig().GoldPrice > Grimhollow::UserData::Gold().Value() ||
-            !upgrader.UpgradeByGold()) {
+    std::vector<std::pair<int, GunUpgrader*>> newestFirst;
+    for (auto& [gunId, upgrader] : upgraders) {
+        newestFirst.emplace_back(Arrival(gunId), upgrader);
+    }
+    std::stable_sort(newestFirst.begin(), newestFirst.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (auto& [arrival, upgrader] : newestFirst) {
+        const auto* row = Row(upgrader->GunId);
+        if (row == nullptr || upgrader->CheckUpgradeState() != GunUpgradeState::Unlockable ||
+            upgrader->NextUpgradeConfig().GoldPrice > Grimhollow::UserData::Gold().Value() ||
+            !upgrader->UpgradeByGold()) {
             continue;
         }
         if (auto* slot = Grimhollow::Loadout::Equipped(row->GunType);
-            slot != nullptr && slot->Value() < it->first) {
-            slot->SetValue(it->first);
+            slot != nullptr && Arrival(slot->Value()) < arrival) {
+            slot->SetValue(upgrader->GunId);
         }
         return true;
     }

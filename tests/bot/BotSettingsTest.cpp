@@ -1,4 +1,5 @@
-// The bot's settings: its days, its profile and what the launch flag sets; the shipped data loads.
+// The bot's settings: its days, its profile and what the launch flag sets; the shipped data loads; the
+// HUD shows what the profile reaches.
 #include "battle/bot/BotData.h"
 #include "battle/bot/BotManager.h"
 #include "engine/assets/Resources.h"
@@ -6,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/widgets/RectTransform.h"
+#include "ui/hud/HudMenu.h"
 
 #include <gtest/gtest.h>
 
@@ -103,4 +106,30 @@ TEST_F(BotSettingsTest, AMalformedProfileIsRefusedByNameAndReason) {
     ASSERT_TRUE(partial);
     EXPECT_EQ(partial->healRatio, 10);
     EXPECT_EQ(partial->switchGunPriority, "4;3;2;1") << "what the file leaves out keeps its default";
+}
+
+TEST_F(BotSettingsTest, TheHudShowsTheBotsViewAtTheProfilesReachAndItsToggleHidesIt) {
+    BotManager& bot = Make();
+    auto profile = std::make_shared<BotData>();
+    profile->findZombieRatio = 0.6f;
+    bot.BotData(profile);
+    engine::World::BuildScope scope;
+    auto& root = engine::GameObject::Create("CanvasHud");
+    auto& hud = root.AddComponent<HudMenu>();
+    auto& overlay = engine::GameObject::Create("BotOverlay", root.transform());
+    auto& view = engine::RectTransform::Create("BotView", overlay.transform());
+    hud.overlapPanel = engine::Ref<engine::GameObject>(&overlay);
+    hud.botView = engine::Ref<engine::RectTransform>(&view);
+    for (bool playing : {false, true}) {
+        bot.isUseBot = playing;
+        view.transform().SetLocalScale(glm::vec3(1));
+        hud.ShowWaveDay();
+        EXPECT_EQ(overlay.ActiveSelf(), playing);
+        EXPECT_FLOAT_EQ(view.transform().LocalScale().x, playing ? 0.6f : 1) << "bot playing: " << playing;
+        EXPECT_FLOAT_EQ(view.transform().LocalScale().z, playing ? 0.6f : 1);
+    }
+    hud.OnToggleBotViewClicked(false);
+    EXPECT_FALSE(view.gameObject().ActiveSelf());
+    hud.OnToggleBotViewClicked(true);
+    EXPECT_TRUE(view.gameObject().ActiveSelf());
 }

@@ -6,6 +6,7 @@
 #include "battle/bot/SharedPlayer.h"
 #include "data/UserData.h"
 #include "data/weapons/GunList.h"
+#include "data/weapons/GunSpec.h"
 #include "engine/behaviour/BehaviourTree.h"
 #include "engine/behaviour/TaskFields.h"
 #include "engine/behaviour/TaskRegistry.h"
@@ -21,6 +22,10 @@
 #include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
+
+#include <charconv>
+#include <string>
+#include <string_view>
 
 namespace Grimhollow::bot {
 namespace {
@@ -49,12 +54,32 @@ Hands Reach(SharedPlayer& shared, engine::Task& task) {
     return hands;
 }
 
-/// The profile's preferred gun that can fire. The gun list skips only empty guns; a locked one in a
-/// slot would hold the bot's hands for ever, so the main gun stands in for it.
+/// The profile's order of slots without those whose gun is still locked: nobody can pick up a gun
+/// not yet bought, so the next slot in the order is taken rather than none.
+std::string OwnedPriority(const Hands& hands) {
+    const auto& guns = hands.player->weaponSelector->guns;
+    std::string owned;
+    std::string_view order = hands.profile->switchGunPriority;
+    while (!order.empty()) {
+        std::size_t end = order.find(';');
+        std::string_view piece = order.substr(0, end);
+        int slot = 0;
+        std::from_chars(piece.data(), piece.data() + piece.size(), slot);
+        GunToggle* toggle = hands.player->gunList->GetGunToggleByIndex(slot);
+        int index = toggle == nullptr ? -1 : toggle->gunIndex;
+        if (index >= 0 && index < int(guns.size()) && guns[std::size_t(index)]->spec->gunLevel > 0) {
+            owned += (owned.empty() ? "" : ";") + std::string(piece);
+        }
+        order = end == std::string_view::npos ? std::string_view{} : order.substr(end + 1);
+    }
+    return owned;
+}
+
+/// The preferred owned gun that can fire, else the main gun.
 int PreferredGun(const Hands& hands) {
     GunList& list = *hands.player->gunList;
     int index = list.GunDefaultIndex();
-    if (!list.CheckWhichGunToSwitch(hands.profile->switchGunPriority, index)) {
+    if (!list.CheckWhichGunToSwitch(OwnedPriority(hands), index)) {
         return list.GunDefaultIndex();
     }
     const auto& guns = hands.player->weaponSelector->guns;
@@ -118,7 +143,8 @@ public:
     }
 };
 
-class CheckOutOfBulletToSwitchGun : public engine::Task {
+/// The two checks that may ask for another gun: both bind the same fields and ask the same way.
+class SwitchRequest : public engine::Task {
 public:
     SharedPlayer player;
     engine::Shared<int> gunSelectedIndex;
@@ -129,31 +155,33 @@ public:
         fields.Field("gunSelectedIndex", gunSelectedIndex);
         fields.Field("isSwitchGun", isSwitchGun);
     }
-    engine::TaskStatus OnUpdate() override {
-        Hands hands = Reach(player, *this);
-        if (!hands || hands.player->weaponSelector->CurrentGun().Usable()) {
-            return engine::TaskStatus::Success;
-        }
-        gunSelectedIndex = PreferredGun(hands);
+
+protected:
+    /// Failure tells the tree to run the switch that follows.
+    engine::TaskStatus Request(int index) {
+        gunSelectedIndex = index;
         isSwitchGun = true;
         return engine::TaskStatus::Failure;
     }
 };
 
-class CheckRandomToSwitchGun : public engine::Task {
+class CheckOutOfBulletToSwitchGun : public SwitchRequest {
+public:
+    engine::TaskStatus OnUpdate() override {
+        Hands hands = Reach(player, *this);
+        if (!hands || hands.player->weaponSelector->CurrentGun().Usable()) {
+            return engine::TaskStatus::Success;
+        }
+        return Request(PreferredGun(hands));
+    }
+};
+
+class CheckRandomToSwitchGun : public SwitchRequest {
 public:
     static constexpr float Period = 1.5f; ///< game seconds between two draws
 
-    SharedPlayer player;
-    engine::Shared<int> gunSelectedIndex;
-    engine::Shared<bool> isSwitchGun;
     float timer = 0;
 
-    void Fields(engine::TaskFields& fields) override {
-        fields.Field("player", player);
-        fields.Field("gunSelectedIndex", gunSelectedIndex);
-        fields.Field("isSwitchGun", isSwitchGun);
-    }
     engine::TaskStatus OnUpdate() override {
         timer += engine::Time::Delta();
         Hands hands = Reach(player, *this);
@@ -166,9 +194,7 @@ public:
         if (candidate == gunSelectedIndex || hands.profile->switchGunRatio <= float(draw)) {
             return engine::TaskStatus::Success;
         }
-        gunSelectedIndex = candidate;
-        isSwitchGun = true;
-        return engine::TaskStatus::Failure;
+        return Request(candidate);
     }
 };
 

@@ -312,10 +312,11 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
     hud.dayText = engine::Ref<engine::UiText>(day);
 }
 
-/// The divine shield's mark under the health bar, clear of the banner in the middle and, in the
-/// goldrush, of the clock that takes the bar's place: a drained ring and shield show the time left.
+/// The divine shield's mark under the health bar's right end: clear of the banner in the middle, of the
+/// bot's toggle under the bar's left end and, in the goldrush, of the clock that takes the bar's place.
+/// A drained ring and shield show the time left.
 void BuildShieldIcon(HudMenu& hud, engine::Transform& root) {
-    auto& frame = Panel("ShieldIcon", root, {{0, 1}, {24, -88}, {84, 84}, {0, 1}}, UiTheme::Panel);
+    auto& frame = Panel("ShieldIcon", root, {{0, 1}, {240, -88}, {84, 84}, {0, 1}}, UiTheme::Panel);
     frame.raycastTarget = false;
     auto& ring = Icon("Ring", frame.transform(), {{0.5f, 0.5f}, {0, 0}, {76, 76}}, "ring", UiTheme::Shield);
     ring.type = engine::UiImage::Type::Filled;
@@ -341,6 +342,45 @@ void BuildShieldIcon(HudMenu& hud, engine::Transform& root) {
     icon._activeShieldSprite = engine::Ref<engine::UiImage>(ready);
     icon._countText = engine::Ref<engine::UiText>(count);
     hud.shieldIcon = engine::Ref<BuffShieldIcon>(icon);
+}
+
+/// Side of the bot's view square at a profile's full reach, in reference units: most of the screen's
+/// height, so a weaker profile's smaller square reads at a glance.
+constexpr float BotViewSide = 560;
+
+/// Shown only while the test bot plays: a square outline of what it looks for, and a toggle that hides
+/// the square when it is in the way of a picture.
+void BuildBotOverlay(HudMenu& hud, engine::Transform& root) {
+    auto& overlay = engine::RectTransform::Create("BotOverlay", root);
+    overlay.Stretch();
+    auto& view = Rect("BotView", overlay.transform(), {{0.5f, 0.5f}, {0, 0}, {BotViewSide, BotViewSide}});
+    const glm::vec4 edge = {UiTheme::Accent.r, UiTheme::Accent.g, UiTheme::Accent.b, 0.7f};
+    const Place sides[] = {{{0.5f, 1}, {0, 0}, {BotViewSide, 4}, {0.5f, 1}},
+                           {{0.5f, 0}, {0, 0}, {BotViewSide, 4}, {0.5f, 0}},
+                           {{0, 0.5f}, {0, 0}, {4, BotViewSide}, {0, 0.5f}},
+                           {{1, 0.5f}, {0, 0}, {4, BotViewSide}, {1, 0.5f}}};
+    for (const Place& side : sides) {
+        Icon("Edge", view.transform(), side, "solid", edge).raycastTarget = false;
+    }
+    auto& button =
+        Panel("Hud.BotView", overlay.transform(), {{0, 1}, {24, -80}, {64, 64}, {0, 1}}, UiTheme::Panel);
+    auto& toggle = button.gameObject().AddComponent<engine::Toggle>();
+    toggle.targetGraphic = engine::Ref<engine::Graphic>(button);
+    auto& mark =
+        Icon("Mark", button.transform(), {{0.5f, 0.5f}, {0, 0}, {44, 44}}, "target", UiTheme::Accent);
+    mark.raycastTarget = false;
+    toggle.graphic = engine::Ref<engine::Graphic>(mark);
+    toggle.SetIsOnWithoutNotify(true);
+    engine::Ref<HudMenu> ref(hud);
+    toggle.onValueChanged.Connect([ref](bool on) {
+        if (ref) {
+            ref->OnToggleBotViewClicked(on);
+        }
+    });
+    hud.overlapPanel = engine::Ref<engine::GameObject>(overlay.gameObject());
+    hud.toggleBotView = engine::Ref<engine::Toggle>(toggle);
+    hud.botView = engine::Ref<engine::RectTransform>(view);
+    overlay.gameObject().SetActive(false);
 }
 
 } // namespace
@@ -373,6 +413,7 @@ engine::GameObject& BuildHud() {
     BuildSlots(hud, root);
     BuildActions(hud, root);
     BuildAmmo(root);
+    BuildBotOverlay(hud, root);
     AddKillStreak(root);
     canvas.gameObject().AddComponent<HudKeys>();
     return canvas.gameObject();

@@ -1,6 +1,7 @@
 #include "ui/hud/HudMenu.h"
 #include "weapons/loadout/GunToggle.h"
 
+#include "battle/bot/BotData.h"
 #include "battle/bot/BotManager.h"
 #include "battle/flow/BattleFlow.h"
 #include "battlepass/BattlePassManager.h"
@@ -126,6 +127,10 @@ void HudMenu::ShowWaveDay() {
             popup->gameObject().SetActive(false);
         }
     }
+    // The square shrinks with the profile's share of the bot's full reach.
+    if (auto* manager = BotManager::Instance(); bot && botView && manager->botData) {
+        botView->transform().SetLocalScale(glm::vec3(manager->botData->findZombieRatio));
+    }
     if (!dayText) {
         return;
     }
@@ -137,6 +142,12 @@ void HudMenu::ShowWaveDay() {
     dayText->transform().SetLocalScale(glm::vec3(1));
     if (auto* effects = UIPostEffectController::Instance()) {
         effects->AnimDayInfo(*dayText);
+    }
+}
+
+void HudMenu::OnToggleBotViewClicked(bool isCheck) {
+    if (botView) {
+        botView->gameObject().SetActive(isCheck);
     }
 }
 

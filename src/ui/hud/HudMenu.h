@@ -30,6 +30,9 @@ public:
     engine::Ref<engine::UiImage> firingButtonMask;
     engine::Ref<engine::UiText> dayText;
     engine::Ref<engine::GameObject> overlapPanel;
+    /// The test bot's view square (inside the overlay) and the toggle that shows it.
+    engine::Ref<engine::Toggle> toggleBotView;
+    engine::Ref<engine::RectTransform> botView;
     engine::Ref<engine::GameObject> containGroupBossTarget;
     engine::Ref<engine::RectTransform> targetBoss; ///< the marker, inside the container
     /// The divine shield's mark; its weapon's shield drives it.
@@ -47,6 +50,7 @@ public:
     void UnlockShootButton();
     void UnlockGun(int index);
     void SetFiringMaskPercent(float fillAmount);
+    void OnToggleBotViewClicked(bool isCheck);
     /// The shoot button's hold and the reload button, handed to the weapon's trigger.
     void OnShootDown();
     void OnShootUp();

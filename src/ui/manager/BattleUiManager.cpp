@@ -17,6 +17,7 @@
 #include "ui/result/BattleResultMenu.h"
 #include "ui/tutorial/TutorialMenu.h"
 
+#include <algorithm>
 namespace Grimhollow {
 
 namespace {
@@ -316,6 +317,9 @@ void BattleUiManager::ShowUnlockWeapon(int gunID) {
     }
     auto& popup = unlockWeapon_[gunID];
     if (!popup) {
+        popup = TakeClosedUnlockPopup();
+    }
+    if (!popup) {
         std::string path = "Prefabs/UI/CanvasUnlockWeapon";
         auto& world = engine::World::Get();
         engine::GameObject* object = world.HasPrefab(path) ? world.Instantiate(path, &transform()) : nullptr;
@@ -334,6 +338,19 @@ void BattleUiManager::ShowUnlockWeapon(int gunID) {
         popup->gameObject().SetActive(false); // waits its turn
     }
     weaponUnlockList_.push_back(popup);
+}
+
+engine::Ref<UiScreen> BattleUiManager::TakeClosedUnlockPopup() {
+    for (auto entry = unlockWeapon_.begin(); entry != unlockWeapon_.end(); ++entry) {
+        engine::Ref<UiScreen> popup = entry->second;
+        bool queued =
+            std::find(weaponUnlockList_.begin(), weaponUnlockList_.end(), popup) != weaponUnlockList_.end();
+        if (popup && !queued && !popup->gameObject().ActiveSelf()) {
+            unlockWeapon_.erase(entry);
+            return popup;
+        }
+    }
+    return {};
 }
 
 void BattleUiManager::RemoveUnLockWeaponPanel(UiScreen* unlock) {
