@@ -1,6 +1,7 @@
 #include "BattleFixture.h"
 
 #include "battle/environment/AdditionalSceneManager.h"
+#include "data/profile/UserAdsData.h"
 
 #include "engine/assets/JsonTable.h"
 #include "engine/storage/KeyValueStore.h"
@@ -146,4 +147,22 @@ TEST_F(BattleTest, MovingOnFlushesTheDayToTheDevice) {
     reader.Close();
     engine::KeyValueStore::Shared().Close();
     std::filesystem::remove(path);
+}
+
+// The first launch of a calendar day renews the day's allowances: revives and interstitials count from
+// 0 again. A second launch the same day leaves them.
+TEST_F(BattleTest, ANewDayRenewsRevivesAndInterstitials) {
+    PublishDays({Day({1}, 10, 0, 10)});
+    Build();
+    Step(2);
+    auto ads = std::make_shared<UserData::UserAdsData>();
+    UserData::AdsData().SetValue(ads);
+    UserData::LastTimeOnline().SetValue(0);
+    for (bool newDay : {true, false}) {
+        ads->currentInterstitialPerDay = 3;
+        UserData::Resurrections().SetValue(2);
+        flow->CheckNewDayLogin();
+        EXPECT_EQ(ads->currentInterstitialPerDay, newDay ? 0 : 3) << newDay;
+        EXPECT_EQ(UserData::Resurrections().Value(), newDay ? 0 : 2) << newDay;
+    }
 }

@@ -15,9 +15,11 @@
 #include "ui/hud/BuffShieldIcon.h"
 #include "ui/hud/CanvasBuff.h"
 #include "weapons/buff/BuffDivineShield.h"
+#include "weapons/flame/Flame.h"
 #include "weapons/flame/FlameImpact.h"
 #include "weapons/flame/ShootFromParticle.h"
 #include "weapons/guns/ArsenalGuns.h"
+#include "weapons/guns/GunSoundEventListener.h"
 #include "weapons/projectiles/SawBehaviour.h"
 #include "weapons/projectiles/ShurikenController.h"
 
@@ -397,6 +399,73 @@ TEST_F(ArsenalTest, TheChainsawHumsAgainOnlyInHand) {
 } // namespace Grimhollow
 
 namespace Grimhollow {
+
+// A revive drops a rocket from above on the player's front: its blast kills the zombies round the post
+// and spares those farther off.
+TEST_F(ArsenalTest, AReviveDropsARocketThatClearsThePost) {
+    BuildArsenal();
+    {
+        engine::World::BuildScope scope;
+        auto& ground = engine::GameObject::Create("Ground");
+        ground.transform().SetPosition({0, -1, 0});
+        ground.AddComponent<engine::BoxCollider>().SetSize({40, 0.2f, 40});
+    }
+    ZombieHealth& near = AddLiveZombie({0, 0, 3}, 100000);
+    ZombieHealth& far = AddLiveZombie({0, 0, 12}, 100000);
+    player->Resurrect();
+    EXPECT_EQ(Flying(player->protectRocket.c_str()), 1);
+    Step(1);
+    EXPECT_FALSE(near.IsAlive());
+    EXPECT_TRUE(far.IsAlive());
+    EXPECT_EQ(far.HealthPoint(), 100000);
+}
+
+// The reload clips' step events play their sounds at the saved volume; a step without a sound is silent.
+TEST_F(ArsenalTest, ReloadStepsPlayTheirSounds) {
+    SetProfile(UserData::SoundVolume(), 7);
+    BuildArsenal();
+    auto& listener = armsObject->AddComponent<GunSoundEventListener>();
+    std::shared_ptr<engine::AudioClip> outClip, inClip;
+    listener.sfxReload_Magout = LoopingSound(*armsObject, outClip);
+    listener.sfxReload_Magin = LoopingSound(*armsObject, inClip);
+    SendArms("OnMagoutEvent");
+    SendArms("OnCoverUpEvent");
+    EXPECT_TRUE(listener.sfxReload_Magout->IsPlaying());
+    EXPECT_NEAR(listener.sfxReload_Magout->Volume(), 0.7f, 1e-6);
+    EXPECT_FALSE(listener.sfxReload_Magin->IsPlaying());
+    SendArms("OnMagintEvent");
+    EXPECT_TRUE(listener.sfxReload_Magin->IsPlaying());
+}
+
+} // namespace Grimhollow
+
+namespace Grimhollow {
+
+// Raising an idling gun starts its hum at the sound setting, which it follows while it hums; putting it
+// away silences it. The flamethrower's flame is there only while the flamethrower is in hand.
+TEST_F(ArsenalTest, AnIdlingGunHumsOnlyInHand) {
+    SetProfile(UserData::SoundVolume(), 5);
+    BuildArsenal();
+    auto& thrower = static_cast<Flamethrower&>(*rack->guns[2]);
+    auto& saw = static_cast<ChainSaw&>(*rack->guns[5]);
+    std::shared_ptr<engine::AudioClip> idleClip;
+    saw.sfxIdle = LoopingSound(saw.gameObject(), idleClip);
+    ASSERT_TRUE(thrower.flame);
+    Raise(6);
+    EXPECT_TRUE(saw.sfxIdle->IsPlaying());
+    EXPECT_FALSE(thrower.flame->gameObject().ActiveSelf());
+    SetProfile(UserData::SoundVolume(), 8);
+    Step(0.02);
+    EXPECT_NEAR(saw.sfxIdle->Volume(), 0.8f, 1e-6);
+    Switch(3);
+    EXPECT_FALSE(saw.sfxIdle->IsPlaying());
+    EXPECT_TRUE(thrower.flame->gameObject().ActiveSelf());
+}
+
+} // namespace Grimhollow
+
+namespace Grimhollow {
+
 namespace {
 /// Blood drops in the air from every weapon's blood effect at once.
 int BloodDrops() {

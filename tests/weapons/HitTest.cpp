@@ -1,6 +1,8 @@
 #include "WeaponFixture.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
+#include "weapons/loadout/SecondWeaponSelector.h"
 
 namespace Grimhollow {
 
@@ -77,6 +79,71 @@ TEST_F(WeaponTest, ASwingReachesOnlyItsRange) {
         Step(0.02);
         EXPECT_EQ(1000 - zombie.HealthPoint(), distance < 4 ? 40 : 0) << distance;
         EXPECT_EQ(InHand().LoadedBulletCount(), 99);
+    }
+}
+
+// The dual pistols' bullet goes on through the zombie it hits into the next one behind it, which takes
+// twice the gun's damage; any other gun stops at the first zombie.
+TEST_F(WeaponTest, TheDualPistolsPierceIntoTheZombieBehind) {
+    struct Case {
+        int gunId;
+        int behindLoses;
+    };
+    for (Case c : {Case{Tolvane::GameDefine::BOLTER_THE_DUAL, 50}, Case{1, 0}}) {
+        SetUp();
+        BuildPlayer();
+        ZombieHealth& front = AddZombie(10, 1000);
+        ZombieHealth& behind = AddZombie(12, 1000);
+        InHand().spec->gunId = c.gunId;
+        AimAtHeight(-0.5f, 10);
+        RaiseSelected();
+        trigger->OnShootButtonDown();
+        Step(0.02);
+        trigger->OnShootButtonUp();
+        EXPECT_EQ(1000 - front.HealthPoint(), 25) << c.gunId;
+        EXPECT_EQ(1000 - behind.HealthPoint(), c.behindLoses) << c.gunId;
+    }
+}
+
+// The dual pistols fire from the hand HitCount names: the right tracer and flash for 0, the left hand's
+// (from the player's second weapon) for 1. Raising them shows the left-hand model listed last for them.
+TEST_F(WeaponTest, TheDualPistolsShowEachShotOnTheHandThatFires) {
+    BuildPlayer();
+    ShootFromCamera& dual = *pistols[0];
+    InHand().spec->gunId = Tolvane::GameDefine::BOLTER_THE_DUAL;
+    auto effect = [](const char* name) {
+        return &engine::GameObject::Create(name).AddComponent<engine::ParticleSystem>();
+    };
+    dual.muzzleEffect = engine::Ref<engine::ParticleSystem>(effect("RightMuzzle"));
+    dual.trailEffect = engine::Ref<engine::ParticleSystem>(effect("RightTrail"));
+    auto& leftObject = engine::GameObject::Create("LeftHand");
+    auto& left = leftObject.AddComponent<SecondWeaponSelector>();
+    left.muzzleEffect = engine::Ref<engine::ParticleSystem>(effect("LeftMuzzle"));
+    left.trailEffect = engine::Ref<engine::ParticleSystem>(effect("LeftTrail"));
+    for (const char* name : {"Other", "DualFirst", "DualLast"}) {
+        auto& model = engine::GameObject::Create(name, leftObject.transform());
+        model.SetActive(false);
+        left.guns.emplace_back(&model);
+    }
+    left.matchRightGunIndex = {5, 17, 17};
+    player->secondWeaponSelector = engine::Ref<SecondWeaponSelector>(&left);
+    RaiseSelected();
+    ASSERT_TRUE(left.currentGun);
+    EXPECT_EQ(left.currentGun->name, "DualLast");
+    EXPECT_TRUE(left.currentGun->ActiveSelf());
+    for (int hand : {0, 1}) {
+        SCOPED_TRACE(hand);
+        for (auto* mark : {dual.muzzleEffect.Get(), dual.trailEffect.Get(), left.muzzleEffect.Get(),
+                           left.trailEffect.Get()}) {
+            mark->Stop();
+            mark->Clear();
+        }
+        InHand().HitCount.SetValue(hand);
+        dual.Fire();
+        EXPECT_EQ(dual.muzzleEffect->IsPlaying(), hand == 0);
+        EXPECT_EQ(left.muzzleEffect->IsPlaying(), hand == 1);
+        EXPECT_EQ(dual.trailEffect->AliveCount(), hand == 0 ? 1 : 0);
+        EXPECT_EQ(left.trailEffect->AliveCount(), hand == 1 ? 1 : 0);
     }
 }
 

@@ -1,5 +1,10 @@
 #include "WeaponFixture.h"
 
+#include "engine/widgets/UiImage.h"
+#include "weapons/player/PlayBehitEffect2D.h"
+
+#include <cmath>
+
 namespace Grimhollow {
 
 // Blows on a player of 10 hit points: a blow is taken, one below 1 kills (once), and on the first two
@@ -75,6 +80,54 @@ TEST_F(WeaponTest, DeathTurnsTheCameraToTheKiller) {
     glm::vec3 forward = camera->transform().Forward();
     EXPECT_NEAR(forward.x, 1, 1e-3);
     EXPECT_NEAR(forward.z, 0, 1e-3);
+}
+
+// A blow scratches the side of the screen it came from: up to 30 degrees off the view counts as the
+// centre. Each side has its own images; a blow while all of a side's are showing adds none.
+TEST_F(WeaponTest, ABlowScratchesTheSideItCameFrom) {
+    SetProfile(UserData::CurrentWave(), 2);
+    BuildPlayer();
+    auto& overlay = engine::GameObject::Create("HitOverlay").AddComponent<PlayBehitEffect2D>();
+    auto image = [&](const char* name) {
+        auto& object = engine::GameObject::Create(name, overlay.transform());
+        auto* picture = &object.AddComponent<engine::UiImage>();
+        object.SetActive(false);
+        return engine::Ref<engine::UiImage>(picture);
+    };
+    overlay.lefts = {image("Left")};
+    overlay.centers = {image("Centre")};
+    overlay.rights = {image("Right")};
+    player->behitEffect = engine::Ref<PlayBehitEffect2D>(&overlay);
+    Step(0.02);
+    struct Case {
+        float degrees; ///< clockwise from the view, seen from above
+        const char* shown;
+    };
+    for (Case c : {Case{29.9f, "Centre"}, Case{31, "Right"}, Case{-31, "Left"}}) {
+        SCOPED_TRACE(c.degrees);
+        for (const auto* side : {&overlay.lefts, &overlay.centers, &overlay.rights}) {
+            (*side)[0]->gameObject().SetActive(false);
+        }
+        auto& attacker = engine::GameObject::Create("Attacker");
+        float a = glm::radians(c.degrees);
+        attacker.transform().SetPosition({5 * std::sin(a), 0, 5 * std::cos(a)});
+        health->TakeDamage(1, &attacker.transform(), -1);
+        for (const auto* side : {&overlay.lefts, &overlay.centers, &overlay.rights}) {
+            const auto& shown = (*side)[0];
+            EXPECT_EQ(shown->gameObject().ActiveSelf(), shown->gameObject().name == c.shown)
+                << shown->gameObject().name;
+        }
+    }
+    // The centre image is still showing: another blow from ahead adds nothing, and it fades in real time.
+    auto& ahead = engine::GameObject::Create("Ahead");
+    ahead.transform().SetPosition({0, 0, 5});
+    health->TakeDamage(1, &ahead.transform(), -1);
+    EXPECT_TRUE(overlay.centers[0]->gameObject().ActiveSelf());
+    engine::Time::SetScale(0);
+    for (int frame = 0; frame < 80; ++frame) {
+        Step(0.02);
+    }
+    EXPECT_FALSE(overlay.centers[0]->gameObject().ActiveSelf());
 }
 
 } // namespace Grimhollow

@@ -8,6 +8,7 @@
 #include "data/weapons/GunSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/MeshRenderer.h"
@@ -16,6 +17,7 @@
 #include "framework/config/ConfigBatch.h"
 #include "framework/context/UserContext.h"
 #include "weapons/guns/Gun.h"
+#include "weapons/guns/GunSoundEventListener.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/hits/MeleeMechanism.h"
 #include "weapons/hits/ShootFromCamera.h"
@@ -107,6 +109,10 @@ TEST_F(RigTest, TheClipsRaiseReloadAndLowerTheWeapon) {
     Step(1.1); // the pistol's reload is 1400 ms over a 1400 ms base: the clip plays at speed 1
     EXPECT_TRUE(pistol.shooting->IsReloading()) << "the magazine goes in at 1.6 s of the clip";
     EXPECT_EQ(pistol.LoadedBulletCount(), 3);
+    auto* sounds = Arms().gameObject().GetComponent<GunSoundEventListener>();
+    ASSERT_NE(sounds, nullptr);
+    EXPECT_TRUE(sounds->sfxReload_Magin && sounds->sfxReload_Magin->IsPlaying())
+        << "the magazine is heard going in";
     Step(0.6);
     EXPECT_FALSE(pistol.shooting->IsReloading());
     EXPECT_EQ(pistol.LoadedBulletCount(), 12);

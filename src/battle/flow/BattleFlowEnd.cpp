@@ -5,6 +5,7 @@
 #include "battle/flow/ResetWaveHelper.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
+#include "data/profile/UserAdsData.h"
 #include "data/tables/EndlessWaveConfig.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/Reachability.h"
 #include "lobby/RatingMenu.h"
 #include "services/ads/AdsSystem.h"
+#include "services/ads/IAdsServiceProvider.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
 #include "services/tracking/BattleDataProvider.h"
 #include "services/tracking/TolProjectTrackingTemplates.h"
@@ -133,9 +135,11 @@ void BattleFlow::NextBattle() {
     const char* placement = ResetWaveHelper::IsNormalMode() ? "BATTLE_WIN_INT" : "FARM_COMPLETE_INT";
     auto* resources = PlayerResourceManager::Instance();
     auto* ads = Tolvane::Ads::AdsSystem::Instance();
+    auto* provider = Tolvane::Ads::AdsSystem::ServiceProvider();
     bool skipped = BattleResultMenu::isSkipClick;
     bool due = resources != nullptr && resources->CanPlayInterstitialAdsUsingSkipCount(placement) &&
-               engine::Reachability::IsInternetAvailable() && skipped && ads != nullptr;
+               engine::Reachability::IsInternetAvailable() && skipped && ads != nullptr && ads->IsReady() &&
+               provider != nullptr;
     if (!due) {
         NextBattleFunc();
         return;
@@ -143,12 +147,16 @@ void BattleFlow::NextBattle() {
     std::string name = placement;
     // The next day is prepared first on an error too, so a failed advertisement never blocks it.
     auto done = std::make_shared<bool>(false);
-    ads->ShowInterstitial().Subscribe(
+    provider->ShowInterstitial(name).Subscribe(
         [this, done](engine::Unit) {
             if (*done) {
                 return;
             }
             *done = true;
+            // The pacing rules count this interstitial and wait from now.
+            if (auto data = UserData::AdsData().Value()) {
+                data->WatchInterstitialAds();
+            }
             if (auto* economy = PlayerResourceManager::Instance()) {
                 economy->IsWatchingInterstitialAds(true);
             }
@@ -160,6 +168,13 @@ void BattleFlow::NextBattle() {
                 NextBattleFunc();
             }
             engine::Log::Info("{} interstitial ads has error! {}", name, error.message);
+        },
+        // An advertisement that closes without having been shown lets the player on as well.
+        [this, done] {
+            if (!*done) {
+                *done = true;
+                NextBattleFunc();
+            }
         });
 }
 
@@ -251,6 +266,10 @@ void BattleFlow::CheckNewDayLogin() {
     }
     if (resources != nullptr) {
         resources->SetAdsRemainForFreeResource(newDay);
+    }
+    // A new day allows the daily number of interstitials again.
+    if (auto data = UserData::AdsData().Value(); newDay && data) {
+        data->SetDefaultInterstitialPerDay();
     }
 }
 

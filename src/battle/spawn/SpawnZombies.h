@@ -1,6 +1,4 @@
 #pragma once
-// TEMPORARY: the battle developer replaces this file with the wave spawner; only what the zombies read is
-// declared.
 
 #include "battle/spawn/SpawnPointCollection.h"
 #include "battle/wave/IResetable.h"
@@ -90,12 +88,14 @@ private:
     void SpawnMoreZombie(const SpawnData& slot);
     void EndWave();
     void End();
+    void ReportMissingLinks();
     glm::vec3 NonConflictingPosition(const SpawnData& slot) const;
 
     engine::RoutineHandle endCall_;
     bool endPending_ = false;
     bool hasList_ = false;
-    bool resumed_ = false; // a Resume before the first frame keeps the spawner running
+    unsigned reportedMissing_ = 0; // bits of the links already reported missing
+    bool resumed_ = false;         // a Resume before the first frame keeps the spawner running
 };
 
 } // namespace Grimhollow

@@ -130,6 +130,7 @@ void SpawnZombies::OnUpdate() {
     if (!isPrepareZombie) {
         return;
     }
+    ReportMissingLinks();
     activeZombies.clear();
     int active = 0;
     int alive = 0;
@@ -167,6 +168,20 @@ void SpawnZombies::OnUpdate() {
         SpawnMoreZombie(SpawnArray[static_cast<std::size_t>(zombieSpawned)]);
         ++zombieSpawned;
     }
+}
+
+// The pools and both managers are scene wiring the wave needs; each missing one is named once, not
+// every frame.
+void SpawnZombies::ReportMissingLinks() {
+    auto report = [this](bool missing, unsigned bit, const char* message) {
+        if (missing && (reportedMissing_ & bit) == 0) {
+            reportedMissing_ |= bit;
+            engine::Log::Error("{}", message);
+        }
+    };
+    report(caches.empty(), 1, "caches is null");
+    report(!attackPointManager, 2, "attack point manager is null");
+    report(!hpBarManager, 4, "hpBarManager is null");
 }
 
 void SpawnZombies::EndWave() {
@@ -259,7 +274,7 @@ void SpawnZombies::SpawnMoreZombie(const SpawnData& slot) {
     if (zombie.zombieMovement) {
         zombie.zombieMovement->BaseSpeed = slot.Speed;
     }
-    if (auto* endless = zombie.gameObject().GetComponent<ZombieEndlessMovement>()) {
+    if (auto& endless = zombie.zombieEndlessMovement) {
         endless->BaseSpeed = slot.Speed;
         endless->RefreshSpeed();
         endless->_destination =

@@ -51,6 +51,7 @@ void Zombie::OnCreated() {
 
 void Zombie::FindSiblings() {
     auto& self = gameObject();
+    zombieEndlessMovement = self.GetComponent<ZombieEndlessMovement>();
     zombieMovement = self.GetComponent<ZombieMovement>();
     zombieHealth = self.GetComponent<ZombieHealth>();
     hungriness = self.GetComponent<Hungriness>();
@@ -73,8 +74,8 @@ void Zombie::OnEnabled() {
     auto* player = Player::Instance();
     bool normal = !player || player->gameMode == Tolvane::GameDefine::EGameMode::Normal;
     zombieMovement->SetEnabled(normal);
-    if (auto* endless = gameObject().GetComponent<ZombieEndlessMovement>()) {
-        endless->SetEnabled(!normal);
+    if (zombieEndlessMovement) {
+        zombieEndlessMovement->SetEnabled(!normal);
     }
 }
 
@@ -233,6 +234,33 @@ void Zombie::ConsiderationPhase() {
     Submit(IDLE, 0.2f);
 }
 
+// Both movers share the agent; the one of the other mode is disabled, yet its walk state must follow.
+void Zombie::PauseMovers() {
+    zombieMovement->PauseMoving(true);
+    if (zombieEndlessMovement) {
+        zombieEndlessMovement->PauseMoving(true);
+    }
+}
+
+void Zombie::ContinueMovers() {
+    // The mover of the current mode goes last, so that the agent starts at its speed.
+    bool normal = zombieMovement->IsEnabled();
+    if (zombieEndlessMovement && normal) {
+        zombieEndlessMovement->ContinueMoving();
+    }
+    zombieMovement->ContinueMoving();
+    if (zombieEndlessMovement && !normal) {
+        zombieEndlessMovement->ContinueMoving();
+    }
+}
+
+void Zombie::DisbandMovers() {
+    zombieMovement->DisbandMoving();
+    if (zombieEndlessMovement) {
+        zombieEndlessMovement->DisbandMoving();
+    }
+}
+
 void Zombie::TransitionPhase(int prev, int current) {
     LeaveState(prev, current);
     if (prev == JUMP && current == DEAD) {
@@ -250,7 +278,7 @@ void Zombie::LeaveState(int prev, int current) {
             navAgent->CompleteOffMeshLink();
             jumpTarget_ = target;
         }
-        zombieMovement->PauseMoving(true);
+        PauseMovers();
         navObstacle->SetEnabled(true);
         break;
     case IDLE:
@@ -275,7 +303,7 @@ void Zombie::EnterState(int current) {
     switch (current) {
     case MOVE:
         navObstacle->SetEnabled(false);
-        zombieMovement->ContinueMoving();
+        ContinueMovers();
         break;
     case JUMP:
         jumpAction->JumpTo(jumpTarget_);

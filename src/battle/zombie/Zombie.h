@@ -27,6 +27,7 @@ class CharacterMovement;
 class Hungriness;
 class JumpAction;
 class ZombieAttack;
+class ZombieEndlessMovement;
 class ZombieHealth;
 class ZombieMovement;
 class ZombieSkin;
@@ -58,6 +59,7 @@ public:
     engine::Signal<> OnRespawn;
     float WarmupTime = 0;
 
+    engine::Ref<ZombieEndlessMovement> zombieEndlessMovement;
     engine::Ref<ZombieMovement> zombieMovement;
     engine::Ref<ZombieHealth> zombieHealth;
     engine::Ref<Hungriness> hungriness;
@@ -108,6 +110,10 @@ public:
     /// Bosses only: the tree restarts at a respawn and stops at death (unless the boss is in the air).
     void BossRespawned();
     void BossDied();
+    /// Both movers at once: leaving the walk, entering it, and letting go at death.
+    void PauseMovers();
+    void ContinueMovers();
+    void DisbandMovers();
 
 protected:
     void OnCreated() override;

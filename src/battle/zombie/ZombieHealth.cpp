@@ -89,10 +89,12 @@ void ZombieHealth::ShowBossDamage(int damage) const {
     if (texts == nullptr) {
         return;
     }
-    // Small while the boss hides in its hole (the number stays at the hole), big in the open.
+    // Small while the boss hides in its hole (the number stays at the hole) or fights next to the
+    // player (a big number would fill the view), big in the open.
     float lift = engine::Random::Shared().Range(0.0f, 2.0f);
     glm::vec3 at = transform().Position() + glm::vec3(0, zombie->isInHole ? -lift : lift, 0);
-    texts->Spawn(zombie->isInHole ? "BossDamageTextSmall" : "BossDamageTextBig", at, glm::quat(1, 0, 0, 0),
+    bool small = zombie->isInHole || zombie->isAttackingMelee();
+    texts->Spawn(small ? "BossDamageTextSmall" : "BossDamageTextBig", at, glm::quat(1, 0, 0, 0),
                  "-" + std::to_string(damage), false);
 }
 
@@ -124,7 +126,7 @@ void ZombieHealth::Die() {
     anim.SetBool("isLive", false);
     zombie->zombieState = Zombie::ZombieState::Dead;
     CountDisappear = DisappearSeconds;
-    zombie->zombieMovement->DisbandMoving();
+    zombie->DisbandMovers();
     countBehit = -10;
     BattlePassManager::CollectTokenFromZombieDead(transform().Position());
     ReportKillToQuests();

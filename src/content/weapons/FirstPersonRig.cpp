@@ -11,6 +11,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "weapons/guns/Gun.h"
+#include "weapons/guns/GunSoundEventListener.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/loadout/GunConfigLoaderCollection.h"
 #include "weapons/loadout/WeaponSelector.h"
@@ -55,6 +56,22 @@ engine::Camera& AddCameras(engine::Transform& view, engine::Camera*& weaponCamer
     return main;
 }
 
+/// The steps of a reload are heard on the events of the arms' clips: the magazine out and in, the bolt,
+/// a cover or pump, a belt or a shell going in.
+void AddReloadSounds(engine::GameObject& arms) {
+    auto& sounds = arms.AddComponent<GunSoundEventListener>();
+    sounds.sfxReload_Magout = AddSound(arms, "mag_out.wav");
+    sounds.sfxReload_Magout1 = sounds.sfxReload_Magout;
+    sounds.sfxReload_Magin = AddSound(arms, "mag_in.wav");
+    sounds.sfxReload_Release = AddSound(arms, "bolt_release.wav");
+    sounds.sfxReload_CoverUp = AddSound(arms, "pump_back.wav");
+    sounds.sfxReload_CoverDown = AddSound(arms, "pump_forward.wav");
+    sounds.sfxReload_AmmoBeltIn = AddSound(arms, "shell_insert.wav");
+    sounds.sfxReload_GunUp = AddSound(arms, "raise_light.wav");
+    sounds.sfxGunUp = sounds.sfxReload_GunUp;
+    sounds.sfxGunDown = sounds.sfxReload_GunUp;
+}
+
 /// One pair of arms, holding its own weapon model, with their animator and the hand that reads its clips.
 Hand& AddArms(const std::string& model, engine::Transform& parent) {
     engine::GameObject* arms = engine::ModelInstance::Create(model, "Arms", &parent);
@@ -72,6 +89,7 @@ Hand& AddArms(const std::string& model, engine::Transform& parent) {
     auto& animator = arms->AddComponent<engine::Animator>();
     auto& hand = arms->AddComponent<Hand>();
     hand.anim = animator;
+    AddReloadSounds(*arms);
     for (auto* renderer : arms->GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
         if (renderer->gameObject().name == "Arms") {
             hand.handRenderer = renderer;

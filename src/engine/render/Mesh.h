@@ -73,6 +73,15 @@ public:
         std::uint32_t indexBuffer = 0;
         std::uint64_t version = 0;
         std::uint32_t jointCount = 0; ///< one more than the highest joint a vertex uses
+        /// A run of consecutive triangles and the box around them, in the mesh's own space.
+        struct Chunk {
+            std::uint32_t firstIndex = 0;
+            std::uint32_t indexCount = 0;
+            Bounds bounds;
+        };
+        /// Large static meshes (combined scenery) in runs, sub-mesh by sub-mesh, so that a camera
+        /// shades only the runs it can see. Empty for skinned and small meshes, drawn whole.
+        std::vector<Chunk> chunks;
     };
     mutable GpuState gpu;
 

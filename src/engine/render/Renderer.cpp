@@ -85,6 +85,8 @@ bool Renderer::Impl::BuildPrograms() {
         {Sky, "sky", "", Shaders::SkyVertex, Shaders::SkyFragment},
         {Quad, "quad", "", Shaders::QuadVertex, Shaders::QuadFragment},
         {Post, "post", "", Shaders::FullScreenVertex, Shaders::PostFragment},
+        {PostBackdrop, "post backdrop", "#define BACKDROP\n", Shaders::FullScreenVertex,
+         Shaders::PostFragment},
     };
     for (const auto& variant : variants) {
         if (!programs[variant.id].Build(variant.name, variant.defines, variant.vertex, variant.fragment)) {
@@ -335,7 +337,8 @@ void Renderer::DrawFrame(int width, int height) {
     }
     r.targets.Resolve();
     glBindFramebuffer(GL_FRAMEBUFFER, GLuint(r.output));
-    r.screen.DrawPost(r.gl, r.programs[Post], r.targets, GLuint(r.output), width, height);
+    r.screen.DrawPost(r.gl, r.programs[Post], r.programs[PostBackdrop], r.targets, GLuint(r.output), width,
+                      height);
     glViewport(0, 0, width, height);
     if (r.ui != nullptr) {
         r.quads.DrawInterface(base, *r.ui, r.uiVersion, width, height);

@@ -1,20 +1,12 @@
 #include "engine/widgets/Graphic.h"
 
+#include "engine/widgets/HashBytes.h"
 #include "engine/widgets/Sprite.h"
 
 namespace engine {
 
-std::uint64_t Graphic::Mix(std::uint64_t hash, const void* data, std::size_t size) {
-    // FNV-1a: a few dozen bytes a widget a frame, so speed matters more than spread.
-    auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash = (hash ^ bytes[i]) * 1099511628211ull;
-    }
-    return hash;
-}
-
 std::uint64_t Graphic::ContentHash() const {
-    std::uint64_t hash = Mix(14695981039346656037ull, color);
+    std::uint64_t hash = Mix(HashSeed, color);
     const void* self = this;
     return Mix(hash, self);
 }

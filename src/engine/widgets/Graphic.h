@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/widgets/HashBytes.h"
 #include "engine/widgets/RectTransform.h"
 
 #include <glm/vec4.hpp>
@@ -27,7 +28,9 @@ public:
     virtual std::uint64_t ContentHash() const;
 
 protected:
-    static std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size);
+    static std::uint64_t Mix(std::uint64_t hash, const void* data, std::size_t size) {
+        return HashBytes(hash, data, size);
+    }
     template <class T>
     static std::uint64_t Mix(std::uint64_t hash, const T& value) {
         return Mix(hash, &value, sizeof(value));

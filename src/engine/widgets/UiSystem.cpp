@@ -4,6 +4,7 @@
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Graphic.h"
+#include "engine/widgets/HashBytes.h"
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/Selectable.h"
@@ -14,7 +15,7 @@
 
 namespace engine {
 
-struct UiSystem::Walk {
+struct UiSystem::Path {
     UiRect clip;
     float alpha = 1;
     float canvasScale = 1;
@@ -22,18 +23,6 @@ struct UiSystem::Walk {
     bool interactable = true;
     bool root = true;
 };
-
-namespace {
-
-std::uint64_t MixHash(std::uint64_t hash, const void* data, std::size_t size) {
-    auto* bytes = static_cast<const unsigned char*>(data);
-    for (std::size_t i = 0; i < size; ++i) {
-        hash = (hash ^ bytes[i]) * 1099511628211ull;
-    }
-    return hash;
-}
-
-} // namespace
 
 UiSystem& UiSystem::Get() {
     static UiSystem system;
@@ -56,6 +45,11 @@ void UiSystem::Unregister(Canvas& canvas) {
 }
 
 void UiSystem::Refresh() {
+    Walk(false);
+}
+
+void UiSystem::Walk(bool hashing) {
+    hashing_ = hashing;
     std::erase_if(canvases_, [](const Ref<Canvas>& c) { return !c || !c->IsActiveAndEnabled(); });
     // Insertion sort: stable, allocation-free, and the list is short and almost always already in order.
     for (std::size_t i = 1; i < canvases_.size(); ++i) {
@@ -65,16 +59,16 @@ void UiSystem::Refresh() {
     }
     items_.clear();
     nodes_.clear();
-    hash_ = MixHash(14695981039346656037ull, &windowWidth_, sizeof(int) * 2);
+    hash_ = HashBytes(HashSeed, &windowWidth_, sizeof(int) * 2);
     for (const Ref<Canvas>& canvas : canvases_) {
-        Walk walk;
+        Path walk;
         walk.clip = {0, 0, float(windowWidth_), float(windowHeight_)};
         walk.canvasScale = canvas->ScaleFactor();
         Visit(canvas->gameObject(), canvas->RootPlacement(), walk);
     }
 }
 
-void UiSystem::Visit(GameObject& object, const RectTransform::Placement& parent, Walk walk) {
+void UiSystem::Visit(GameObject& object, const RectTransform::Placement& parent, Path walk) {
     auto* rect = object.GetComponent<RectTransform>();
     if (!object.ActiveSelf() || rect == nullptr) {
         return;
@@ -105,13 +99,17 @@ void UiSystem::Visit(GameObject& object, const RectTransform::Placement& parent,
             continue;
         }
         items_.push_back({graphic, placed, walk.clip, walk.alpha, walk.canvasScale, walk.blocks});
-        std::uint64_t content = graphic->ContentHash();
-        hash_ = MixHash(hash_, &content, sizeof(content));
+        if (hashing_) {
+            std::uint64_t content = graphic->ContentHash();
+            hash_ = HashBytes(hash_, &content, sizeof(content));
+        }
         listed = true;
     }
-    hash_ = MixHash(hash_, &placed, sizeof(placed));
-    hash_ = MixHash(hash_, &walk.clip, sizeof(walk.clip));
-    hash_ = MixHash(hash_, &walk.alpha, sizeof(walk.alpha));
+    if (hashing_) {
+        hash_ = HashBytes(hash_, &placed, sizeof(placed));
+        hash_ = HashBytes(hash_, &walk.clip, sizeof(walk.clip));
+        hash_ = HashBytes(hash_, &walk.alpha, sizeof(walk.alpha));
+    }
     if (listed && walk.alpha > 0) {
         nodes_.push_back({&object, placed.Window().Intersect(walk.clip), walk.alpha, walk.interactable});
     }
@@ -132,7 +130,7 @@ void UiSystem::Rebuild() {
 }
 
 const UiDrawList& UiSystem::DrawList() {
-    Refresh();
+    Walk(true);
     if (hash_ != builtHash_) {
         Rebuild();
     }
@@ -141,6 +139,10 @@ const UiDrawList& UiSystem::DrawList() {
 
 GameObject* UiSystem::HitTest(float x, float y) {
     Refresh();
+    return HitListed(x, y);
+}
+
+GameObject* UiSystem::HitListed(float x, float y) const {
     for (auto item = items_.rbegin(); item != items_.rend(); ++item) {
         if (item->blocks && item->alpha > 0 && item->graphic->raycastTarget && item->clip.Contains(x, y) &&
             item->placed.Window().Contains(x, y)) {
@@ -153,8 +155,7 @@ GameObject* UiSystem::HitTest(float x, float y) {
 std::vector<UiSystem::WidgetInfo> UiSystem::VisibleWidgets() {
     Refresh();
     std::vector<WidgetInfo> out;
-    std::vector<Node> nodes = nodes_; // hit tests below refresh again
-    for (const Node& node : nodes) {
+    for (const Node& node : nodes_) {
         if (node.rect.Empty()) {
             continue;
         }
@@ -167,7 +168,7 @@ std::vector<UiSystem::WidgetInfo> UiSystem::VisibleWidgets() {
         }
         auto* selectable = node.object->GetComponent<Selectable>();
         bool interactable = selectable != nullptr ? selectable->IsInteractable() : node.interactable;
-        GameObject* hit = HitTest(node.rect.CenterX(), node.rect.CenterY());
+        GameObject* hit = HitListed(node.rect.CenterX(), node.rect.CenterY());
         bool reaches = false;
         for (GameObject* o = hit; o != nullptr && !reaches; o = o->Parent()) {
             reaches = o == node.object;

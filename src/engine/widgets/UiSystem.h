@@ -52,7 +52,7 @@ public:
 
 private:
     UiSystem() = default;
-    struct Walk;
+    struct Path;
     struct Item {
         Graphic* graphic;
         RectTransform::Placement placed;
@@ -67,7 +67,12 @@ private:
         float alpha;
         bool interactable;
     };
-    void Visit(GameObject& object, const RectTransform::Placement& parent, Walk walk);
+    /// Lays out every canvas; with `hashing`, also sums up what the draw list would hold, which only
+    /// the draw list needs.
+    void Walk(bool hashing);
+    void Visit(GameObject& object, const RectTransform::Placement& parent, Path walk);
+    /// HitTest on the widgets of the last walk.
+    GameObject* HitListed(float x, float y) const;
     void Rebuild();
 
     int windowWidth_ = 1280, windowHeight_ = 720;
@@ -77,6 +82,7 @@ private:
     UiDrawList list_;
     std::uint64_t hash_ = 0, builtHash_ = 1;
     std::uint64_t listVersion_ = 0;
+    bool hashing_ = false;
 };
 
 } // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Ray.h"
 #include "engine/particles/ParticleEmitParams.h"
 
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -14,12 +15,17 @@ class Camera;
 
 namespace Grimhollow {
 
+class SecondWeaponSelector;
+
 /// The guns whose shots hit at once: each pellet is a ray from the aiming camera, spread by the gun's
 /// accuracy, that hurts the zombie hit box it meets and leaves blood, sparks and a tracer.
 class ShootFromCamera : public AutomaticShootingMechanism {
 public:
     static constexpr const char* BulletImpactEffectTag = "BulletImpactEffect";
     static constexpr float Range = 200; ///< metres a shot reaches
+    /// The dual pistols' bullet goes on into the next zombie behind the one it hit, for this many
+    /// times the gun's damage.
+    static constexpr int PierceDamageFactor = 2;
 
     engine::Ref<engine::ParticleSystem> _bloodParticle;
     /// One particle a pellet, flying along its forward axis at a constant start speed.
@@ -36,6 +42,7 @@ public:
     Impact impact;
 
     void Fire() override;
+    void PlayMuzzleEffect() override;
     void CancelFiringRequest() override;
     void Reload() override;
 
@@ -49,8 +56,14 @@ private:
     void GenerateImpactEffect(const engine::RaycastHit& hit);
     void AimTrailToPoint(glm::vec3 targetPoint);
     void PlayTrailEffect();
+    void PlayTrailLeftEffect();
+    void PierceToNextZombie(const engine::Ray& aimingRay, const engine::Transform* first);
+    /// The dual pistols' left hand, when the rig has one; none for every other gun.
+    SecondWeaponSelector* LeftHand() const;
 
     engine::ParticleEmitParams trailEmitParams;
+    engine::ParticleEmitParams trailLeftEmitParams;
+    std::array<engine::RaycastHit, 20> _results{}; ///< the dual pistols' second cast, without allocating
 };
 
 } // namespace Grimhollow

@@ -5,6 +5,7 @@
 #include "data/weapons/GunSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
+#include "ui/audio/UISoundManager.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/mechanism/ShootingMechanism.h"
@@ -35,7 +36,8 @@ void WeaponSelector::OnCurrentWeaponBulletChanged() {
 }
 
 void WeaponSelector::OnFinishFiring() {
-    if (!CurrentGun().Usable()) {
+    // The bot picks its weapons itself.
+    if (!CurrentGun().Usable() && !BotManager::IsBotPlaying()) {
         OnSwitchToDefaultWeapon.OnNext({});
     }
 }
@@ -43,6 +45,9 @@ void WeaponSelector::OnFinishFiring() {
 void WeaponSelector::SelectWeapon(int index) {
     if (index == selectedIndex || index < 0 || index >= int(guns.size())) {
         return;
+    }
+    if (auto* sounds = UISoundManager::Instance()) {
+        sounds->PlaySelectGun();
     }
     CurrentShooting().PlayHandDown();
     selectedIndex = index;

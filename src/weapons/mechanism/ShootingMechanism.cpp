@@ -11,6 +11,7 @@
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/guns/WeaponSound.h"
+#include "weapons/loadout/SecondWeaponSelector.h"
 #include "weapons/player/Player.h"
 
 namespace Grimhollow {
@@ -230,6 +231,10 @@ void ShootingMechanism::CheckKillFeedback(const Impact& impact, ZombieHealth& zo
 void ShootingMechanism::PlayHandUp() {
     gun->hand->Hold(*this);
     gun->SetActive(true);
+    if (auto* player = Player::Instance(); player != nullptr && player->secondWeaponSelector &&
+                                           gunSpec().gunId == Tolvane::GameDefine::BOLTER_THE_DUAL) {
+        player->secondWeaponSelector->SetupSecondWeapon(gunSpec().gunId);
+    }
     bool inStartMenu = BattleUiManager::CurrentScreen == "StartMenu";
     if (inStartMenu) {
         PlayHandUpLobbySound(0);

@@ -5,14 +5,18 @@
 #include "data/UserData.h"
 #include "data/weapons/GunList.h"
 #include "engine/animation/Animator.h"
+#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "framework/pools/ObjectPooler.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/player/PlayerHealth.h"
 #include "weapons/player/TouchLook.h"
+#include "weapons/projectiles/InsideUnitSphere.h"
+#include "weapons/projectiles/Rocket.h"
 
 namespace Grimhollow {
 
@@ -38,6 +42,7 @@ void Player::SetActive(bool value) {
     if (controller != nullptr) {
         bot ? controller->StartBehaviorTree() : controller->StopBehaviorTree();
     }
+    UpdateAnimatorMode(false);
 }
 
 void Player::ShowHandOnly() {
@@ -54,6 +59,22 @@ void Player::Resurrect() {
     playerHealth->Refill();
     weaponSelector->Reset();
     playerHealth->immuneTime = ReviveImmuneTime;
+    DropProtectRocket();
+}
+
+void Player::DropProtectRocket() {
+    auto* pools = Tolvane::ObjectPooler::Instance();
+    if (pools == nullptr) {
+        return;
+    }
+    glm::vec3 at = transform().Position();
+    glm::vec3 from = at + glm::vec3(0, ProtectRocketHeight, 0);
+    glm::vec3 towards = at + transform().Forward() + InsideUnitSphere(engine::Random::Shared());
+    if (auto* rocket = pools->SpawnFromPool<Rocket>(protectRocket, from, glm::quat(1, 0, 0, 0), false)) {
+        rocket->transform().LookAt(towards);
+        rocket->damage = ProtectRocketDamage;
+        rocket->explosionRadius = ProtectRocketRadius;
+    }
 }
 
 void Player::UpdateAnimatorMode(bool unscaledTime) {

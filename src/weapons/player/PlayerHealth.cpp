@@ -9,11 +9,14 @@
 #include "engine/scene/GameObject.h"
 #include "services/tracking/BattleDataProvider.h"
 #include "weapons/guns/WeaponSound.h"
+#include "weapons/player/PlayBehitEffect2D.h"
 #include "weapons/player/Player.h"
 
+#include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
 
 namespace Grimhollow {
 
@@ -45,6 +48,7 @@ void PlayerHealth::TakeDamage(int damage, engine::Transform* attacker, int /*gun
         if (UserData::CurrentWave().Value() < 2 && damage >= healthPointValue) {
             return;
         }
+        ShowScratchOnScreen(attacker);
         if (auto* tracking = Tolvane::Tracking::BattleDataProvider::Instance()) {
             tracking->TrackPlayerHit(attacker != nullptr ? attacker->gameObject().GetComponent<Zombie>()
                                                          : nullptr);
@@ -52,6 +56,27 @@ void PlayerHealth::TakeDamage(int damage, engine::Transform* attacker, int /*gun
         Health::TakeDamage(damage, attacker, -1);
     }
     OnTakeDamage.OnNext({});
+}
+
+int PlayerHealth::ScratchSide(glm::vec3 viewForward, glm::vec3 toAttacker) {
+    if (glm::length(viewForward) < 1e-6f || glm::length(toAttacker) < 1e-6f) {
+        return 0;
+    }
+    glm::vec3 from = glm::normalize(viewForward);
+    glm::vec3 to = glm::normalize(toAttacker);
+    float angle = glm::degrees(std::acos(std::clamp(glm::dot(from, to), -1.0f, 1.0f)));
+    if (glm::dot(glm::cross(from, to), glm::vec3(0, 1, 0)) < 0) {
+        angle = -angle;
+    }
+    return angle < -ScratchSideAngle ? -1 : angle > ScratchSideAngle ? 1 : 0;
+}
+
+void PlayerHealth::ShowScratchOnScreen(engine::Transform* attacker) {
+    if (attacker == nullptr || !mainCamera || !player || !player->behitEffect) {
+        return;
+    }
+    glm::vec3 toAttacker = attacker->Position() - player->transform().Position();
+    player->behitEffect->PlayEffect(ScratchSide(mainCamera->transform().Forward(), toAttacker));
 }
 
 void PlayerHealth::Die() {

@@ -18,6 +18,8 @@ class PlayerHealth : public Health {
 public:
     /// Seconds of real time the camera takes to turn to the killer.
     static constexpr float DeathTurnSeconds = 0.5f;
+    /// Degrees off the view beyond which a blow's scratch shows on that side instead of the centre.
+    static constexpr float ScratchSideAngle = 30;
 
     engine::Ref<Player> player;
     engine::Ref<engine::Camera> mainCamera;
@@ -38,6 +40,9 @@ public:
     /// A first-aid kit was used: it restores its share of the maximum.
     void Handle_OnConsumeFirstAid();
     void Reset(ResetMode mode) override;
+    /// The side of the screen a blow from `toAttacker` scratches, for a view along `viewForward`: -1
+    /// left, 0 centre, 1 right.
+    static int ScratchSide(glm::vec3 viewForward, glm::vec3 toAttacker);
 
 protected:
     void OnStart() override;
@@ -45,6 +50,7 @@ protected:
 
 private:
     engine::Routine TurnCamera(glm::quat from, glm::quat to);
+    void ShowScratchOnScreen(engine::Transform* attacker);
 
     std::uint64_t firstAidConnection_ = 0;
 };

@@ -8,21 +8,11 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "weapons/projectiles/InsideUnitSphere.h"
 
 #include <algorithm>
 
 namespace Grimhollow {
-
-namespace {
-glm::vec3 InsideUnitSphere(engine::Random& random) {
-    for (;;) {
-        glm::vec3 p{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
-        if (p.x * p.x + p.y * p.y + p.z * p.z <= 1) {
-            return p;
-        }
-    }
-}
-} // namespace
 
 void Firework::OnFixedUpdate() {
     if (!hasSpawned || IsExploded()) {

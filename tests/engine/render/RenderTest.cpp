@@ -371,6 +371,37 @@ TEST_F(RenderTest, CullsByFrustumAndLayerAndCountsTheFrame) {
     EXPECT_EQ(stats.drawCalls, 3);
 }
 
+TEST_F(RenderTest, ALargeStaticMeshDrawsOnlyTheRunsInViewAndLooksTheSame) {
+    auto& camera = AddCamera("Camera", {0, 1, 0}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    // 100 boxes behind the camera, then 100 ahead of it, in one mesh of 2,400 triangles.
+    auto box = testmesh::Box({0.5f, 0.5f, 0.5f}, {0.8f, 0.7f, 0.6f, 1});
+    std::vector<glm::vec3> places;
+    for (int i = 0; i < 200; ++i) {
+        places.push_back(
+            {float(i % 10) - 4.5f, float(i / 10 % 5) * 0.6f, (i < 100 ? -6.0f : 6.0f) + float(i / 50)});
+    }
+    std::vector<Mesh::Part> parts;
+    for (glm::vec3 at : places) {
+        parts.push_back({box.get(), glm::translate(glm::mat4(1), at)});
+    }
+    auto material = Plain(glm::vec4(1));
+    auto& scenery = AddMesh("Scenery", Mesh::Combine(parts), {0, 0, 0}, material);
+    std::vector<std::uint8_t> whole = Draw().Pixels();
+    const auto& stats = renderer->LastFrame();
+    EXPECT_LT(stats.triangles, 2400 - 900) << "the runs behind the camera are skipped";
+    EXPECT_GE(stats.triangles, 1200);
+    EXPECT_EQ(stats.drawCalls, 1) << "the visible runs are next to each other";
+
+    // The same boxes one renderer each, too small to be cut: the very same pixels.
+    scenery.gameObject().SetActive(false);
+    for (glm::vec3 at : places) {
+        AddMesh("Box", box, at, material);
+    }
+    Draw();
+    EXPECT_TRUE(whole == frame.Pixels());
+}
+
 TEST_F(RenderTest, PostEffectsGradeAndBlurTheWholePicture) {
     AddSun({40, 20, 0});
     AddCamera("Camera", {0, 1.7f, -4}, {10, 0, 0});

@@ -31,6 +31,7 @@ enum ProgramId {
     Sky,
     Quad,
     Post,
+    PostBackdrop,
     ProgramCount,
 };
 

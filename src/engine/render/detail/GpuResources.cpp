@@ -68,6 +68,37 @@ void DescribeVertex() {
     attribute(5, 4, GL_UNSIGNED_BYTE, GL_TRUE, offsetof(PackedVertex, weights));
 }
 
+/// Triangles a chunk of a large static mesh. Smaller chunks cull closer to the view but cost a box
+/// test each and split the draw into more calls where visible and hidden runs alternate.
+constexpr std::uint32_t ChunkTriangles = 256;
+/// Meshes with fewer triangles than this are drawn whole: their renderer's box culls them well enough.
+constexpr std::size_t ChunkedTriangles = 4 * ChunkTriangles;
+
+/// Cuts each sub-mesh into runs of consecutive triangles, keeping the drawing order, so that drawing the
+/// visible runs gives the very pixels the whole mesh gives.
+void Chunk(const Mesh& mesh, std::vector<Mesh::GpuState::Chunk>& chunks) {
+    chunks.clear();
+    if (mesh.HasSkin() || mesh.TriangleCount() < ChunkedTriangles) {
+        return;
+    }
+    for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+        Mesh::SubMesh range = mesh.GetSubMesh(s);
+        if (std::size_t(range.firstIndex) + range.indexCount > mesh.indices.size()) {
+            chunks.clear(); // a malformed range is drawn as it stands, not cut
+            return;
+        }
+        for (std::uint32_t first = 0; first < range.indexCount; first += ChunkTriangles * 3) {
+            Mesh::GpuState::Chunk chunk;
+            chunk.firstIndex = range.firstIndex + first;
+            chunk.indexCount = std::min(ChunkTriangles * 3, range.indexCount - first);
+            for (std::uint32_t i = chunk.firstIndex; i < chunk.firstIndex + chunk.indexCount; ++i) {
+                chunk.bounds.Encapsulate(mesh.positions[mesh.indices[i]]);
+            }
+            chunks.push_back(chunk);
+        }
+    }
+}
+
 template <class Delete>
 void Drain(std::vector<std::uint32_t>& names, Delete erase) {
     if (!names.empty()) {
@@ -138,6 +169,7 @@ bool GpuResources::PrepareMesh(const Mesh& mesh) {
                  GL_STATIC_DRAW);
     DescribeVertex();
     glBindVertexArray(0);
+    Chunk(mesh, gpu.chunks);
     return true;
 }
 

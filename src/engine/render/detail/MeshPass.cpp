@@ -139,12 +139,36 @@ void MeshPass::DrawItem(const FrameContext& context, const Item& item, GlProgram
     }
     bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     context.gl->SetCull(!item.material->doubleSided, mirrored);
-    Mesh::SubMesh range = item.mesh->GetSubMesh(item.subMesh);
     glBindVertexArray(item.mesh->gpu.vertexArray);
-    glDrawElements(GL_TRIANGLES, GLsizei(range.indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(std::size_t(range.firstIndex) * 4));
+    Mesh::SubMesh range = item.mesh->GetSubMesh(item.subMesh);
+    if (item.mesh->gpu.chunks.empty()) {
+        DrawRange(context, range.firstIndex, range.indexCount);
+        return;
+    }
+    // Visible runs next to each other go out as one call.
+    std::uint32_t runStart = 0, runEnd = 0;
+    for (const Mesh::GpuState::Chunk& chunk : item.mesh->gpu.chunks) {
+        if (chunk.firstIndex < range.firstIndex || chunk.firstIndex >= range.firstIndex + range.indexCount ||
+            !context.frustum.Intersects(chunk.bounds.Transformed(model))) {
+            continue;
+        }
+        if (chunk.firstIndex != runEnd) {
+            DrawRange(context, runStart, runEnd - runStart);
+            runStart = chunk.firstIndex;
+        }
+        runEnd = chunk.firstIndex + chunk.indexCount;
+    }
+    DrawRange(context, runStart, runEnd - runStart);
+}
+
+void MeshPass::DrawRange(const FrameContext& context, std::uint32_t firstIndex, std::uint32_t indexCount) {
+    if (indexCount == 0) {
+        return;
+    }
+    glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(std::size_t(firstIndex) * 4));
     ++context.gl->drawCalls;
-    context.gl->triangles += range.indexCount / 3;
+    context.gl->triangles += indexCount / 3;
 }
 
 void MeshPass::Draw(const FrameContext& context, const std::vector<Item>& items, bool outline) {

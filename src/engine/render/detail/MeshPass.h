@@ -44,6 +44,7 @@ private:
     void Add(const FrameContext& context, const MeshRenderer& renderer);
     void Draw(const FrameContext& context, const std::vector<Item>& items, bool outline);
     void DrawItem(const FrameContext& context, const Item& item, GlProgram& program);
+    static void DrawRange(const FrameContext& context, std::uint32_t firstIndex, std::uint32_t indexCount);
     void UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints, std::uint32_t used);
 
     std::vector<Item> opaque_;

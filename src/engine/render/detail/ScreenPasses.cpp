@@ -46,8 +46,8 @@ void ScreenPasses::DrawSky(const FrameContext& context) {
     ++context.gl->triangles;
 }
 
-void ScreenPasses::DrawPost(GlState& gl, GlProgram& program, const FrameTargets& targets,
-                            std::uint32_t output, int width, int height) {
+void ScreenPasses::DrawPost(GlState& gl, GlProgram& grade, GlProgram& backdropProgram,
+                            const FrameTargets& targets, std::uint32_t output, int width, int height) {
     const auto& settings = RenderSettings::Get();
     bool post = settings.quality.post;
     float backdrop = post ? std::clamp(settings.backdropWeight, 0.0f, 1.5f) : 0.0f;
@@ -75,6 +75,7 @@ void ScreenPasses::DrawPost(GlState& gl, GlProgram& program, const FrameTargets&
     if (sceneMipmaps_) {
         glGenerateMipmap(GL_TEXTURE_2D);
     }
+    GlProgram& program = sceneMipmaps_ ? backdropProgram : grade;
     gl.UseProgram(program);
     glUniform3fv(program.balance, 1, glm::value_ptr(balance));
     glUniform1f(program.backdrop, backdrop);

@@ -16,9 +16,10 @@ public:
     void Initialize();
     void Release();
     void DrawSky(const FrameContext& context);
-    /// Into `output`, `width` by `height`; a plain copy when nothing needs grading.
-    void DrawPost(GlState& gl, GlProgram& program, const FrameTargets& targets, std::uint32_t output,
-                  int width, int height);
+    /// Into `output`, `width` by `height`; a plain copy when nothing needs grading. `grade` only
+    /// balances the colour; `backdrop` also blurs and darkens.
+    void DrawPost(GlState& gl, GlProgram& grade, GlProgram& backdrop, const FrameTargets& targets,
+                  std::uint32_t output, int width, int height);
 
 private:
     std::uint32_t emptyArray_ = 0; ///< the full-screen triangle has no vertex data

@@ -245,14 +245,15 @@ uniform vec2 uTexel;
 out vec4 fragColor;
 void main() {
     vec3 color = texture(uScene, vUv).rgb;
-    if (uBackdrop > 0.0) {
-        // Four taps of a coarse mip level, turned 45 degrees to hide the mip blocks.
-        float lod = min(uBackdrop, 1.0) * 4.0;
-        vec2 d = uTexel * exp2(lod) * 0.75;
-        vec3 blurred = (textureLod(uScene, vUv + vec2(d.x, d.y), lod).rgb + textureLod(uScene, vUv + vec2(-d.x, d.y), lod).rgb +
-                        textureLod(uScene, vUv + vec2(d.x, -d.y), lod).rgb + textureLod(uScene, vUv - d, lod).rgb) * 0.25;
-        color = mix(color, blurred, min(uBackdrop, 1.0)) * (1.0 - 0.4 * uBackdrop);
-    }
+#ifdef BACKDROP
+    // Four taps of a coarse mip level, turned 45 degrees to hide the mip blocks. A variant of its own:
+    // software GL pays for these taps on every pixel even when a branch would skip them.
+    float lod = min(uBackdrop, 1.0) * 4.0;
+    vec2 d = uTexel * exp2(lod) * 0.75;
+    vec3 blurred = (textureLod(uScene, vUv + vec2(d.x, d.y), lod).rgb + textureLod(uScene, vUv + vec2(-d.x, d.y), lod).rgb +
+                    textureLod(uScene, vUv + vec2(d.x, -d.y), lod).rgb + textureLod(uScene, vUv - d, lod).rgb) * 0.25;
+    color = mix(color, blurred, min(uBackdrop, 1.0)) * (1.0 - 0.4 * uBackdrop);
+#endif
     fragColor = vec4(color * uBalance, 1.0);
 }
 )";

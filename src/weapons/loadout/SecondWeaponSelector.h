@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <vector>
+
+namespace engine {
+class ParticleSystem;
+class Transform;
+} // namespace engine
+
+namespace Grimhollow {
+
+/// The left-hand weapon of the dual pistols: the model shown in the left hand, and the tracer, fire
+/// point and muzzle flash of the shots that hand fires.
+class SecondWeaponSelector : public engine::Component {
+public:
+    /// The left-hand models, and for each the weapon id it goes with.
+    std::vector<engine::Ref<engine::GameObject>> guns;
+    std::vector<int> matchRightGunIndex;
+    engine::Ref<engine::GameObject> currentGun;
+    engine::Ref<engine::ParticleSystem> trailEffect;
+    engine::Ref<engine::Transform> firePos;
+    engine::Ref<engine::ParticleSystem> muzzleEffect;
+
+    /// Shows the model of weapon `gunId` (the last one listed for it; the first model when none is).
+    void SetupSecondWeapon(int gunId);
+};
+
+} // namespace Grimhollow
