@@ -2,12 +2,18 @@
 
 #include "battle/boss/BossObject.h"
 #include "battle/explosives/ExplosiveBarrel.h"
+#include "content/ui/UiPrefabs.h"
 #include "content/weapons/ShotEffects.h"
 #include "engine/assets/SoundData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/widgets/RectTransform.h"
+#include "engine/widgets/UiImage.h"
+#include "engine/widgets/UiText.h"
+#include "ui/hud/BuffShieldIcon.h"
+#include "ui/hud/CanvasBuff.h"
 #include "weapons/buff/BuffDivineShield.h"
 #include "weapons/flame/Flame.h"
 #include "weapons/flame/FlameImpact.h"
@@ -24,6 +30,27 @@ namespace Grimhollow {
 namespace {
 void Tap(WeaponTrigger& trigger) {
     trigger.OnShootButtonDown();
+}
+
+/// The shield's HUD mark with its two fills, its lit glyph and its count.
+BuffShieldIcon& AddShieldIcon(glm::vec4 lit) {
+    engine::World::BuildScope scope;
+    auto& hud = engine::GameObject::Create("Hud");
+    auto& frame = engine::RectTransform::Create("ShieldIcon", hud.transform());
+    auto image = [&frame](const char* name) -> engine::UiImage& {
+        return engine::RectTransform::Create(name, frame.transform())
+            .gameObject()
+            .AddComponent<engine::UiImage>();
+    };
+    auto& icon = frame.gameObject().AddComponent<BuffShieldIcon>();
+    icon._inUseShieldBGSprite = engine::Ref<engine::UiImage>(image("Ring"));
+    icon._inUseShieldSprite = engine::Ref<engine::UiImage>(image("Fill"));
+    icon._activeShieldSprite = engine::Ref<engine::UiImage>(image("Ready"));
+    icon._activeShieldSprite->color = lit;
+    icon._countText = engine::Ref<engine::UiText>(engine::RectTransform::Create("Count", frame.transform())
+                                                      .gameObject()
+                                                      .AddComponent<engine::UiText>());
+    return icon;
 }
 } // namespace
 
@@ -218,6 +245,65 @@ TEST_F(ArsenalTest, TheShieldCountsItsBlowsAndCoolsDown) {
     Step(2.1);
     EXPECT_EQ(shield.hitIgnoreCount, 3) << "ready again";
     EXPECT_FALSE(shield._isTriggeredByAttack);
+}
+
+// What the player sees of the shield: the icon shows only with the blade in hand, its fill drains with
+// the shield's time and refills with the cool-down, its count follows the blows; the overlay is on while
+// the shield protects and goes with the battle's end at once.
+TEST_F(ArsenalTest, TheShieldsIconAndOverlayFollowIt) {
+    BuildArsenal();
+    auto& shield = *rack->guns[15]->gameObject().GetComponent<BuffDivineShield>();
+    shield._config = {.effectTime = 2, .hitIgnoreCount = 3, .cooldown = 4};
+    health->originalHealthPoint = 1000;
+    health->SetHealthPoint(1000);
+    const glm::vec4 lit{0.3f, 0.8f, 1, 1};
+    BuffShieldIcon& icon = AddShieldIcon(lit);
+    shield._shieldIcon = engine::Ref<BuffShieldIcon>(icon);
+    CanvasBuff* overlay = nullptr;
+    {
+        engine::World::BuildScope scope;
+        overlay = content::ui::BuildBuffCanvas().GetComponent<CanvasBuff>();
+    }
+    ASSERT_NE(overlay, nullptr);
+    player->canvasBuff = engine::Ref<CanvasBuff>(overlay);
+    auto shown = [&icon] { return icon.gameObject().ActiveSelf(); };
+    auto tinted = [overlay] { return overlay->_imgEnergyShield->gameObject().ActiveSelf(); };
+    auto count = [&icon] { return icon._countText->GetText(); };
+    EXPECT_FALSE(shown()) << "hidden until a battle";
+    EXPECT_EQ(icon._activeColor, lit) << "the lit colour is read from the glyph";
+    EXPECT_FALSE(tinted());
+
+    flow->OnBattleStart.OnNext({});
+    Raise(1);
+    EXPECT_FALSE(shown()) << "not with the pistol in hand";
+    Switch(16);
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(count(), "3");
+    EXPECT_FLOAT_EQ(icon._fillPercentage, 1);
+
+    health->TakeDamage(10, nullptr, -1);
+    EXPECT_EQ(count(), "2");
+    EXPECT_EQ(icon._activeShieldSprite->color.a, 0) << "in use";
+    Step(1);
+    EXPECT_TRUE(tinted());
+    EXPECT_NEAR(icon._fillPercentage, 0.5f, 0.05f) << "half the time left";
+    EXPECT_NEAR(icon._inUseShieldSprite->fillAmount, icon._fillPercentage, 1e-6f);
+    EXPECT_NEAR(icon._inUseShieldBGSprite->fillAmount, icon._fillPercentage, 1e-6f);
+    Step(1.1);
+    EXPECT_FALSE(tinted()) << "time used up";
+    EXPECT_EQ(count(), "0");
+    Step(2);
+    EXPECT_NEAR(icon._fillPercentage, 0.5f, 0.05f) << "half the cool-down done";
+    Step(2.1);
+    EXPECT_EQ(count(), "3") << "ready again";
+    EXPECT_EQ(icon._activeShieldSprite->color, lit);
+
+    health->TakeDamage(10, nullptr, -1);
+    Step(0.1);
+    ASSERT_TRUE(tinted());
+    flow->OnBattleEnd.OnNext({});
+    EXPECT_FALSE(tinted()) << "gone with the battle's end, mid-shield";
+    EXPECT_FALSE(health->_isInvincible);
 }
 
 // The mended faults: a dry tank puts the flame out; a burning zombie put back in its pool comes back

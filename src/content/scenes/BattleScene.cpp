@@ -21,6 +21,7 @@
 #include "engine/scene/GameObject.h"
 
 #include "framework/pools/ObjectPooler.h"
+#include "ui/hud/CanvasBuff.h"
 #include "ui/hud/HPBarManager.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/KillFeedbackManager.h"
@@ -48,6 +49,10 @@ void BuildPlayer(engine::GameObject& interface) {
         player->gunList = engine::Ref<GunList>(hud->gameObject().GetComponent<GunList>());
         player->behitEffect =
             engine::Ref<PlayBehitEffect2D>(hud->gameObject().GetComponentInChildren<PlayBehitEffect2D>(true));
+    }
+    if (auto* buff = interface.GetComponentInChildren<CanvasBuff>(true);
+        player != nullptr && buff != nullptr) {
+        player->canvasBuff = engine::Ref<CanvasBuff>(buff);
     }
 }
 

@@ -11,7 +11,9 @@
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "sdk/ads/HouseBanner.h"
+#include "ui/hud/BuffShieldIcon.h"
 #include "ui/hud/BulletDisplayer.h"
+#include "ui/hud/CanvasBuff.h"
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/HudWidgets.h"
@@ -29,6 +31,7 @@ using namespace Grimhollow;
 namespace {
 
 constexpr int HudOrder = 10;
+constexpr int BuffOrder = 8; ///< over the 3D view and the zombies' bars, under the HUD's buttons
 
 /// The picture of each slot's kind of weapon, main to heavy.
 constexpr const char* SlotIcons[4] = {"lobby/rifle", "lobby/melee", "lobby/special", "lobby/heavy"};
@@ -311,6 +314,38 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
     hud.dayText = engine::Ref<engine::UiText>(day);
 }
 
+/// The divine shield's mark under the health bar's right end: clear of the banner in the middle, of the
+/// bot's toggle under the bar's left end and, in the goldrush, of the clock that takes the bar's place.
+/// A drained ring and shield show the time left.
+void BuildShieldIcon(HudMenu& hud, engine::Transform& root) {
+    auto& frame = Panel("ShieldIcon", root, {{0, 1}, {240, -88}, {84, 84}, {0, 1}}, UiTheme::Panel);
+    frame.raycastTarget = false;
+    auto& ring = Icon("Ring", frame.transform(), {{0.5f, 0.5f}, {0, 0}, {76, 76}}, "ring", UiTheme::Shield);
+    ring.type = engine::UiImage::Type::Filled;
+    ring.fillMethod = engine::UiImage::FillMethod::Radial360;
+    ring.fillOrigin = 2;
+    auto& track =
+        Icon("Track", frame.transform(), {{0.5f, 0.5f}, {0, 0}, {52, 52}}, "shield", UiTheme::Inset);
+    auto& fill = Icon("Fill", frame.transform(), {{0.5f, 0.5f}, {0, 0}, {52, 52}}, "shield", UiTheme::Shield);
+    fill.type = engine::UiImage::Type::Filled;
+    fill.fillMethod = engine::UiImage::FillMethod::Vertical;
+    auto& ready =
+        Icon("Ready", frame.transform(), {{0.5f, 0.5f}, {0, 0}, {56, 56}}, "shield_rim", UiTheme::Text);
+    auto& count = Label("Count", frame.transform(), {{1, 0}, {-2, 2}, {34, 30}, {1, 0}}, "0", UiTheme::Body,
+                        UiTheme::Text, true);
+    count.alignH = engine::TextAlignH::Right;
+    for (engine::Graphic* part :
+         std::initializer_list<engine::Graphic*>{&ring, &track, &fill, &ready, &count}) {
+        part->raycastTarget = false; // the view can be dragged across it
+    }
+    auto& icon = frame.gameObject().AddComponent<BuffShieldIcon>();
+    icon._inUseShieldBGSprite = engine::Ref<engine::UiImage>(ring);
+    icon._inUseShieldSprite = engine::Ref<engine::UiImage>(fill);
+    icon._activeShieldSprite = engine::Ref<engine::UiImage>(ready);
+    icon._countText = engine::Ref<engine::UiText>(count);
+    hud.shieldIcon = engine::Ref<BuffShieldIcon>(icon);
+}
+
 /// Side of the bot's view square at a profile's full reach, in reference units: most of the screen's
 /// height, so a weaker profile's smaller square reads at a glance.
 constexpr float BotViewSide = 560;
@@ -350,8 +385,6 @@ void BuildBotOverlay(HudMenu& hud, engine::Transform& root) {
     overlay.gameObject().SetActive(false);
 }
 
-} // namespace
-
 /// Claw marks on the side a blow came from, three a side so quick blows show one after another. They lie
 /// under every control and take no touch.
 void BuildScratches(engine::Transform& root) {
@@ -379,6 +412,21 @@ void BuildScratches(engine::Transform& root) {
     }
 }
 
+} // namespace
+
+engine::GameObject& BuildBuffCanvas() {
+    auto& canvas = engine::Canvas::Create("CanvasBuff", BuffOrder);
+    auto& buff = canvas.gameObject().AddComponent<CanvasBuff>();
+    // Rasterised small and stretched: a soft glow has no detail to lose, and it takes the window's shape.
+    auto& glow = Cover("EnergyShield", canvas.transform(), UiTheme::Shield * glm::vec4(1, 1, 1, 0.7f));
+    glow.sprite = UiTheme::Icon("shield_edge", 256);
+    glow.type = engine::UiImage::Type::Simple;
+    glow.raycastTarget = false;
+    glow.gameObject().SetActive(false);
+    buff._imgEnergyShield = engine::Ref<engine::UiImage>(glow);
+    return canvas.gameObject();
+}
+
 engine::GameObject& BuildHud() {
     auto& canvas = engine::Canvas::Create("CanvasHud", HudOrder);
     auto& root = canvas.transform();
@@ -391,6 +439,7 @@ engine::GameObject& BuildHud() {
     BuildBossTarget(hud, root);
     AddRadar(root);
     BuildStatus(hud, root);
+    BuildShieldIcon(hud, root);
     BuildSlots(hud, root);
     BuildActions(hud, root);
     BuildAmmo(root);

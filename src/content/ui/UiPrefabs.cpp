@@ -129,6 +129,7 @@ engine::GameObject& BuildInterface() {
     engine::GameObject::Create("ParticleEffectManager", root.transform())
         .AddComponent<ParticleEffectManager>();
     BuildHud().transform().SetParent(&root.transform(), false);
+    BuildBuffCanvas().transform().SetParent(&root.transform(), false);
     AddFeedbackScreens(manager, root.transform());
     AddFloatingTexts(root.transform());
     return root;

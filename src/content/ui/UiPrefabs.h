@@ -18,5 +18,7 @@ engine::GameObject& BuildLoading();
 engine::GameObject& BuildBattleResult();
 engine::GameObject& BuildSceneMask();
 engine::GameObject& BuildHud();
+/// The full-screen overlay of the player's buffs, off until a buff shows.
+engine::GameObject& BuildBuffCanvas();
 
 } // namespace content::ui

@@ -13,6 +13,7 @@
 
 namespace Grimhollow {
 
+class BuffShieldIcon;
 class TokenResult;
 
 /// The battle HUD's root: the shoot, reload and pause buttons, the four weapon-slot toggles, the firing
@@ -34,6 +35,8 @@ public:
     engine::Ref<engine::RectTransform> botView;
     engine::Ref<engine::GameObject> containGroupBossTarget;
     engine::Ref<engine::RectTransform> targetBoss; ///< the marker, inside the container
+    /// The divine shield's mark; its weapon's shield drives it.
+    engine::Ref<BuffShieldIcon> shieldIcon;
     bool isShowBossTarget = false;
     /// The battle-pass token popups, used in turn; `count` is the next one.
     std::vector<engine::Ref<TokenResult>> tokenResults;

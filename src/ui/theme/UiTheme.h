@@ -22,6 +22,8 @@ struct UiTheme {
     static constexpr glm::vec4 Gold{1.00f, 0.80f, 0.18f, 1};
     static constexpr glm::vec4 GoldGround{0.30f, 0.20f, 0.08f, 1}; ///< under what only the premium pass gives
     static constexpr glm::vec4 Diamond{0.35f, 0.85f, 1.00f, 1};
+    /// The divine shield's energy: the diamonds' cold blue, far from the reds of health and danger.
+    static constexpr glm::vec4 Shield = Diamond;
     static constexpr glm::vec4 Health{0.86f, 0.18f, 0.16f, 1};
     static constexpr glm::vec4 HealthLost{1.00f, 0.85f, 0.55f, 1};
     static constexpr glm::vec4 Text{0.96f, 0.95f, 0.92f, 1};

@@ -4,6 +4,9 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Time.h"
 #include "ui/BattleUiManager.h"
+#include "ui/hud/BuffShieldIcon.h"
+#include "ui/hud/CanvasBuff.h"
+#include "ui/hud/HudMenu.h"
 #include "weapons/guns/WeaponSound.h"
 #include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/player/Player.h"
@@ -16,6 +19,12 @@ PlayerHealth* PlayersHealth() {
     auto* player = Player::Instance();
     return player != nullptr ? player->playerHealth.Get() : nullptr;
 }
+
+BuffShieldIcon* HudsShieldIcon() {
+    auto* player = Player::Instance();
+    auto* hud = player != nullptr && player->canvasHud ? player->canvasHud->GetComponent<HudMenu>() : nullptr;
+    return hud != nullptr ? hud->shieldIcon.Get() : nullptr;
+}
 } // namespace
 
 bool BuffDivineShield::CanEnableShield() const {
@@ -25,6 +34,9 @@ bool BuffDivineShield::CanEnableShield() const {
 }
 
 void BuffDivineShield::OnStart() {
+    if (BuffShieldIcon* icon = HudsShieldIcon()) {
+        _shieldIcon = engine::Ref<BuffShieldIcon>(icon);
+    }
     if (PlayerHealth* health = PlayersHealth()) {
         health->OnTakeDamage.Subscribe([this] { Handle_OnTakeDamage(); }).AddTo(*this);
     }
@@ -43,21 +55,39 @@ void BuffDivineShield::ResetToConfig() {
     lastEffectTime_ = effectTime;
     lastHitIgnoreCount_ = hitIgnoreCount;
     lastCooldown_ = cooldown;
+    if (_shieldIcon) {
+        _shieldIcon->UpdateShieldIconAvailable();
+    }
+    ShowHitsLeft();
+}
+
+void BuffDivineShield::ShowHitsLeft() {
+    if (_shieldIcon) {
+        _shieldIcon->UpdateHitIgnoreCountText(hitIgnoreCount);
+    }
 }
 
 void BuffDivineShield::Handle_OnBattleStart() {
     ResetToConfig();
     inBattle_ = true;
+    if (_shieldIcon) {
+        _shieldIcon->UpdateShieldIconOnBattleStart();
+    }
+    ShowHitsLeft();
 }
 
 void BuffDivineShield::Handle_OnTakeDamage() {
     if (!_isTriggeredByAttack && _shootingMechanism && _shootingMechanism->IsEnabled()) {
         _isTriggeredByAttack = true;
         PlayWeaponSound(sfxDivineShieldUp.Get());
+        if (_shieldIcon) {
+            _shieldIcon->UpdateShieldIconOnTakeDamage();
+        }
     }
     // The arming blow counts too; it is not absorbed, since protection starts on the next frame.
     if (_isTriggeredByAttack && CanEnableShield()) {
         --hitIgnoreCount;
+        ShowHitsLeft();
     }
 }
 
@@ -65,16 +95,24 @@ void BuffDivineShield::OnUpdate() {
     if (!inBattle_) {
         return;
     }
+    if (_shieldIcon) {
+        bool inHand = _shootingMechanism && _shootingMechanism->IsEnabled();
+        inHand ? _shieldIcon->EnableShieldIcon() : _shieldIcon->DisableShieldIcon();
+    }
     if (_isTriggeredByAttack && BattleUiManager::CurrentScreen == "Battle") {
         bool protecting = CanEnableShield();
         if (protecting) {
             effectTime -= engine::Time::Delta();
+            if (_shieldIcon) {
+                _shieldIcon->UpdateShieldIconEffectTime(effectTime, _config.effectTime);
+            }
         } else if (effectTime <= 0 || hitIgnoreCount <= 0) {
             cooldown -= engine::Time::Delta();
+            if (_shieldIcon) {
+                _shieldIcon->UpdateShieldIconCooldownTime(cooldown, _config.cooldown);
+            }
         }
-        if (PlayerHealth* health = PlayersHealth()) {
-            health->_isInvincible = protecting;
-        }
+        ShowProtection(protecting);
     }
     Watch();
 }
@@ -86,6 +124,9 @@ void BuffDivineShield::Watch() {
         if (effectTime <= 0) {
             cooldown = lastCooldown_ = _config.cooldown;
             ShieldDown();
+            if (_shieldIcon) {
+                _shieldIcon->UpdateHitIgnoreCountText(0);
+            }
         }
     }
     if (hitIgnoreCount != lastHitIgnoreCount_) {
@@ -110,10 +151,18 @@ void BuffDivineShield::ShieldDown() {
     PlayWeaponSound(sfxDivineShieldDown.Get());
 }
 
-void BuffDivineShield::Handle_OnBattleExit() {
+void BuffDivineShield::ShowProtection(bool protecting) {
     if (PlayerHealth* health = PlayersHealth()) {
-        health->_isInvincible = false;
+        health->_isInvincible = protecting;
     }
+    auto* player = Player::Instance();
+    if (player != nullptr && player->canvasBuff) {
+        player->canvasBuff->ActiveShield(protecting);
+    }
+}
+
+void BuffDivineShield::Handle_OnBattleExit() {
+    ShowProtection(false);
     _isTriggeredByAttack = false;
     inBattle_ = false;
 }

@@ -10,6 +10,7 @@ class AudioSource;
 
 namespace Grimhollow {
 
+class BuffShieldIcon;
 class ShootingMechanism;
 
 /// Tuning of the shield.
@@ -26,6 +27,8 @@ class BuffDivineShield : public engine::Component {
 public:
     BuffDivineShieldConfig _config;
     engine::Ref<ShootingMechanism> _shootingMechanism;
+    /// The HUD's mark of the shield, taken from the player's HUD at start.
+    engine::Ref<BuffShieldIcon> _shieldIcon;
     engine::Ref<engine::AudioSource> sfxDivineShieldUp;
     engine::Ref<engine::AudioSource> sfxDivineShieldDown;
     float effectTime = 0;
@@ -45,6 +48,8 @@ protected:
 
 private:
     void ShieldDown();
+    void ShowProtection(bool protecting);
+    void ShowHitsLeft();
     void Watch();
 
     bool inBattle_ = false;

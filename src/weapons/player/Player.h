@@ -12,6 +12,7 @@ class Camera;
 
 namespace Grimhollow {
 
+class CanvasBuff;
 class GunList;
 class PlayBehitEffect2D;
 class PlayerHealth;
@@ -38,6 +39,8 @@ public:
     engine::Ref<PlayBehitEffect2D> behitEffect;
     /// The battle HUD's canvas object.
     engine::Ref<engine::GameObject> canvasHud;
+    /// The full-screen overlay of the buffs (the divine shield's energy tint).
+    engine::Ref<CanvasBuff> canvasBuff;
     engine::Ref<WeaponSelector> weaponSelector;
     /// The dual pistols' left hand; none when the rig has no separate left-hand weapon.
     engine::Ref<SecondWeaponSelector> secondWeaponSelector;
