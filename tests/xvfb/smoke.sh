@@ -11,12 +11,18 @@ Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
 export DISPLAY=$display
-for _ in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# A loaded machine can take seconds to bring the server up; a game started before it would find no display.
+ready=""
+for _ in $(seq 300); do
+    xdotool getmouselocation >/dev/null 2>&1 && { ready=yes; break; }
+    sleep 0.1
+done
+[ -n "$ready" ] || { echo "Xvfb did not start on $display"; exit 1; }
 
 "$game" --data-dir "$data" --size 1280x720 &
 pid=$!
 window=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
     window=$(xdotool search --name '^Grimhollow$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
     sleep 0.1
