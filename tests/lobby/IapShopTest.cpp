@@ -16,9 +16,7 @@ class IapShopTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        engine::Resources::SetSearchPath({GRIM_SOURCE_DIR "/assets"});
-        Ultility::Localization::Localization::Instance().LocalizationLanguage(
-            Language::ELocalizationLanguage::en);
+        UseShippedAssetsInEnglish();
         auto waves = std::make_shared<Tolvane::BattleWaveConfig>();
         for (int base : {500, 1500}) {
             Tolvane::BattleWaveConfigData row;

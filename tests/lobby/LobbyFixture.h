@@ -8,6 +8,8 @@
 #include "data/profile/WeaponList.h"
 #include "data/tables/GunConfig.h"
 #include "data/tables/GunUpgradeConfig.h"
+#include "data/texts/Localization.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -106,6 +108,16 @@ private:
         }
         upgrades->Singleton();
     }
+
+protected:
+    /// The shipped assets' texts and pictures, read in English, for tests that check what a card says.
+    static void UseShippedAssetsInEnglish() {
+        engine::Resources::SetSearchPath({GRIM_SOURCE_DIR "/assets"});
+        Ultility::Localization::Localization::Instance().LocalizationLanguage(
+            Language::ELocalizationLanguage::en);
+    }
+
+private:
     engine::ManualClock* clock_ = nullptr;
     int exceptions_ = 0;
 };

@@ -18,9 +18,7 @@ class PackTest : public LobbyTest {
 protected:
     void SetUp() override {
         LobbyTest::SetUp();
-        engine::Resources::SetSearchPath({GRIM_SOURCE_DIR "/assets"});
-        Ultility::Localization::Localization::Instance().LocalizationLanguage(
-            Language::ELocalizationLanguage::en);
+        UseShippedAssetsInEnglish();
         auto gold = std::make_shared<Tolvane::ConfigGoldPack>();
         Tolvane::ConfigGoldPackData goldRow;
         goldRow.ID = "gold";

@@ -70,24 +70,16 @@ std::unique_ptr<Condition> Condition::Parse(const std::vector<std::string>& word
         condition->operand_ = words[2];
         return condition;
     }
-    if (head == "zombie") {
-        auto type = words.size() == 4 ? AsNumber(words[1]) : std::nullopt;
-        if (!type || !ops.contains(words[2])) {
-            error = "zombie wants TYPE OP N with OP one of == != < <= > >=";
+    if (head == "zombie" || head == "value") {
+        // SUBJECT OP OPERAND; a zombie's subject is its type number.
+        bool zombie = head == "zombie";
+        bool subjectOk = words.size() == 4 && (!zombie || AsNumber(words[1]));
+        if (!subjectOk || !ops.contains(words[2])) {
+            error = head + (zombie ? " wants TYPE OP N" : " wants KEY OP TEXT") +
+                    " with OP one of == != < <= > >=";
             return nullptr;
         }
-        condition->kind_ = Kind::Zombie;
-        condition->subject_ = words[1];
-        condition->op_ = words[2];
-        condition->operand_ = words[3];
-        return condition;
-    }
-    if (head == "value") {
-        if (words.size() != 4 || !ops.contains(words[2])) {
-            error = "value wants KEY OP TEXT with OP one of == != < <= > >=";
-            return nullptr;
-        }
-        condition->kind_ = Kind::Value;
+        condition->kind_ = zombie ? Kind::Zombie : Kind::Value;
         condition->subject_ = words[1];
         condition->op_ = words[2];
         condition->operand_ = words[3];
