@@ -105,7 +105,11 @@ engine::GameObject& BuildStore() {
     }
     content.sizeDelta.x = x + 40;
 
-    auto& track = Panel("Scrollbar", border.transform(), {{0.5f, 0}, {0, 40}, {900, 14}}, UiTheme::Inset);
+    // Hangs under the cards and spans most of the view, so that a tall window does not leave it at the
+    // foot of the screen, far from what it scrolls, and a wide one gives it the length it shows.
+    auto& track = Panel("Scrollbar", border.transform(), {{0.15f, 0.5f}, {0, -320}, {0, 14}}, UiTheme::Inset);
+    auto& trackRect = *track.gameObject().GetComponent<engine::RectTransform>();
+    trackRect.anchorMax.x = 0.85f;
     auto& scrollbar = track.gameObject().AddComponent<engine::Scrollbar>();
     scrollbar.direction = engine::Scrollbar::Direction::LeftToRight;
     auto& handle = Panel("Handle", track.transform(), {{0, 0.5f}, {0, 0}, {120, 14}}, UiTheme::Accent);
