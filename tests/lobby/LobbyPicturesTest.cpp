@@ -13,6 +13,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiSystem.h"
 #include "engine/widgets/UiText.h"
 #include "framework/config/ConfigBatch.h"
@@ -20,6 +21,7 @@
 #include "lobby/offers/CanvasOfferCurrencyPack.h"
 #include "lobby/popups/RatingMenu.h"
 #include "lobby/popups/UnlockWeaponMenu.h"
+#include "lobby/store/StoreMenu.h"
 #include "ui/manager/UiScreen.h"
 #include "ui/theme/UiTheme.h"
 
@@ -350,4 +352,27 @@ TEST_F(LobbyScreensTest, TheWeaponShopFitsEveryShape) {
     EXPECT_FLOAT_EQ(melee[4].y, gun[2].y) << "the ammo row moves up into the magazine's place";
     openTab("Shop.Tab0");
     EXPECT_FALSE(rows()[3].Empty()) << "a gun shows its reload again";
+}
+
+// Scrolling the store to its gold section brings the section's title to the view's left edge, less the
+// margin, at every window shape: a wide window shows more cards, so the same scroll value reaches less
+// far, and values worked out for a 16:9 view stopped short of the section on 21:9.
+TEST_F(LobbyScreensTest, TheStoreScrollsToASectionAtEveryShape) {
+    auto& object = Open(Shots[2]);
+    auto* store = object.GetComponent<StoreMenu>();
+    ASSERT_NE(store, nullptr);
+    const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    for (auto [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::UiSystem::Get().SetWindowSize(width, height);
+        Seconds(0.02);
+        store->MoveToSection(2);
+        Seconds(0.5);
+        engine::UiSystem::Get().Refresh();
+        auto view = Named(object, "Viewport")->GetComponent<engine::RectTransform>();
+        auto title = Named(object, "Title.iapstore.gold")->GetComponent<engine::RectTransform>();
+        float scale = view->FindCanvas()->ScaleFactor();
+        EXPECT_NEAR(title->WindowRect().x - view->WindowRect().x, 40 * scale, 2);
+    }
+    engine::UiSystem::Get().SetWindowSize(1280, 720);
 }

@@ -8,6 +8,7 @@
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/offers/AdsChecker.h"
 #include "lobby/store/StoreMenu.h"
+#include "lobby/store/StoreSectionFit.h"
 #include "ui/theme/UiTheme.h"
 
 namespace content::lobby {
@@ -117,11 +118,12 @@ engine::GameObject& BuildStore() {
         engine::Ref<engine::RectTransform>(*handle.gameObject().GetComponent<engine::RectTransform>());
     view.horizontalScrollbar = engine::Ref<engine::Scrollbar>(scrollbar);
     store.scrollbar = engine::Ref<engine::Scrollbar>(scrollbar);
-    // A section's scroll value: its left edge over the distance the content can travel past a 1280 view.
-    float travel = std::max(1.0f, content.sizeDelta.x - 1280);
-    for (float start : sectionX) {
-        store.sectionPos.push_back(std::min(1.0f, std::max(0.0f, (start - 40) / travel)));
-    }
+    auto& sections = canvas.gameObject().AddComponent<StoreSectionFit>();
+    sections.store = engine::Ref<StoreMenu>(store);
+    sections.viewport = engine::Ref<engine::RectTransform>(viewport);
+    sections.content = engine::Ref<engine::RectTransform>(content);
+    sections.sectionStarts = sectionX;
+    sections.Fit();
     Localize(canvas.gameObject());
     return canvas.gameObject();
 }
