@@ -292,34 +292,45 @@ engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
 // leaves out the magazine and reload rows and closes the gap they leave.
 TEST_F(LobbyScreensTest, TheWeaponShopFitsEveryShape) {
     auto& shop = Open(Shots[1]);
+    auto openTab = [&shop, this](const std::string& tab) {
+        auto* button = Named(shop, tab);
+        ASSERT_NE(button, nullptr) << tab;
+        button->GetComponent<AnimatedUIButton>()->OnPointerClick(engine::PointerData{});
+        Seconds(0.1);
+    };
     const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
     for (auto [width, height] : sizes) {
-        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
         engine::UiSystem::Get().SetWindowSize(width, height);
-        Seconds(0.02);
-        Widgets widgets = engine::UiSystem::Get().VisibleWidgets();
-        const std::pair<const char*, engine::UiRect> groups[] = {
-            {"bar", Around(widgets, "Energy")},          {"close", Around(widgets, "Shop.Close")},
-            {"cards", Around(widgets, "Card", true)},    {"view", Around(widgets, "WeaponModelTexture")},
-            {"panel", Around(widgets, "Detail")},        {"play", Around(widgets, "Shop.Play")},
-            {"special", Around(widgets, "Shop.Special")}};
-        engine::UiRect window{0, 0, float(width), float(height)};
-        for (const auto& [name, box] : groups) {
-            ASSERT_FALSE(box.Empty()) << name;
-            EXPECT_EQ(box.Intersect(window), box) << name << " leaves the window";
-            for (const auto& [other, otherBox] : groups) {
-                if (name < std::string(other)) {
-                    EXPECT_TRUE(box.Intersect(otherBox).Empty()) << name << " overlaps " << other;
+        for (int tab = 0; tab < 4; ++tab) { // the special weapons' tab holds the most cards
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " tab " +
+                         std::to_string(tab));
+            openTab("Shop.Tab" + std::to_string(tab));
+            Widgets widgets = engine::UiSystem::Get().VisibleWidgets();
+            const std::pair<const char*, engine::UiRect> groups[] = {
+                {"bar", Around(widgets, "Energy")},          {"close", Around(widgets, "Shop.Close")},
+                {"cards", Around(widgets, "Card", true)},    {"view", Around(widgets, "WeaponModelTexture")},
+                {"panel", Around(widgets, "Detail")},        {"play", Around(widgets, "Shop.Play")},
+                {"special", Around(widgets, "Shop.Special")}};
+            engine::UiRect window{0, 0, float(width), float(height)};
+            for (const auto& [name, box] : groups) {
+                ASSERT_FALSE(box.Empty()) << name;
+                EXPECT_EQ(box.Intersect(window), box) << name << " leaves the window";
+                for (const auto& [other, otherBox] : groups) {
+                    if (name < std::string(other)) {
+                        EXPECT_TRUE(box.Intersect(otherBox).Empty()) << name << " overlaps " << other;
+                    }
                 }
             }
+            const auto& cards = groups[2].second;
+            const auto& view = groups[3].second;
+            const auto& panel = groups[4].second;
+            EXPECT_LT(view.x - (cards.x + cards.width), width / 8.0f)
+                << "band between the cards and the view";
+            EXPECT_LT(panel.x - (view.x + view.width), width / 8.0f) << "band between the view and the panel";
         }
-        const auto& cards = groups[2].second;
-        const auto& view = groups[3].second;
-        const auto& panel = groups[4].second;
-        EXPECT_LT(view.x - (cards.x + cards.width), width / 8.0f) << "band between the cards and the view";
-        EXPECT_LT(panel.x - (view.x + view.width), width / 8.0f) << "band between the view and the panel";
     }
     engine::UiSystem::Get().SetWindowSize(1280, 720);
+    openTab("Shop.Tab0");
 
     auto rows = [&shop] {
         engine::UiSystem::Get().Refresh();
@@ -333,12 +344,6 @@ TEST_F(LobbyScreensTest, TheWeaponShopFitsEveryShape) {
                                    : engine::UiRect{});
         }
         return shown;
-    };
-    auto openTab = [&shop, this](const char* tab) {
-        auto* button = Named(shop, tab);
-        ASSERT_NE(button, nullptr) << tab;
-        button->GetComponent<AnimatedUIButton>()->OnPointerClick(engine::PointerData{});
-        Seconds(0.1);
     };
     auto gun = rows();
     for (const auto& row : gun) {
