@@ -288,7 +288,8 @@ engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
 
 // The weapon shop at 16:9, 4:3 and 21:9: its groups lie inside the window and clear of each other, and
 // no empty band wider than an eighth of the window opens between the cards, the model's view and the
-// detail panel (the fault of a layout pinned to the edges on a wide window). A melee weapon's panel
+// detail panel (the fault of a layout pinned to the edges on a wide window); the card of the panel's gun
+// is marked in every tab, which a tab selects without a touch on a card. A melee weapon's panel
 // leaves out the magazine and reload rows and closes the gap they leave.
 TEST_F(LobbyScreensTest, TheWeaponShopFitsEveryShape) {
     auto& shop = Open(Shots[1]);
@@ -327,6 +328,11 @@ TEST_F(LobbyScreensTest, TheWeaponShopFitsEveryShape) {
             EXPECT_LT(view.x - (cards.x + cards.width), width / 8.0f)
                 << "band between the cards and the view";
             EXPECT_LT(panel.x - (view.x + view.width), width / 8.0f) << "band between the view and the panel";
+            int marked = 0;
+            for (const auto& widget : widgets) {
+                marked += widget.name == "Selected" && widget.object->Parent()->name.starts_with("Card");
+            }
+            EXPECT_EQ(marked, 1) << "the card of the panel's gun, and only it, is marked";
         }
     }
     engine::UiSystem::Get().SetWindowSize(1280, 720);

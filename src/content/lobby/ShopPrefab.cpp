@@ -14,6 +14,7 @@
 #include "lobby/shop/GunStatDisplay.h"
 #include "lobby/shop/ItemSelector.h"
 #include "lobby/shop/Loadout.h"
+#include "lobby/shop/SelectedCardMark.h"
 #include "lobby/shop/WeaponShopMenu.h"
 #include "lobby/shop/WeaponViewContainer.h"
 #include "ui/theme/UiTheme.h"
@@ -237,6 +238,13 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
                 ObjectOf(Icon("Owned", back.transform(), {{0, 1}, {16, -16}, {22, 22}}, "lobby/check"));
             card.equippedLabel = ObjectOf(
                 Panel("Equipped", back.transform(), {{1, 1}, {-12, -12}, {16, 16}}, UiTheme::Accent));
+            // Underlined in the hot colour while the panel shows this gun, as the open tab is.
+            auto& mark = Panel("Selected", back.transform(), {{0.5f, 0}, {0, 4}, {100, 6}}, UiTheme::Accent);
+            mark.raycastTarget = false;
+            auto& selected = back.gameObject().AddComponent<SelectedCardMark>();
+            selected.selector = RefOf(selector);
+            selected.mark = engine::Ref<engine::Graphic>(mark);
+            selected.gunId = gun.GunID;
             shop.BindItemDisplayData(card);
         }
         list.gameObject().SetActive(tab == 0);
