@@ -226,6 +226,15 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
             card.gunIndex = gun.GunID;
             card.toggle = RefOf(toggle);
             card.itemSelector = RefOf(selector);
+            // Lit while the panel shows this gun; under the picture and the name, so a name of two lines
+            // keeps clear of it.
+            auto& mark =
+                Panel("Selected", back.transform(), {{0.5f, 0.5f}, {0, 0}, {136, 104}}, UiTheme::Secondary);
+            mark.raycastTarget = false;
+            auto& selected = back.gameObject().AddComponent<SelectedCardMark>();
+            selected.selector = RefOf(selector);
+            selected.mark = engine::Ref<engine::Graphic>(mark);
+            selected.gunId = gun.GunID;
             auto& avatar = Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 14}, {76, 76}}, icons[tab]);
             if (auto picture = WeaponPicture(gun.GunID); picture.image) {
                 avatar.sprite = picture;
@@ -238,13 +247,7 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
                 ObjectOf(Icon("Owned", back.transform(), {{0, 1}, {16, -16}, {22, 22}}, "lobby/check"));
             card.equippedLabel = ObjectOf(
                 Panel("Equipped", back.transform(), {{1, 1}, {-12, -12}, {16, 16}}, UiTheme::Accent));
-            // Underlined in the hot colour while the panel shows this gun, as the open tab is.
-            auto& mark = Panel("Selected", back.transform(), {{0.5f, 0}, {0, 4}, {100, 6}}, UiTheme::Accent);
-            mark.raycastTarget = false;
-            auto& selected = back.gameObject().AddComponent<SelectedCardMark>();
-            selected.selector = RefOf(selector);
-            selected.mark = engine::Ref<engine::Graphic>(mark);
-            selected.gunId = gun.GunID;
+
             shop.BindItemDisplayData(card);
         }
         list.gameObject().SetActive(tab == 0);
