@@ -1,4 +1,5 @@
-// The battle-pass window: a framed panel of 940 x 640 reference units, narrow enough for 4:3 with three tabs.
+// The battle-pass window: a framed panel of 940 x 640 reference units on 16:9 and 4:3, narrow enough for 4:3
+// with three tabs, and wider on a wider window.
 // The reward track scrolls sideways under a fixed milestone preview; the quest list holds a filler and then a
 // row per quest of the shown week.
 #include "battlepass/ui/UIBattlePass.h"
