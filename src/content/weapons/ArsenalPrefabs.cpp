@@ -457,15 +457,18 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
     return nullptr;
 }
 
-engine::GameObject& ArsenalPrefabs::BuildPools(engine::Transform* parent) {
+void ArsenalPrefabs::AddPools(Tolvane::ObjectPooler& pooler) {
     ArsenalLayers::Configure();
-    engine::World::BuildScope scope;
-    auto& object = parent != nullptr ? engine::GameObject::Create("ArsenalPools", *parent)
-                                     : engine::GameObject::Create("ArsenalPools");
-    auto& pooler = object.AddComponent<Tolvane::ObjectPooler>();
     for (const PoolSpec& pool : Pools) {
         pooler.pools.push_back({pool.tag, pool.prefab, pool.size});
     }
+}
+
+engine::GameObject& ArsenalPrefabs::BuildPools(engine::Transform* parent) {
+    engine::World::BuildScope scope;
+    auto& object = parent != nullptr ? engine::GameObject::Create("ArsenalPools", *parent)
+                                     : engine::GameObject::Create("ArsenalPools");
+    AddPools(object.AddComponent<Tolvane::ObjectPooler>());
     return object;
 }
 
