@@ -123,9 +123,11 @@ void BuildWeather() {
 
 void BuildBattleManagers(engine::GameObject& interface) {
     // After the interface (texts before any screen); pools before anything can spawn. The battle has one
-    // pooler, which every spawner reaches: the arsenal's projectiles, blasts and fires, and the bosses'
-    // thrown objects.
-    BossPrefabs::AddPools(*ArsenalPrefabs::BuildPools().GetComponent<Tolvane::ObjectPooler>());
+    // pooler, which every spawner reaches.
+    auto& pooler = Manager("ObjectPooler").AddComponent<Tolvane::ObjectPooler>();
+    BossPrefabs::AddPools(pooler);
+    // The player's rockets, salvoes, cans, blades, stars, blasts and fires.
+    ArsenalPrefabs::AddPools(pooler);
     Manager("KillFeedbackManager").AddComponent<KillFeedbackManager>();
     Manager("WaveConfigLoader").AddComponent<WaveConfigLoader>();
     Manager("Scoring").AddComponent<Scoring>();
