@@ -70,6 +70,27 @@ TEST(Text, EveryScriptShapesInItsOwnFontWithNoMissingGlyph) {
     EXPECT_EQ(Lay("a\U0010FFFD", {}).missingGlyphs, 1);
 }
 
+TEST(Text, AStyleWithoutALanguageFollowsTheInterfaceLanguage) {
+    // The same characters take the Simplified Chinese forms, then the Japanese ones, without being set again.
+    auto fonts = [](Text& text) { return text.Mesh().runFonts; };
+    using Fonts = std::vector<std::string>;
+    Text text;
+    text.SetString("关闭");
+    Text::SetInterfaceLanguage("zh-Hans");
+    EXPECT_EQ(fonts(text), Fonts{"Noto Sans CJK SC"});
+    std::uint64_t version = Text::InterfaceLanguageVersion();
+    Text::SetInterfaceLanguage("ja");
+    EXPECT_GT(Text::InterfaceLanguageVersion(), version);
+    EXPECT_EQ(fonts(text), Fonts{"Noto Sans CJK JP"});
+    // A style that names its language keeps it.
+    TextStyle korean;
+    korean.language = "ko";
+    text.SetStyle(korean);
+    Text::SetInterfaceLanguage("zh-Hant");
+    EXPECT_EQ(fonts(text), Fonts{"Noto Sans CJK KR"});
+    Text::SetInterfaceLanguage("ja");
+}
+
 TEST(Text, EveryFontOfTheChainIsBold) {
     // Thai and CJK labels stand beside bold Latin ones and under the same outline; a regular face reads pale.
     const FontSet& fonts = FontSet::Shared();
