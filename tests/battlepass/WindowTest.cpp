@@ -114,6 +114,48 @@ TEST_F(WindowTest, TheTabsShowTheTrackAndTheWeeksQuestsAndEveryPressPaysOnce) {
     EXPECT_EQ(window->weekCaption->GetText(), "Week 2");
 }
 
+// Before the player commits, each panel shows what it will give; without the pass the premium rewards are
+// shown apart, and with nothing free left the claim-all button offers the pass instead.
+TEST_F(WindowTest, ClaimAllAndBuyTiersShowWhatTheyGive) {
+    window->upgradePanel->SetActive(false);
+    UserData::BattlePassToken().SetValue(22); // tier 3
+    window->Refresh();
+    ASSERT_EQ(BattlePassManager::tier, 3);
+
+    window->OnButtonClaimAllClicked();
+    ASSERT_TRUE(Active(window->claimAllPanel));
+    EXPECT_EQ(window->claimAllText->GetText(), "500 gold\n4 diamonds");
+    EXPECT_TRUE(Active(window->claimAllPremium));
+    EXPECT_EQ(window->claimAllPremiumText->GetText(), "710 gold\n16 diamonds");
+    window->OnClaimAllConfirmed();
+    window->OnButtonClaimAllClicked();
+    EXPECT_FALSE(Active(window->claimAllPanel)) << "nothing free is left";
+    EXPECT_TRUE(Active(window->upgradePanel));
+
+    window->OnOfferTaken(false);
+    window->OnButtonClaimAllClicked();
+    ASSERT_TRUE(Active(window->claimAllPanel));
+    EXPECT_EQ(window->claimAllText->GetText(), "710 gold\n16 diamonds") << "the premium rewards it claims";
+    EXPECT_FALSE(Active(window->claimAllPremium));
+    window->ShowClaimAllPanel(false);
+
+    struct Case {
+        int step;
+        const char* rewards;
+        const char* cost;
+    };
+    // Tier 4 gives 5 diamonds free and 430 gold and 4 diamonds premium; tier 5 325 gold free, and 2 med
+    // kits and 600 gold premium.
+    const Case cases[] = {{0, "430 gold\n9 diamonds", "24"}, {1, "1355 gold\n9 diamonds\n2 med kits", "49"}};
+    UserData::Diamond().SetValue(30);
+    window->ShowBPBuyTier(true);
+    for (const auto& c : cases) {
+        window->ChangeBuyCount(c.step);
+        EXPECT_EQ(window->buyRewards->GetText(), c.rewards) << c.step;
+        EXPECT_EQ(window->buyCost->GetText(), c.cost) << c.step;
+    }
+}
+
 // Pictures of the three tabs at 16:9, 4:3 and 21:9 in build/<preset>/ui-shots, to be looked at.
 TEST_F(WindowTest, EveryTabDrawsAtEveryShape) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

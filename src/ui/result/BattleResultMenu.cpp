@@ -16,8 +16,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "framework/common/ProjectUtils.h"
 #include "framework/pools/ObjectPooler.h"
-#include "services/ads/AdsSystem.h"
-#include "services/ads/IAdsServiceProvider.h"
+#include "lobby/offers/AdFlows.h"
 #include "ui/effects/UIPostEffectController.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "ui/manager/BattleUiManager.h"
@@ -274,36 +273,26 @@ void BattleResultMenu::OnButtonNextWithAds() {
         isAdWatchedValue = true;
         return;
     }
-    auto* provider = Tolvane::Ads::AdsSystem::ServiceProvider();
-    if (provider == nullptr) {
-        if (auto* ui = BattleUiManager::Instance()) {
-            ui->ShowNoInternetNoti();
-        }
-        return;
-    }
     engine::Ref<BattleResultMenu> self(this);
     std::uint64_t opening = opening_;
-    // The reward is the stream's signal, the video closing its end. A reward arriving after the plain
-    // reward was taken, or in a later opening, pays nothing.
-    provider->ShowRewardedVideo(Goldrush() ? "FARM_COMPLETE" : "BATTLE_WIN")
-        .Subscribe(
-            [self, opening, m](const engine::Unit&) {
-                if (self && self->opening_ == opening && !self->paid_) {
-                    UserClassification::WatchAd();
-                    QuestManager::Raise(QuestKeyName::WatchAds);
-                    self->MultiplyReward(m);
-                }
-            },
-            [](const engine::StreamError&) {
-                if (auto* ui = BattleUiManager::Instance()) {
-                    ui->ShowNoInternetNoti();
-                }
-            },
-            [self, opening] {
-                if (self && self->opening_ == opening) {
-                    self->isAdWatchedValue = true;
-                }
-            });
+    // The reward is the video's signal, the video closing its end. A reward arriving after the plain
+    // reward was taken, or in a later opening, pays nothing. A failure shows the no-internet notice and
+    // leaves the bar stopped, so that a second request gives the same multiplier.
+    AdFlows::ShowRewardedVideo(
+        Goldrush() ? "FARM_COMPLETE" : "BATTLE_WIN",
+        [self, opening, m] {
+            if (self && self->opening_ == opening && !self->paid_) {
+                UserClassification::WatchAd();
+                QuestManager::Raise(QuestKeyName::WatchAds);
+                self->MultiplyReward(m);
+            }
+        },
+        {},
+        [self, opening] {
+            if (self && self->opening_ == opening) {
+                self->isAdWatchedValue = true;
+            }
+        });
 }
 
 void BattleResultMenu::OnRetryButtonClicked() {
