@@ -2,6 +2,7 @@
 
 #include "battlepass/BattlePassManager.h"
 #include "battlepass/QuestManager.h"
+#include "battlepass/ui/CanvasOfferBattlePass.h"
 #include "battlepass/ui/TierRewards.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
@@ -585,15 +586,8 @@ void UIBattlePass::OnButtonUpgradeBPClicked() {
 }
 
 void UIBattlePass::OnOfferTaken(bool withTierGift) {
-    if (withTierGift && BattlePassManager::tier < tierGift) {
-        BattlePassManager::UpdateTierLevel(tierGift - BattlePassManager::tier);
-    }
-    BattlePassManager::UpgradeBattlePass();
-    if (auto offers = UserData::OfferPackage().Value()) {
-        offers->BuyOffer(withTierGift ? "gh.shop.bppremium" : "gh.shop.bpnormal");
-        UserData::OfferPackage().Raise();
-    }
     Shown(upgradePanel, false);
+    CanvasOfferBattlePass::Grant(withTierGift, tierGift);
     SelectTab(Tab::Reward);
     // Taken from the claim-all panel: what it will claim now includes the premium rewards.
     if (claimAllPanel && claimAllPanel->ActiveSelf()) {
