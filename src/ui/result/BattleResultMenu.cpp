@@ -31,13 +31,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
         object->SetActive(active);
     }
 }
-void Cue(UISoundManager::SoundData* (UISoundManager::*cue)(), float delay = 0) {
-    if (auto* sounds = UISoundManager::Instance()) {
-        if (auto* slot = (sounds->*cue)(); slot != nullptr && delay > 0) {
-            slot->SetDelay(delay);
-        }
-    }
-}
+using Sounds = UISoundManager;
 } // namespace
 
 void BattleResultMenu::OnCreated() {
@@ -61,7 +55,7 @@ std::int64_t BattleResultMenu::Reward() {
 
 void BattleResultMenu::Show(bool winBattle) {
     gameObject().SetActive(true);
-    Cue(&UISoundManager::PlayPanelOpen);
+    Sounds::Cue(&UISoundManager::PlayPanelOpen);
     paid_ = false;
     isAdWatchedValue = false;
     ++opening_;
@@ -99,7 +93,7 @@ void BattleResultMenu::Show(bool winBattle) {
     SetActive(lose, !winBattle);
     SetActive(_imgTitleGoldrush, Goldrush());
     SetActive(_imgTitleNormal, !Goldrush());
-    Cue(winBattle ? &UISoundManager::PlayWinSound : &UISoundManager::PlayLoseSound, 0.2f);
+    Sounds::Cue(winBattle ? &UISoundManager::PlayWinSound : &UISoundManager::PlayLoseSound, 0.2f);
     if (txtWinReward) {
         std::string amount = Tolvane::ProjectUtils::MoneyToString(Reward());
         txtWinReward->SetText(offered ? "<u>" + amount + "</u>" : amount);
@@ -190,7 +184,7 @@ void BattleResultMenu::OnButtonNextClicked() {
         ads->SkipAdsRewarded();
     }
     isAdWatchedValue = true;
-    Cue(&UISoundManager::PlayNextBattleSound);
+    Sounds::Cue(&UISoundManager::PlayNextBattleSound);
     if (auto* kills = KillFeedbackManager::Instance()) {
         kills->TotalKill.SetValue(0);
         kills->OnResetKillFeedback.OnNext(engine::Unit{});
@@ -266,7 +260,7 @@ void BattleResultMenu::OnButtonNextWithAds() {
     }
     isSkipClick = false;
     int m = luckyWheel->Stop();
-    Cue(&UISoundManager::PlayClickAccept);
+    Sounds::Cue(&UISoundManager::PlayClickAccept);
     if (UserData::AdRemoved().Value()) {
         UserClassification::WatchAd();
         MultiplyReward(m);
@@ -296,7 +290,7 @@ void BattleResultMenu::OnButtonNextWithAds() {
 }
 
 void BattleResultMenu::OnRetryButtonClicked() {
-    Cue(&UISoundManager::PlayNextBattleSound);
+    Sounds::Cue(&UISoundManager::PlayNextBattleSound);
     if (auto* flow = BattleFlow::Instance()) {
         flow->RetryBattle();
     }
@@ -306,7 +300,7 @@ void BattleResultMenu::OnShopButtonClicked() {
     if (auto* ui = BattleUiManager::Instance()) {
         ui->ShowGunStoreFromGameOver(true);
     }
-    Cue(&UISoundManager::PlayClickAccept);
+    Sounds::Cue(&UISoundManager::PlayClickAccept);
 }
 
 void BattleResultMenu::OnGiveUpButtonClicked() {
@@ -319,7 +313,7 @@ void BattleResultMenu::OnGiveUpConfirmed() {
     if (auto* flow = BattleFlow::Instance()) {
         flow->GiveUp();
     }
-    Cue(&UISoundManager::PlayClickAccept);
+    Sounds::Cue(&UISoundManager::PlayClickAccept);
 }
 
 void BattleResultMenu::OnGiveUpCanceled() {
@@ -330,7 +324,7 @@ void BattleResultMenu::OnExitButtonClicked() {
     if (auto* flow = BattleFlow::Instance()) {
         flow->ExitBattle();
     }
-    Cue(&UISoundManager::PlayClickAccept);
+    Sounds::Cue(&UISoundManager::PlayClickAccept);
 }
 
 } // namespace Grimhollow
