@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 #include "../lobby/EnglishLeft.h"
+#include "../lobby/HeardCues.h"
 #include "BattlePassWorld.h"
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/ContentRegistry.h"
@@ -154,6 +155,27 @@ TEST_F(WindowTest, ClaimAllAndBuyTiersShowWhatTheyGive) {
         EXPECT_EQ(window->buyRewards->GetText(), c.rewards) << c.step;
         EXPECT_EQ(window->buyCost->GetText(), c.cost) << c.step;
     }
+}
+
+// A quest's claim and its skip for diamonds are heard paying out; a skip the player cannot pay is silent.
+TEST_F(WindowTest, AQuestClaimOrSkipIsHeardPayingOut) {
+    HeardCues cues({{&UISoundManager::goldCount, "coins"}}, [this] { Step(30); });
+    window->upgradePanel->SetActive(false);
+    window->OnButtonNormalQuestClicked();
+    for (int i = 0; i < 6; ++i) {
+        QuestManager::Raise(QuestKeyName::BattleStart);
+    }
+    window->Refresh();
+    cues.heard();
+    Press("s1w1f2"); // complete: claimed
+    EXPECT_EQ(cues.heard(), std::vector<std::string>{"coins"});
+    UserData::Diamond().SetValue(0);
+    Press("s1w1f1"); // open, and the player has no diamonds: the offer opens instead
+    EXPECT_TRUE(cues.heard().empty());
+    UserData::Diamond().SetValue(Quest("s1w1f1").QuestDiamond);
+    Press("s1w1f1");
+    EXPECT_TRUE(Goal("s1w1f1").hasClaimed);
+    EXPECT_EQ(cues.heard(), std::vector<std::string>{"coins"});
 }
 
 // Pictures of the three tabs at 16:9, 4:3 and 21:9 in build/<preset>/ui-shots, to be looked at.

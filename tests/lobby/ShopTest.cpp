@@ -1,15 +1,11 @@
+#include "HeardCues.h"
 #include "LobbyFixture.h"
 
 #include "battle/flow/BattleFlow.h"
 #include "data/profile/OfferPackage.h"
-#include "engine/assets/SoundData.h"
-#include "engine/audio/AudioSource.h"
 #include "lobby/shop/GunStatDisplay.h"
 #include "lobby/shop/ItemSelector.h"
 #include "lobby/shop/WeaponShopMenu.h"
-#include "ui/audio/UISoundManager.h"
-
-#include <list>
 
 using namespace Grimhollow;
 
@@ -83,49 +79,22 @@ TEST_F(ShopTest, APurchaseOneCoinShortChangesNothingAndTheExactPriceBuysAndEquip
 // Each press is heard as what it does: the buy and equip clicks, a refusal's cancel, an unlock's accept
 // and entrance, the hum of an upgrade, the Play button's own sound.
 TEST_F(ShopTest, EachPressIsHeardAsWhatItDoes) {
-    UISoundManager* manager = nullptr;
+    HeardCues cues({{&UISoundManager::sAccept, "accept"},
+                    {&UISoundManager::sCancle, "cancel"},
+                    {&UISoundManager::buySoftCClick, "buy gold"},
+                    {&UISoundManager::buyHardCClick, "buy diamond"},
+                    {&UISoundManager::equipGunClick, "equip"},
+                    {&UISoundManager::playGame, "enter"},
+                    {&UISoundManager::upgrade, "upgrade"},
+                    {&UISoundManager::playButton, "play"}},
+                   [this] { Seconds(0.5); }); // every one-shot starts; a loop runs out
     {
         engine::World::BuildScope scope;
-        auto& object = engine::GameObject::Create("UISoundManager");
-        manager = &object.AddComponent<UISoundManager>();
-        for (int i = 0; i < 8; ++i) {
-            manager->audioSources.emplace_back(
-                engine::GameObject::Create("Slot", object.transform()).AddComponent<engine::AudioSource>());
-        }
         // The figure whose count-up the upgrade's hum goes with.
-        shop->panel.damageText = engine::Ref<engine::UiText>(
-            engine::GameObject::Create("Damage", object.transform()).AddComponent<engine::UiText>());
+        shop->panel.damageText =
+            engine::Ref<engine::UiText>(engine::GameObject::Create("Damage").AddComponent<engine::UiText>());
     }
-    auto& sounds = *manager;
-    // A clip of its own for each cue, so that a request tells which cue asked for it.
-    auto data = std::make_shared<engine::SoundData>();
-    data->rate = 8000;
-    data->channels = 1;
-    data->samples.assign(800, 0.0f);
-    std::list<engine::AudioClip> clips;
-    std::map<const engine::AudioClip*, std::string> names;
-    for (auto [field, name] : {std::pair{&UISoundManager::sAccept, "accept"},
-                               {&UISoundManager::sCancle, "cancel"},
-                               {&UISoundManager::buySoftCClick, "buy gold"},
-                               {&UISoundManager::buyHardCClick, "buy diamond"},
-                               {&UISoundManager::equipGunClick, "equip"},
-                               {&UISoundManager::playGame, "enter"},
-                               {&UISoundManager::upgrade, "upgrade"},
-                               {&UISoundManager::playButton, "play"}}) {
-        auto& clip = clips.emplace_back(data, name);
-        sounds.*field = engine::Ref<engine::AudioClip>(clip);
-        names[&clip] = name;
-    }
-    auto heard = [&] {
-        std::vector<std::string> requested;
-        for (const auto& slot : sounds.Slots()) {
-            if (!slot->isFree) {
-                requested.push_back(names[slot->source->clip.Get()]);
-            }
-        }
-        Seconds(0.5); // every one-shot starts and lets its slot go; a loop runs out
-        return requested;
-    };
+    auto heard = [&] { return cues.heard(); };
     using Heard = std::vector<std::string>;
     UserData::WeaponList().Value()->SetWeaponLevel(5, 0);
     UserData::Gold().SetValue(999); // the price is 1000

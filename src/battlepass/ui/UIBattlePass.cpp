@@ -19,6 +19,7 @@
 #include "engine/widgets/UiText.h"
 #include "lobby/menu/StartMenu.h"
 #include "lobby/offers/AdFlows.h"
+#include "ui/audio/UISoundManager.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/theme/UiTheme.h"
 #include "ui/widgets/AnimatedUIButton.h"
@@ -95,6 +96,11 @@ const Tolvane::BattlePassRewardConfigData* Row(int tier) {
         }
     }
     return nullptr;
+}
+
+// A quest's tokens are heard coming in, a moment after the click.
+void CoinsCue() {
+    UISoundManager::Cue(&UISoundManager::PlayGoldCountSound, 0.1f);
 }
 
 engine::Ref<UIBattlePass>& Current() {
@@ -468,7 +474,10 @@ void UIBattlePass::OnQuestAction(std::size_t index_) {
     engine::Ref<UIBattlePass> self(this);
     if (adsList.IsAdRow(row)) {
         WatchAdForQuest(row);
-    } else if (QuestManager::IsComplete(row.Id)) {
+        return;
+    }
+    if (QuestManager::IsComplete(row.Id)) {
+        CoinsCue();
         AdFlows::RunAfterPacedInterstitial("BP_CLAIM_QUEST", [self, row] {
             QuestManager::ClaimQuest(row);
             if (self) {
@@ -484,6 +493,7 @@ void UIBattlePass::OnQuestAction(std::size_t index_) {
         }
         QuestManager::SkipQuest(row);
         Refresh();
+        CoinsCue();
     }
 }
 
@@ -527,6 +537,7 @@ void UIBattlePass::OnButtonClaimAllClicked() {
         OnButtonUpgradeBPClicked();
         return;
     }
+    CoinsCue();
     engine::Ref<UIBattlePass> self(this);
     AdFlows::RunAfterPacedInterstitial("BP_CLAIM_QUEST", [self, tier] {
         for (const auto* row : QuestManager::SeasonRows()) {
