@@ -3,6 +3,7 @@
 
 #include "battle/flow/BattleFlow.h"
 #include "data/profile/OfferPackage.h"
+#include "lobby/popups/UnlockWeaponMenu.h"
 #include "lobby/shop/GunStatDisplay.h"
 #include "lobby/shop/ItemSelector.h"
 #include "lobby/shop/WeaponShopMenu.h"
@@ -114,6 +115,17 @@ TEST_F(ShopTest, EachPressIsHeardAsWhatItDoes) {
     shop->OnPlayButtonClicked();
     Heard played = heard();
     EXPECT_EQ(played.empty() ? "" : played.front(), "play");
+}
+
+TEST_F(ShopTest, ANewGunIsAnnouncedByItsSound) {
+    HeardCues cues({{&UISoundManager::getNewGun, "new gun"}}, [this] { Seconds(0.5); });
+    UnlockWeaponMenu* popup = nullptr;
+    {
+        engine::World::BuildScope scope;
+        popup = &engine::GameObject::Create("CanvasUnlockWeapon").AddComponent<UnlockWeaponMenu>();
+    }
+    popup->Show(5);
+    EXPECT_EQ(cues.heard(), std::vector<std::string>{"new gun"});
 }
 
 TEST_F(ShopTest, ALockedGunCanBeBoughtWithDiamondsBeforeItsDay) {
