@@ -12,6 +12,7 @@
 #include "battle/zombie/AttackPointManager.h"
 #include "content/bosses/BossPrefabs.h"
 #include "content/ui/GoldrushHudPrefab.h"
+#include "content/weapons/ArsenalPrefabs.h"
 #include "content/weapons/FirstPersonRig.h"
 #include "content/zombies/ZombiePrefabs.h"
 #include "data/waves/WaveConfigLoader.h"
@@ -121,8 +122,10 @@ void BuildWeather() {
 } // namespace
 
 void BuildBattleManagers(engine::GameObject& interface) {
-    // After the interface (texts before any screen); pools before anything can spawn.
-    BossPrefabs::AddPools(Manager("ObjectPooler").AddComponent<Tolvane::ObjectPooler>());
+    // After the interface (texts before any screen); pools before anything can spawn. The battle has one
+    // pooler, which every spawner reaches: the arsenal's projectiles, blasts and fires, and the bosses'
+    // thrown objects.
+    BossPrefabs::AddPools(*ArsenalPrefabs::BuildPools().GetComponent<Tolvane::ObjectPooler>());
     Manager("KillFeedbackManager").AddComponent<KillFeedbackManager>();
     Manager("WaveConfigLoader").AddComponent<WaveConfigLoader>();
     Manager("Scoring").AddComponent<Scoring>();
