@@ -371,8 +371,10 @@ void AddFeedbackScreens(BattleUiManager& ui, engine::Transform& root) {
     ui.notiNoInternet = engine::Ref<engine::GameObject>(BuildNoInternet(root));
 }
 
-void AddKillStreak(engine::Transform& hudRoot) {
-    auto& group = Rect("KillStreak", hudRoot, {{0, 0.5f}, {40, 120}, {360, 120}, {0, 0.5f}});
+engine::RectTransform& AddKillStreak(engine::Transform& hudRoot) {
+    // In from the left edge by more than the radar's arrows reach, which a 21:9 window leaves no room
+    // to slide past it.
+    auto& group = Rect("KillStreak", hudRoot, {{0, 0.5f}, {96, 120}, {360, 120}, {0, 0.5f}});
     auto& view = group.gameObject().AddComponent<UIKillStreak>();
     auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {0, 0}, {120, 100}, {0, 0.5f}}, "",
                                  UiTheme::Title, UiTheme::Gold));
@@ -397,6 +399,7 @@ void AddKillStreak(engine::Transform& hudRoot) {
     };
     pool("Headshot", UiTheme::Danger, view._poolHeadshot);
     pool("Multikill", UiTheme::Gold, view._poolMultikill);
+    return group;
 }
 
 namespace {
