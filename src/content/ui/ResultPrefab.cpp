@@ -52,7 +52,8 @@ LuckyWheel& BuildBar(engine::Transform& parent) {
                        UiTheme::Gold);
     wheel.arrow =
         engine::Ref<engine::RectTransform>(arrow.gameObject().GetComponent<engine::RectTransform>());
-    wheel.multiplierTextHighlightColor = UiTheme::Text;
+    // The arrow's gold: white against the dim grey was lost beside the bright middle segment.
+    wheel.multiplierTextHighlightColor = UiTheme::Gold;
     wheel.defaultTextColor = UiTheme::TextDim;
     return wheel;
 }
@@ -139,7 +140,8 @@ engine::GameObject& BuildBattleResult() {
     auto& canvas = engine::Canvas::Create("CanvasBattleResult", ResultOrder);
     auto& root = canvas.transform();
     auto& menu = canvas.gameObject().AddComponent<BattleResultMenu>();
-    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {960, 520}}, UiTheme::Panel);
+    // Short enough to stay clear of the banner at the top of a 21:9 window.
+    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {960, 500}}, UiTheme::Panel);
     menu.border =
         engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
     auto& top = border.transform();
