@@ -89,6 +89,7 @@ void BuildConfirm(GamePausedMenu& menu, engine::Transform& root) {
     auto& leave = Button("Pause.Exit", box.transform(), {{0.5f, 0.5f}, {-150, -90}, {260, 90}},
                          UiTheme::Danger, "home", "LEAVE", Call(menu, &GamePausedMenu::OnExitButtonClicked));
     LocalizeButton(leave, "pause.exit");
+    leave.playSound = false; // leaving plays its own cue
     auto& stay = Button("Pause.Stay", box.transform(), {{0.5f, 0.5f}, {150, -90}, {260, 90}}, UiTheme::Accent,
                         "play", "STAY", Call(menu, &GamePausedMenu::OnButtonClosedConfirmScreenClicked));
     LocalizeButton(stay, "pause.stay");
@@ -237,7 +238,8 @@ engine::GameObject& BuildSettings() {
     auto& title = Label("Title", top, {{0.5f, 1}, {0, -56}, {560, 70}}, "SETTINGS", UiTheme::Title,
                         UiTheme::Text, true);
     Localize(title, "settings.title");
-    CloseButton("Settings.Close", top, Call(menu, &SettingsMenu::Close));
+    // Closing plays its own cue, the cancel one.
+    CloseButton("Settings.Close", top, Call(menu, &SettingsMenu::Close)).playSound = false;
     auto& language = Rect("Language", top, {{0.5f, 0.5f}, {0, 100}, {700, 80}});
     auto& name = Label("Label", language.transform(), {{0, 0.5f}, {0, 0}, {220, 60}, {0, 0.5f}}, "LANGUAGE",
                        UiTheme::Body, UiTheme::TextDim);
