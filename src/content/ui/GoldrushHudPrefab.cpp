@@ -58,8 +58,9 @@ engine::GameObject& BuildGoldrushHud(engine::GameObject& interface) {
     auto& root = canvas.transform();
     BuildTrafficLight(hud, root);
     BuildClock(hud, root);
+    // Where the battle HUD puts its day caption, clear of the zombie counter.
     auto& wave =
-        Label("WaveCaption", root, {{0.5f, 0.5f}, {0, 140}, {900, 110}}, "", 88, UiTheme::Text, true);
+        Label("WaveCaption", root, {{0.5f, 0.5f}, {0, 100}, {900, 110}}, "", 88, UiTheme::Text, true);
     wave.raycastTarget = false;
     wave.gameObject().SetActive(false);
     hud._txtWave = engine::Ref<engine::UiText>(wave);

@@ -313,8 +313,10 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
         hud.tokenResults.emplace_back(token);
         popup.gameObject().SetActive(false);
     }
+    // Above the crosshair and low enough that a script with marks over its letters clears the zombie
+    // counter in a 21:9 window, the lowest in reference units.
     auto& day =
-        Label("DayCaption", root, {{0.5f, 0.5f}, {0, 140}, {900, 110}}, "DAY 1", 88, UiTheme::Text, true);
+        Label("DayCaption", root, {{0.5f, 0.5f}, {0, 100}, {900, 110}}, "DAY 1", 88, UiTheme::Text, true);
     hud.dayText = engine::Ref<engine::UiText>(day);
 }
 
