@@ -152,7 +152,7 @@ void GunToggle::ShowPicture() {
     if (!gunAvatarImage || !gun->spec || gun->spec->gunAvatar.empty()) {
         return;
     }
-    // A weapon without a picture keeps the one the slot was built with, which names its kind.
+    // A weapon without a picture leaves the slot's as it is: at first the one that names its kind.
     auto image = engine::Resources::Load<engine::Image>(gun->spec->gunAvatar);
     if (!image) {
         return;
