@@ -85,7 +85,6 @@ void GameResurrectMenu::OnYes() {
         return;
     }
     requestOpen_ = true;
-    Tolvane::Tracking::TolProjectTrackingTemplates::TrackAdview(Placement);
     engine::Ref<GameResurrectMenu> self(this);
     AdFlows::ShowRewardedVideo(
         Placement,
@@ -119,7 +118,7 @@ void GameResurrectMenu::Revive() {
         player->Resurrect();
     }
     if (auto* flow = BattleFlow::Instance()) {
-        flow->isInBattle = true;
+        flow->EndReviveOffer(true);
     }
     engine::Time::SetScale(BotManager::PlayTimeScale());
     if (player != nullptr) {
@@ -128,8 +127,8 @@ void GameResurrectMenu::Revive() {
     ReleaseTrigger();
     UserData::Resurrections().SetAndRaise(UserData::Resurrections().Value() + 1);
     WriteRevivesLeft();
+    // The shared video flow has already reported the view and the completed video.
     Tolvane::Tracking::TrackingDataCollector::SetTrackingData("Respawn", Tolvane::Tracking::TrackingValue(1));
-    Tolvane::Tracking::TolProjectTrackingTemplates::TrackAdCompleted(Placement);
 }
 
 void GameResurrectMenu::OnNo() {
@@ -144,6 +143,9 @@ void GameResurrectMenu::OnNo() {
     Tolvane::Tracking::TrackingEventMapper::NotifyBattleLose();
     Tolvane::Tracking::TrackingEventMapper::NotifyBattleEnd();
     Tolvane::Tracking::TolProjectTrackingTemplates::TrackBattleEnd();
+    if (auto* flow = BattleFlow::Instance()) {
+        flow->EndReviveOffer(false);
+    }
 }
 
 void GameResurrectMenu::WriteRevivesLeft() {
