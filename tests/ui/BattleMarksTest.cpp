@@ -9,11 +9,14 @@
 #include "engine/widgets/UiText.h"
 #include "ui/feedback/FloatingTextManager.h"
 #include "ui/hud/HPBarManager.h"
+#include "ui/hud/HudMenu.h"
 #include "ui/hud/Radar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 using namespace Grimhollow;
 
@@ -75,6 +78,49 @@ TEST(RadarBorder, ArrowsMeetTheEdgeTheDirectionLeavesBy) {
         glm::vec2 at = Radar::BorderPoint(direction, {1920, 1080}) - glm::vec2(960, 540);
         EXPECT_NEAR(at.x, expected.x, 1) << direction.x << "," << direction.y;
         EXPECT_NEAR(at.y, expected.y, 1) << direction.x << "," << direction.y;
+    }
+}
+
+// Arrows slide along the edge rather than lie over what the HUD shows near it (the ammunition by the
+// right edge was the one hidden), in every window shape, and stay on the edge while they slide.
+TEST_F(BattleMarks, RadarArrowsKeepClearOfTheHudAtEveryShape) {
+    auto radar = engine::World::Get().FindObjectOfType<Radar>(true);
+    ASSERT_TRUE(radar);
+    auto& hud = HudMenu::Instance()->gameObject();
+    hud.SetActive(true);
+    std::vector<engine::RectTransform*> shown;
+    const std::vector<std::string> names = {"Ammo",       "KillStreak",    "ShieldIcon", "TokenResult",
+                                            "HealthBar",  "ZombieCounter", "Hud.Pause",  "Hud.Shoot",
+                                            "Hud.Reload", "Hud.FirstAid",  "Hud.Slot1",  "Hud.Slot4"};
+    for (auto* part : hud.GetComponentsInChildren<engine::RectTransform>(true)) {
+        if (std::find(names.begin(), names.end(), part->gameObject().name) != names.end()) {
+            part->gameObject().SetActive(true); // the shield and the tokens show only now and then
+            shown.push_back(part);
+        }
+    }
+    ASSERT_EQ(shown.size(), names.size() + 2) << "three token popups";
+    engine::RectTransform& arrow = *radar->icons[0];
+    for (glm::ivec2 window : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(2560, 1080)}) {
+        engine::UiSystem::Get().SetWindowSize(window.x, window.y);
+        Step();
+        glm::vec2 limit = radar->area->Size() / 2.0f - radar->inset;
+        for (int degrees = 0; degrees < 360; degrees += 2) {
+            float turn = glm::radians(float(degrees));
+            radar->PlaceOnEdge(arrow, {std::cos(turn), std::sin(turn)});
+            glm::vec2 at = arrow.anchoredPosition;
+            EXPECT_TRUE(std::abs(std::abs(at.x) - limit.x) < 0.5f ||
+                        std::abs(std::abs(at.y) - limit.y) < 0.5f)
+                << degrees << " degrees leaves the edge at " << window.x << "x" << window.y;
+            // A turned arrow reaches out to half its diagonal.
+            engine::UiRect box = arrow.WindowRect();
+            float reach = (std::sqrt(2.0f) - 1) / 2 * box.width;
+            box = {box.x - reach, box.y - reach, box.width + 2 * reach, box.height + 2 * reach};
+            for (auto* part : shown) {
+                EXPECT_TRUE(box.Intersect(part->WindowRect()).Empty())
+                    << "at " << degrees << " degrees an arrow covers " << part->gameObject().name << " in "
+                    << window.x << "x" << window.y;
+            }
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include "UiWorld.h"
 
+#include "data/texts/Localization.h"
+
 #include "battlepass/BattlePassManager.h"
 #include "battlepass/ui/TokenResult.h"
 #include "data/weapons/GunSpec.h"
@@ -80,6 +82,18 @@ TEST_F(UiWorld, TheAmmoReadoutFollowsTheWeaponInHandAndItsShots) {
             EXPECT_EQ(reserve.GetText(), c.reserve);
         }
     }
+    // A weapon the texts name is called as the shop calls it, in the player's language.
+    auto& texts = Ultility::Localization::Localization::Instance();
+    texts.LocalizationLanguage(::Language::ELocalizationLanguage::ja);
+    rifle.spec->gunId = 1;
+    rack.selectedIndex = 1;
+    Step();
+    rack.selectedIndex = 0;
+    Step();
+    ASSERT_TRUE(texts.DictLocalizationData().contains("gun.1"));
+    EXPECT_EQ(name.GetText(), texts.DictLocalizationData().at("gun.1"));
+    EXPECT_NE(name.GetText(), "Rifle");
+    texts.LocalizationLanguage(::Language::ELocalizationLanguage::en);
 }
 
 // The health bar writes the points left over the whole, never below none.

@@ -2,8 +2,14 @@
 
 #include "battle/Scoring.h"
 #include "data/economy/UserClassification.h"
+#include "ui/audio/UISoundManager.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/result/BattleResultMenu.h"
+#include "ui/widgets/AnimatedUIButton.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
 
 using namespace Grimhollow;
 
@@ -64,4 +70,28 @@ TEST_F(UiWorld, ALostBattleShowsOnlyTheLoseContent) {
     EXPECT_FALSE(result->win->ActiveSelf());
     Seconds(1);
     EXPECT_FALSE(result->luckyWheel->HasStarted()); // a loss never starts the bar
+}
+
+// A way out that plays its own cue takes one sound, not its cue and the button's click on top of it.
+TEST_F(UiWorld, EachButtonOfTheLostResultPlaysOneSound) {
+    BattleUiManager::Instance()->ShowGameOverDialog(false);
+    Seconds(1);
+    auto busy = [] {
+        const auto& slots = UISoundManager::Instance()->Slots();
+        return std::count_if(slots.begin(), slots.end(), [](const auto& slot) { return !slot->isFree; });
+    };
+    auto button = [](const char* name) -> AnimatedUIButton& {
+        for (auto& found : engine::World::Get().FindObjectsOfType<AnimatedUIButton>(true)) {
+            if (found->gameObject().name == name) {
+                return *found;
+            }
+        }
+        throw std::runtime_error(std::string("no button ") + name);
+    };
+    for (const char* name : {"Result.GiveUp", "Result.GiveUpYes"}) {
+        ASSERT_EQ(busy(), 0);
+        button(name).OnPointerClick({});
+        EXPECT_EQ(busy(), 1) << name;
+        Step(2);
+    }
 }

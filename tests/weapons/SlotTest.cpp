@@ -1,6 +1,7 @@
 // The HUD's weapon slots: bound to the equipped weapons, switching on a tap, showing each weapon's state.
 #include "WeaponFixture.h"
 
+#include "engine/assets/Pictures.h"
 #include "engine/widgets/Canvas.h"
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/RectTransform.h"
@@ -12,6 +13,9 @@
 #include "weapons/loadout/GunToggle.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <cmath>
 
 namespace Grimhollow {
 namespace {
@@ -46,6 +50,8 @@ protected:
                 engine::GameObject::Create("Reserve", object.transform()).AddComponent<engine::UiText>();
             slots[i]->infinityLabel =
                 engine::GameObject::Create("Infinity", object.transform()).AddComponent<engine::UiText>();
+            auto& avatar = engine::RectTransform::Create("Avatar", object.transform());
+            slots[i]->gunAvatarImage = avatar.gameObject().AddComponent<engine::UiImage>();
         }
         list->mainWeaponToggle = slots[0];
         list->meleeWeaponToggle = slots[1];
@@ -127,6 +133,40 @@ TEST_F(SlotTest, ASlotShowsItsWeaponsCountsLockAndEmptyStateAndFollowsOnlyTheWea
     pistol.SetLoadedBulletCount(7);
     EXPECT_EQ(slots[0]->bulletInClipText->GetText(),
               Tolvane::ProjectUtils::MoneyToString(crowbar.bulletValue));
+}
+
+// Each slot shows its weapon's own picture, cut to what it draws and fitted to the slot's box, a long
+// thin one lying down; a weapon whose picture is missing leaves the slot's picture as it was.
+TEST_F(SlotTest, ASlotShowsItsWeaponsPictureFittedToItsBox) {
+    engine::Resources::SetSearchPath({GRIM_BINARY_DIR "/generated"});
+    BuildSlots();
+    const char* pictures[] = {"rifle_picture.png", "crowbar_picture.png", "no_such_picture.png"};
+    for (std::size_t i = 0; i < 3; ++i) {
+        rack->guns[i]->spec->gunAvatar = pictures[i];
+    }
+    engine::Sprite kept;
+    kept.width = 7;
+    slots[2]->gunAvatarImage->sprite = kept;
+    list->LoadCurrentWeapons();
+    for (std::size_t i = 0; i < 2; ++i) {
+        auto image = engine::Resources::Load<engine::Image>(pictures[i]);
+        ASSERT_TRUE(image) << pictures[i];
+        const engine::UiImage& avatar = *slots[i]->gunAvatarImage;
+        EXPECT_EQ(avatar.sprite.image.Get(), image.get());
+        EXPECT_LT(avatar.sprite.width * avatar.sprite.height, image->Width() * image->Height())
+            << "the clear margins are cut away";
+        glm::vec2 size = avatar.gameObject().GetComponent<engine::RectTransform>()->sizeDelta;
+        bool lying = std::abs(std::sin(glm::radians(avatar.transform().LocalEulerAngles().z))) > 0.99f;
+        EXPECT_EQ(lying, i == 1) << "a gun stands up, a crowbar lies down";
+        glm::vec2 shown = lying ? glm::vec2(size.y, size.x) : size;
+        glm::vec2 box = slots[i]->pictureBox;
+        EXPECT_TRUE(shown.x <= box.x + 0.01f && shown.y <= box.y + 0.01f) << pictures[i];
+        EXPECT_TRUE(std::abs(shown.x - box.x) < 0.01f || std::abs(shown.y - box.y) < 0.01f)
+            << pictures[i] << " fills its box one way";
+        EXPECT_NEAR(size.x / size.y, float(avatar.sprite.width) / float(avatar.sprite.height), 0.01f)
+            << pictures[i] << " keeps its shape";
+    }
+    EXPECT_EQ(slots[2]->gunAvatarImage->sprite.width, 7);
 }
 
 TEST_F(SlotTest, TheBotSwitchesToTheFirstSlotOfItsOrderThatHasBullets) {

@@ -161,7 +161,7 @@ void AddFloatingTexts(engine::Transform& root) {
     manager.templates = {{"BossDamageTextSmall", SmallBossText}, {"BossDamageTextBig", BigBossText}};
 }
 
-void AddRadar(engine::Transform& hudRoot) {
+Grimhollow::Radar& AddRadar(engine::Transform& hudRoot) {
     auto& area = Rect("Radar", hudRoot, {});
     area.Stretch();
     // Arrows keep to the band between the zombie counter under the banner and the buttons, so none hides
@@ -177,6 +177,7 @@ void AddRadar(engine::Transform& hudRoot) {
     Arrows("BombArrow", area.transform(), ArrowsPerKind / 2, UiTheme::Accent, 64,
            radar.iconsBossHasBombObject);
     Arrows("ThrowArrow", area.transform(), ArrowsPerKind / 2, UiTheme::Gold, 64, radar.iconsBossObject);
+    return radar;
 }
 
 namespace {

@@ -4,6 +4,10 @@ namespace engine {
 class Transform;
 } // namespace engine
 
+namespace Grimhollow {
+class Radar;
+} // namespace Grimhollow
+
 namespace content::ui {
 
 /// The canvas of zombie health bars and damage numbers ("Prefabs/UI/CanvasHpBars") and one bar
@@ -12,6 +16,6 @@ void RegisterBattleMarksPrefabs();
 /// The pools of world texts (a boss's damage) under the interface root.
 void AddFloatingTexts(engine::Transform& root);
 /// The radar's arrows on the HUD: a rectangle spanning the screen and the arrow sets.
-void AddRadar(engine::Transform& hudRoot);
+Grimhollow::Radar& AddRadar(engine::Transform& hudRoot);
 
 } // namespace content::ui

@@ -89,6 +89,7 @@ void BuildConfirm(GamePausedMenu& menu, engine::Transform& root) {
     auto& leave = Button("Pause.Exit", box.transform(), {{0.5f, 0.5f}, {-150, -90}, {260, 90}},
                          UiTheme::Danger, "home", "LEAVE", Call(menu, &GamePausedMenu::OnExitButtonClicked));
     LocalizeButton(leave, "pause.exit");
+    leave.playSound = false; // leaving plays its own cue
     auto& stay = Button("Pause.Stay", box.transform(), {{0.5f, 0.5f}, {150, -90}, {260, 90}}, UiTheme::Accent,
                         "play", "STAY", Call(menu, &GamePausedMenu::OnButtonClosedConfirmScreenClicked));
     LocalizeButton(stay, "pause.stay");
@@ -237,7 +238,8 @@ engine::GameObject& BuildSettings() {
     auto& title = Label("Title", top, {{0.5f, 1}, {0, -56}, {560, 70}}, "SETTINGS", UiTheme::Title,
                         UiTheme::Text, true);
     Localize(title, "settings.title");
-    CloseButton("Settings.Close", top, Call(menu, &SettingsMenu::Close));
+    // Closing plays its own cue, the cancel one.
+    CloseButton("Settings.Close", top, Call(menu, &SettingsMenu::Close)).playSound = false;
     auto& language = Rect("Language", top, {{0.5f, 0.5f}, {0, 100}, {700, 80}});
     auto& name = Label("Label", language.transform(), {{0, 0.5f}, {0, 0}, {220, 60}, {0, 0.5f}}, "LANGUAGE",
                        UiTheme::Body, UiTheme::TextDim);
@@ -371,8 +373,10 @@ void AddFeedbackScreens(BattleUiManager& ui, engine::Transform& root) {
     ui.notiNoInternet = engine::Ref<engine::GameObject>(BuildNoInternet(root));
 }
 
-void AddKillStreak(engine::Transform& hudRoot) {
-    auto& group = Rect("KillStreak", hudRoot, {{0, 0.5f}, {40, 120}, {360, 120}, {0, 0.5f}});
+engine::RectTransform& AddKillStreak(engine::Transform& hudRoot) {
+    // In from the left edge by more than the radar's arrows reach, which a 21:9 window leaves no room
+    // to slide past it.
+    auto& group = Rect("KillStreak", hudRoot, {{0, 0.5f}, {96, 120}, {360, 120}, {0, 0.5f}});
     auto& view = group.gameObject().AddComponent<UIKillStreak>();
     auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {0, 0}, {120, 100}, {0, 0.5f}}, "",
                                  UiTheme::Title, UiTheme::Gold));
@@ -397,6 +401,7 @@ void AddKillStreak(engine::Transform& hudRoot) {
     };
     pool("Headshot", UiTheme::Danger, view._poolHeadshot);
     pool("Multikill", UiTheme::Gold, view._poolMultikill);
+    return group;
 }
 
 namespace {

@@ -2,6 +2,7 @@
 
 namespace engine {
 class GameObject;
+class RectTransform;
 class Transform;
 } // namespace engine
 
@@ -21,7 +22,7 @@ engine::GameObject& BuildSettings();
 /// The scene's kill-feedback model, the first-battle tutorial overlay and the no-internet notice,
 /// under the interface root, handed to the screen manager.
 void AddFeedbackScreens(Grimhollow::BattleUiManager& ui, engine::Transform& root);
-/// The HUD's kill-streak count, its title and the two popup pools.
-void AddKillStreak(engine::Transform& hudRoot);
+/// The HUD's kill-streak count, its title and the two popup pools; answers the count and title's box.
+engine::RectTransform& AddKillStreak(engine::Transform& hudRoot);
 
 } // namespace content::ui

@@ -3,6 +3,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Canvas.h"
+#include "ui/hud/Radar.h"
 #include "ui/hud/UIHudEndless.h"
 #include "ui/theme/UiTheme.h"
 
@@ -15,11 +16,11 @@ namespace {
 constexpr int GoldrushOrder = 11; // just above the battle HUD, below every screen
 
 void BuildTrafficLight(UIHudEndless& hud, engine::Transform& root) {
-    // Parked above the top edge; it drops in for the signal.
+    // Parked above the top edge; it drops in for the signal, to just under the zombie counter.
     hud._anchorTrafficLightUp =
         engine::Ref<engine::RectTransform>(Rect("LightUp", root, {{0.5f, 1}, {0, 140}, {10, 10}, {0.5f, 1}}));
     hud._anchorTrafficLightDown = engine::Ref<engine::RectTransform>(
-        Rect("LightDown", root, {{0.5f, 1}, {0, -96}, {10, 10}, {0.5f, 1}}));
+        Rect("LightDown", root, {{0.5f, 1}, {0, -136}, {10, 10}, {0.5f, 1}}));
     auto& panel = Panel("TrafficLight", root, {{0.5f, 1}, {0, 140}, {300, 110}, {0.5f, 1}}, UiTheme::Panel);
     panel.raycastTarget = false;
     hud._trafficLight =
@@ -57,11 +58,17 @@ engine::GameObject& BuildGoldrushHud(engine::GameObject& interface) {
     auto& root = canvas.transform();
     BuildTrafficLight(hud, root);
     BuildClock(hud, root);
+    // Where the battle HUD puts its day caption, clear of the zombie counter.
     auto& wave =
-        Label("WaveCaption", root, {{0.5f, 0.5f}, {0, 140}, {900, 110}}, "", 88, UiTheme::Text, true);
+        Label("WaveCaption", root, {{0.5f, 0.5f}, {0, 100}, {900, 110}}, "", 88, UiTheme::Text, true);
     wave.raycastTarget = false;
     wave.gameObject().SetActive(false);
     hud._txtWave = engine::Ref<engine::UiText>(wave);
+    // The signal drops over the radar's top band: the arrows there keep clear of it.
+    Radar* radar = interface.GetComponentInChildren<Radar>(true);
+    if (radar != nullptr) {
+        radar->keepClear.emplace_back(hud._trafficLight);
+    }
     interface.Visit(true, [&hud](const engine::GameObject& object) {
         if (object.name == "HealthBar") {
             hud._healthHUDs.emplace_back(object.GetComponent<engine::RectTransform>());

@@ -17,6 +17,7 @@
 #include "ui/hud/HudKeys.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/hud/HudWidgets.h"
+#include "ui/hud/Radar.h"
 #include "ui/hud/TouchArea.h"
 #include "ui/theme/UiTheme.h"
 #include "weapons/loadout/GunToggle.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr int HudOrder = 10;
 constexpr int BuffOrder = 8; ///< over the 3D view and the zombies' bars, under the HUD's buttons
 
-/// The picture of each slot's kind of weapon, main to heavy.
+/// The picture of each slot's kind of weapon, main to heavy, until a weapon with its own picture is bound.
 constexpr const char* SlotIcons[4] = {"lobby/rifle", "lobby/melee", "lobby/special", "lobby/heavy"};
 
 void BuildSlots(HudMenu& hud, engine::Transform& root) {
@@ -54,7 +55,8 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
         // The key that picks the slot, small in the corner: the picture and the rounds are what matter.
         Label("Key", slot.transform(), {{0, 1}, {16, -14}, {24, 24}}, std::to_string(i + 1), UiTheme::Small,
               UiTheme::TextDim, true);
-        auto& avatar = Icon("Avatar", slot.transform(), {{0.5f, 0.5f}, {0, 14}, {42, 42}}, SlotIcons[i]);
+        // The weapon's own picture, fitted between the counts and the slot's top, right of the key.
+        auto& avatar = Icon("Avatar", slot.transform(), {{0.5f, 0.5f}, {10, 19}, {42, 42}}, SlotIcons[i]);
         avatar.raycastTarget = false;
         auto& counts = Rect("Bullets", slot.transform(), {{0.5f, 0}, {0, 10}, {96, 30}, {0.5f, 0}});
         auto& panel = counts.gameObject().AddComponent<engine::CanvasGroup>();
@@ -113,6 +115,7 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
         gunToggle.unlockInShopText = engine::Ref<engine::UiText>(unlock);
         gunToggle.outOfAmmoTextPosition = engine::Ref<engine::RectTransform>(flyTo);
         gunToggle.gunAvatarImage = engine::Ref<engine::UiImage>(avatar);
+        gunToggle.pictureBox = {76, 38};
         gunToggle.outOfAmmoGroup = engine::Ref<engine::GameObject>(empty.gameObject());
         gunToggle.gunToggle = engine::Ref<engine::Toggle>(toggle);
         gunToggle.bulletPanel = engine::Ref<engine::CanvasGroup>(panel);
@@ -134,7 +137,7 @@ void BuildSlots(HudMenu& hud, engine::Transform& root) {
 }
 
 /// The weapon in hand above the shoot button: its name, and the rounds loaded large beside the reserve.
-void BuildAmmo(engine::Transform& root) {
+engine::RectTransform& BuildAmmo(engine::Transform& root) {
     auto& box = Rect("Ammo", root, {{1, 0}, {-40, 296}, {300, 96}, {1, 0}});
     auto& name = Label("GunName", box.transform(), {{1, 1}, {0, 0}, {300, 30}, {1, 1}}, "", UiTheme::Small,
                        UiTheme::TextDim, true);
@@ -149,6 +152,7 @@ void BuildAmmo(engine::Transform& root) {
     display.gunNameText = engine::Ref<engine::UiText>(name);
     display.loadedBulletsText = engine::Ref<engine::UiText>(loaded);
     display.remainingAmmoText = engine::Ref<engine::UiText>(reserve);
+    return box;
 }
 
 /// The mark over a boss's weak spot while it can be hit there: a ring that the HUD keeps on the spot.
@@ -309,8 +313,10 @@ void BuildStatus(HudMenu& hud, engine::Transform& root) {
         hud.tokenResults.emplace_back(token);
         popup.gameObject().SetActive(false);
     }
+    // Above the crosshair and low enough that a script with marks over its letters clears the zombie
+    // counter in a 21:9 window, the lowest in reference units.
     auto& day =
-        Label("DayCaption", root, {{0.5f, 0.5f}, {0, 140}, {900, 110}}, "DAY 1", 88, UiTheme::Text, true);
+        Label("DayCaption", root, {{0.5f, 0.5f}, {0, 100}, {900, 110}}, "DAY 1", 88, UiTheme::Text, true);
     hud.dayText = engine::Ref<engine::UiText>(day);
 }
 
@@ -437,14 +443,22 @@ engine::GameObject& BuildHud() {
     BuildScratches(root);
     BuildCrosshair(root);
     BuildBossTarget(hud, root);
-    AddRadar(root);
+    auto& radar = AddRadar(root);
     BuildStatus(hud, root);
     BuildShieldIcon(hud, root);
     BuildSlots(hud, root);
     BuildActions(hud, root);
-    BuildAmmo(root);
+    auto& ammo = BuildAmmo(root);
     BuildBotOverlay(hud, root);
-    AddKillStreak(root);
+    auto& streak = AddKillStreak(root);
+    // What lies on the radar's band by the edge: the ammunition by the right edge, the kill streak by
+    // the left one, and the shield and the tokens along the top.
+    radar.keepClear = {engine::Ref<engine::RectTransform>(ammo), engine::Ref<engine::RectTransform>(streak),
+                       engine::Ref<engine::RectTransform>(
+                           hud.shieldIcon->gameObject().GetComponent<engine::RectTransform>())};
+    for (auto& token : hud.tokenResults) {
+        radar.keepClear.emplace_back(token->gameObject().GetComponent<engine::RectTransform>());
+    }
     canvas.gameObject().AddComponent<HudKeys>();
     return canvas.gameObject();
 }

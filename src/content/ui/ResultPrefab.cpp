@@ -2,6 +2,7 @@
 #include "content/ui/UiPrefabs.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Canvas.h"
+#include "sdk/ads/HouseBanner.h"
 #include "ui/result/BattleResultMenu.h"
 #include "ui/theme/UiTheme.h"
 
@@ -52,7 +53,8 @@ LuckyWheel& BuildBar(engine::Transform& parent) {
                        UiTheme::Gold);
     wheel.arrow =
         engine::Ref<engine::RectTransform>(arrow.gameObject().GetComponent<engine::RectTransform>());
-    wheel.multiplierTextHighlightColor = UiTheme::Text;
+    // The arrow's gold: white against the dim grey was lost beside the bright middle segment.
+    wheel.multiplierTextHighlightColor = UiTheme::Gold;
     wheel.defaultTextColor = UiTheme::TextDim;
     return wheel;
 }
@@ -74,6 +76,7 @@ void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
     auto& withAds = Button("Result.NextWithAds", win.transform(), {{0.5f, 0.5f}, {-190, -130}, {400, 110}},
                            UiTheme::Accent, "video", "0", Call(menu, &BattleResultMenu::OnButtonNextWithAds));
     menu.btnNextWaveWithAds = engine::Ref<AnimatedUIButton>(withAds);
+    withAds.playSound = false; // each way on plays its own cue, which a click under it would double
     // The video's number is gold: the coin says so, as it does beside the day's reward above.
     Icon("Coin", withAds.transform(), {{1, 0.5f}, {-44, 0}, {48, 48}}, "coin");
     if (auto* label = withAds.transform().Find("Label")) {
@@ -85,6 +88,7 @@ void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
                "next", "NEXT", Call(menu, &BattleResultMenu::OnButtonNextClicked));
     LocalizeButton(next, "result.next");
     next.oneTimeClick = true;
+    next.playSound = false;
     menu.btnNextWave = engine::Ref<AnimatedUIButton>(next);
     auto& spacer = Rect("NoVideo", win.transform(), {{0.5f, 0.5f}, {-190, -130}, {400, 110}});
     menu.luckyWheelAlternateButton = engine::Ref<engine::GameObject>(spacer.gameObject());
@@ -96,23 +100,25 @@ void BuildLose(BattleResultMenu& menu, engine::Transform& border) {
     Localize(Label("Fallen", lose.transform(), {{0.5f, 0.5f}, {0, 120}, {800, 80}}, "THE POST HAS FALLEN",
                    UiTheme::Heading, UiTheme::Lose, true),
              "result.fallen");
-    LocalizeButton(Button("Result.Retry", lose.transform(), {{0.5f, 0.5f}, {0, 10}, {440, 110}},
-                          UiTheme::Accent, "retry", "RETRY",
-                          Call(menu, &BattleResultMenu::OnRetryButtonClicked)),
-                   "pause.retry");
+    auto& retry =
+        Button("Result.Retry", lose.transform(), {{0.5f, 0.5f}, {0, 10}, {440, 110}}, UiTheme::Accent,
+               "retry", "RETRY", Call(menu, &BattleResultMenu::OnRetryButtonClicked));
+    LocalizeButton(retry, "pause.retry");
     Place small{{0.5f, 0.5f}, {0, -120}, {260, 84}};
     small.position.x = -290;
-    LocalizeButton(Button("Result.Shop", lose.transform(), small, UiTheme::Secondary, "shop", "SHOP",
-                          Call(menu, &BattleResultMenu::OnShopButtonClicked)),
-                   "result.shop");
+    auto& shop = Button("Result.Shop", lose.transform(), small, UiTheme::Secondary, "shop", "SHOP",
+                        Call(menu, &BattleResultMenu::OnShopButtonClicked));
+    LocalizeButton(shop, "result.shop");
     small.position.x = 0;
     LocalizeButton(Button("Result.GiveUp", lose.transform(), small, UiTheme::Secondary, "flag", "GIVE UP",
                           Call(menu, &BattleResultMenu::OnGiveUpButtonClicked)),
                    "result.giveup");
     small.position.x = 290;
-    LocalizeButton(Button("Result.Exit", lose.transform(), small, UiTheme::Secondary, "home", "LOBBY",
-                          Call(menu, &BattleResultMenu::OnExitButtonClicked)),
-                   "pause.home");
+    auto& exit = Button("Result.Exit", lose.transform(), small, UiTheme::Secondary, "home", "LOBBY",
+                        Call(menu, &BattleResultMenu::OnExitButtonClicked));
+    LocalizeButton(exit, "pause.home");
+    // These ways out play their own cue; a click of the button's own would double it.
+    retry.playSound = shop.playSound = exit.playSound = false;
 }
 
 void BuildGiveUpDialog(BattleResultMenu& menu, engine::Transform& root) {
@@ -123,9 +129,10 @@ void BuildGiveUpDialog(BattleResultMenu& menu, engine::Transform& root) {
     Localize(Label("Question", box.transform(), {{0.5f, 0.5f}, {0, 60}, {580, 110}}, "Go back one day?",
                    UiTheme::Heading, UiTheme::Text),
              "result.giveupask");
-    LocalizeButton(Button("Result.GiveUpYes", box.transform(), {{0.5f, 0.5f}, {-140, -80}, {240, 84}},
-                          UiTheme::Danger, "", "YES", Call(menu, &BattleResultMenu::OnGiveUpConfirmed)),
-                   "common.yes");
+    auto& yes = Button("Result.GiveUpYes", box.transform(), {{0.5f, 0.5f}, {-140, -80}, {240, 84}},
+                       UiTheme::Danger, "", "YES", Call(menu, &BattleResultMenu::OnGiveUpConfirmed));
+    LocalizeButton(yes, "common.yes");
+    yes.playSound = false; // giving up plays its own cue
     LocalizeButton(Button("Result.GiveUpNo", box.transform(), {{0.5f, 0.5f}, {140, -80}, {240, 84}},
                           UiTheme::Secondary, "", "NO", Call(menu, &BattleResultMenu::OnGiveUpCanceled)),
                    "common.no");
@@ -139,7 +146,11 @@ engine::GameObject& BuildBattleResult() {
     auto& canvas = engine::Canvas::Create("CanvasBattleResult", ResultOrder);
     auto& root = canvas.transform();
     auto& menu = canvas.gameObject().AddComponent<BattleResultMenu>();
-    auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {960, 520}}, UiTheme::Panel);
+    // Centred in the height the banner's strip at the top leaves, as the pause panel is, so that it stays
+    // clear of the banner in a 21:9 window too. The page is moved, not the panel, whose drop-in animation
+    // ends at its own rest.
+    auto& page = Rect("Page", root, {{0.5f, 0.5f}, {0, -sdk::HouseBanner::Height / 2}, {1280, 720}});
+    auto& border = Panel("Border", page.transform(), {{0.5f, 0.5f}, {0, 0}, {960, 500}}, UiTheme::Panel);
     menu.border =
         engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
     auto& top = border.transform();

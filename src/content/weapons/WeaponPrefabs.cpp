@@ -3,6 +3,7 @@
 #include "content/weapons/ArsenalPrefabs.h"
 #include "content/weapons/FirstPersonRig.h"
 #include "content/weapons/ShotEffects.h"
+#include "content/weapons/WeaponPictures.h"
 #include "data/weapons/GunSpec.h"
 #include "data/weapons/GunUpgrader.h"
 #include "engine/assets/Resources.h"
@@ -73,6 +74,7 @@ Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, 
     auto& spec = object.AddComponent<GunSpec>();
     spec.gunId = entry.gunId;
     spec.gunName = entry.name;
+    spec.gunAvatar = WeaponPictureFile(entry);
     object.AddComponent<GunUpgrader>().GunId = entry.gunId;
     auto& gun = ArsenalPrefabs::AddGun(entry.mechanism, object);
     gun.spec = spec;

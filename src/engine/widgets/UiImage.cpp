@@ -1,9 +1,11 @@
 #include "engine/widgets/UiImage.h"
 
+#include "engine/scene/Transform.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/widgets/UiMeshBuilder.h"
 
 #include <glm/common.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +22,7 @@ std::uint64_t UiImage::ContentHash() const {
         hash = Mix(hash, value);
     }
     hash = Mix(hash, fillAmount);
+    hash = Mix(hash, Turn());
     hash = Mix(hash, sprite.border);
     return Mix(hash, glm::ivec4(sprite.x, sprite.y, sprite.width, sprite.height));
 }
@@ -39,10 +42,33 @@ void UiImage::Populate(UiMeshBuilder& mesh, const RectTransform::Placement& plac
         Sliced(mesh, placed, rgba);
     } else if (type == Type::Filled) {
         Filled(mesh, placed, rgba);
+    } else if (float turn = Turn(); turn != 0) {
+        Turned(mesh, placed, rgba, turn);
     } else {
         Paint paint = PaintOf();
         mesh.AddQuad(placed.Window(), paint.uv, rgba, paint.image, paint.alphaMask);
     }
+}
+
+float UiImage::Turn() const {
+    return glm::roll(transform().LocalRotation());
+}
+
+void UiImage::Turned(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba,
+                     float turn) {
+    Paint paint = PaintOf();
+    const glm::vec4& uv = paint.uv;
+    glm::vec2 lo = placed.localMin, hi = placed.localMax;
+    // Top left, top right, bottom right, bottom left: local units have y up, texture rows go down.
+    const glm::vec2 corners[4] = {{lo.x, hi.y}, {hi.x, hi.y}, {hi.x, lo.y}, {lo.x, lo.y}};
+    const glm::vec2 uvs[4] = {{uv.x, uv.y}, {uv.z, uv.y}, {uv.z, uv.w}, {uv.x, uv.w}};
+    float c = std::cos(turn), s = std::sin(turn);
+    glm::vec2 points[4];
+    for (int i = 0; i < 4; ++i) {
+        glm::vec2 p = corners[i];
+        points[i] = placed.ToWindow({p.x * c - p.y * s, p.x * s + p.y * c});
+    }
+    mesh.AddFan(points, uvs, 4, rgba, paint.image, paint.alphaMask);
 }
 
 void UiImage::Sliced(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba) {

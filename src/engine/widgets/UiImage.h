@@ -6,7 +6,8 @@
 namespace engine {
 
 /// A rectangle of plain colour or of a sprite (tinted by the colour): stretched, nine-sliced, or filled
-/// partway for bars and cool-down dials.
+/// partway for bars and cool-down dials. A plain stretched image also turns with its object's rotation
+/// about z (counter-clockwise, about the pivot), for pointers and tilted marks; its children do not turn.
 class UiImage : public Graphic {
 public:
     enum class Type { Simple, Sliced, Filled };
@@ -31,6 +32,9 @@ private:
         bool alphaMask;
     };
     Paint PaintOf() const;
+    /// Radians about z of the object's own rotation.
+    float Turn() const;
+    void Turned(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba, float turn);
     void Sliced(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba);
     void Filled(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba);
     void Radial(UiMeshBuilder& mesh, const RectTransform::Placement& placed, std::uint32_t rgba);

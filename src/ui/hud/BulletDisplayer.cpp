@@ -3,9 +3,12 @@
 #include "data/weapons/GunSpec.h"
 #include "engine/scene/GameObject.h"
 #include "framework/common/ProjectUtils.h"
+#include "ui/widgets/WaveTitle.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/player/Player.h"
+
+#include <string>
 
 namespace Grimhollow {
 
@@ -57,7 +60,10 @@ void BulletDisplayer::UpdateWeaponData() {
     }
     gun_ = engine::Ref<Gun>(gun);
     if (gunNameText) {
-        gunNameText->SetText(gun_->spec ? gun_->spec->gunName : "");
+        // In the player's language, as the shop names it; the rack's own name while the texts lack it.
+        gunNameText->SetText(
+            gun_->spec ? WaveTitle::Text("gun." + std::to_string(gun_->spec->gunId), gun_->spec->gunName)
+                       : "");
     }
     bool rounds = FiresRounds(*gun_);
     SetShown(loadedBulletsText, rounds);

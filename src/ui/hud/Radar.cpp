@@ -45,14 +45,60 @@ bool Radar::Point(Icons& arrows, std::size_t& next, glm::vec3 direction, float a
     engine::RectTransform& arrow = *arrows[next++];
     SetShown(arrow, true);
     arrow.transform().SetLocalRotation(glm::angleAxis(glm::radians(angle), glm::vec3(0, 0, 1)));
+    PlaceOnEdge(arrow, glm::vec2(direction));
+    return true;
+}
+
+void Radar::PlaceOnEdge(engine::RectTransform& arrow, glm::vec2 direction) const {
+    if (!area) {
+        return;
+    }
     // Placed in the area's own units: the border point of a screen of the area's shape, kept `inset`
     // inside it so that no arrow is cut by the edge.
     glm::vec2 size = area->Size();
     glm::vec2 margin = glm::min(glm::vec2(inset), size / 2.0f);
     glm::ivec2 pixels{int(size.x), int(size.y)};
-    glm::vec2 point = BorderPoint(glm::vec2(direction), pixels) - size / 2.0f;
-    arrow.anchoredPosition = glm::clamp(point, -size / 2.0f + margin, size / 2.0f - margin);
-    return true;
+    glm::vec2 point = BorderPoint(direction, pixels) - size / 2.0f;
+    glm::vec2 limit = size / 2.0f - margin;
+    point = glm::clamp(point, -limit, limit);
+    bool alongSide = std::abs(point.x) >= limit.x - 0.5f;
+    // A turned arrow's corners reach out to half its diagonal.
+    glm::vec2 half = glm::vec2(glm::length(arrow.sizeDelta) / 2);
+    arrow.anchoredPosition = SlideClear(point, half, alongSide, limit);
+}
+
+glm::vec2 Radar::SlideClear(glm::vec2 point, glm::vec2 half, bool alongSide, glm::vec2 limit) const {
+    engine::RectTransform::Placement placed = area->ComputePlacement();
+    int axis = alongSide ? 1 : 0;
+    // Each slide clears one part; a few rounds settle an arrow between parts close together.
+    for (std::size_t round = 0; round <= keepClear.size(); ++round) {
+        bool moved = false;
+        for (const auto& part : keepClear) {
+            if (!part || !part->gameObject().ActiveInHierarchy()) {
+                continue;
+            }
+            engine::UiRect window = part->WindowRect();
+            glm::vec2 a = placed.ToLocal({window.x, window.y});
+            glm::vec2 b = placed.ToLocal({window.x + window.width, window.y + window.height});
+            glm::vec2 lo = glm::min(a, b) - half - clearance, hi = glm::max(a, b) + half + clearance;
+            if (glm::any(glm::lessThanEqual(point, lo)) || glm::any(glm::greaterThanEqual(point, hi))) {
+                continue;
+            }
+            // To whichever side of the part is nearer and still on the edge.
+            float before = lo[axis], after = hi[axis];
+            bool beforeFits = before >= -limit[axis], afterFits = after <= limit[axis];
+            if (!beforeFits && !afterFits) {
+                continue;
+            }
+            bool toBefore = beforeFits && (!afterFits || point[axis] - before <= after - point[axis]);
+            point[axis] = toBefore ? before : after;
+            moved = true;
+        }
+        if (!moved) {
+            break;
+        }
+    }
+    return point;
 }
 
 void Radar::HideFrom(Icons& arrows, std::size_t next) {

@@ -29,11 +29,19 @@ public:
     std::vector<engine::Ref<engine::RectTransform>> iconsBossBarrelObject;  ///< barrels
     /// Reference units the arrows keep from the edge, so that a whole arrow shows.
     float inset = 36;
+    /// Parts of the interface near the edge (a read-out, a mark) that an arrow slides along the edge to
+    /// keep clear of while they show, so that neither hides the other.
+    std::vector<engine::Ref<engine::RectTransform>> keepClear;
+    /// Reference units left between an arrow and what it keeps clear of.
+    float clearance = 6;
 
     /// Where the line from the centre of a `screen`-sized screen (pixels) along `direction` (x right, y
     /// up) meets the border, in pixels from the bottom left. The side edges take directions flatter than
     /// the screen's diagonal and those within 0.2 of horizontal.
     static glm::vec2 BorderPoint(glm::vec2 direction, glm::ivec2 screen);
+
+    /// Puts `arrow` on the edge towards `direction` (x right, y up), clear of `keepClear`.
+    void PlaceOnEdge(engine::RectTransform& arrow, glm::vec2 direction) const;
 
 protected:
     void OnUpdate() override;
@@ -45,6 +53,9 @@ private:
     void ShowZombies();
     void ShowBossObjects(const char* pool, Icons& arrows);
     static void HideFrom(Icons& arrows, std::size_t next);
+    /// `point` (the arrow's centre in the area's units, from its centre) moved along the edge it lies on
+    /// until an arrow of half size `half` there covers nothing of `keepClear`, staying within `limit`.
+    glm::vec2 SlideClear(glm::vec2 point, glm::vec2 half, bool alongSide, glm::vec2 limit) const;
 };
 
 } // namespace Grimhollow

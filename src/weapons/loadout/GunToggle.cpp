@@ -1,6 +1,7 @@
 #include "weapons/loadout/GunToggle.h"
 
 #include "data/weapons/GunSpec.h"
+#include "engine/assets/Pictures.h"
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tweens.h"
@@ -18,6 +19,8 @@
 #include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/player/Player.h"
 
+#include <algorithm>
+
 namespace Grimhollow {
 
 namespace {
@@ -32,6 +35,35 @@ void SetAlpha(engine::Graphic* image, float alpha) {
     if (image != nullptr) {
         image->color.a = alpha;
     }
+}
+
+/// The smallest part of `image` that holds every pixel that is not fully transparent (the whole image
+/// when none is), so that a picture drawn with wide margins still fills the slot.
+engine::Sprite OpaquePart(engine::Image& image) {
+    int left = image.Width(), right = -1, top = image.Height(), bottom = -1;
+    const auto& pixels = image.Pixels();
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) {
+            if (pixels[(std::size_t(y) * std::size_t(image.Width()) + std::size_t(x)) * 4 + 3] != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+        }
+    }
+    engine::Sprite sprite;
+    sprite.image = engine::Ref<engine::Image>(&image);
+    if (right < 0) {
+        left = top = 0;
+        right = image.Width() - 1;
+        bottom = image.Height() - 1;
+    }
+    sprite.x = left;
+    sprite.y = top;
+    sprite.width = right - left + 1;
+    sprite.height = bottom - top + 1;
+    return sprite;
 }
 
 int StartingCount(const Gun& gun) {
@@ -104,6 +136,7 @@ void GunToggle::Init(Gun& gunData) {
         boundSpec_ = gunData.spec;
         specConnection_ = gunData.spec->SpecUpdated.Connect([this] { UpdateGunLock(); });
     }
+    ShowPicture();
     UpdateBullet();
     UpdateGunLock();
     for (auto* warning : {outOfAmmoText.Get(), unlockInShopText.Get()}) {
@@ -113,6 +146,31 @@ void GunToggle::Init(Gun& gunData) {
         }
     }
     amountChangedGun = StartingCount(gunData);
+}
+
+void GunToggle::ShowPicture() {
+    if (!gunAvatarImage || !gun->spec || gun->spec->gunAvatar.empty()) {
+        return;
+    }
+    // A weapon without a picture leaves the slot's as it is: at first the one that names its kind.
+    auto image = engine::Resources::Load<engine::Image>(gun->spec->gunAvatar);
+    if (!image) {
+        return;
+    }
+    engine::Sprite sprite = OpaquePart(*image);
+    glm::vec2 size{sprite.width, sprite.height};
+    // A blade or a bar stood on end would be a sliver in a wide slot: it lies on its side instead.
+    bool lying = size.y > 2 * size.x;
+    if (lying) {
+        size = {size.y, size.x};
+    }
+    gunAvatarImage->sprite = sprite;
+    if (auto* place = gunAvatarImage->gameObject().GetComponent<engine::RectTransform>()) {
+        // Sized on its side when lying, so the turn makes it fit the box.
+        place->sizeDelta =
+            glm::vec2(sprite.width, sprite.height) * std::min(pictureBox.x / size.x, pictureBox.y / size.y);
+        place->transform().SetLocalEulerAngles({0, 0, lying ? -90.0f : 0.0f});
+    }
 }
 
 void GunToggle::UpdateBullet() {

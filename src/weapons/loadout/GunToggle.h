@@ -3,6 +3,7 @@
 #include "engine/reactive/CompositeDisposable.h"
 #include "engine/scene/Component.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 
 #include <cstdint>
@@ -47,6 +48,8 @@ public:
     /// Where a warning flies to.
     engine::Ref<engine::RectTransform> outOfAmmoTextPosition;
     float gunAvatarAlpha = 1, bulletPanelAlpha = 1;
+    /// The box, in reference units, that a weapon's picture is fitted into, keeping its shape.
+    glm::vec2 pictureBox{96, 40};
     /// The counts' colour on the selected slot's label and on the others'.
     glm::vec4 selectedTextColour{0, 0, 0, 1}, textColour{1, 1, 1, 1};
     /// Rack index of the bound weapon.
@@ -83,6 +86,8 @@ protected:
 private:
     WeaponSelector* Rack() const;
     void Unbind();
+    /// The picture of the bound weapon, whatever its lock or ammunition.
+    void ShowPicture();
 
     engine::CompositeDisposable binding_;
     engine::Ref<GunSpec> boundSpec_;
