@@ -6,6 +6,8 @@
 #include "data/profile/UserAdsData.h"
 #include "data/texts/Localization.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/Canvas.h"
+#include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UiSystem.h"
 #include "engine/widgets/UiText.h"
 
@@ -167,6 +169,41 @@ TEST_F(WindowTest, EveryTabDrawsAtEveryShape) {
         }
         engine::UiSystem::Get().SetWindowSize(1280, 720);
     }
+}
+
+// The window lies inside the screen at 16:9, 4:3 and 21:9, and a wider window widens it, so that 21:9 shows
+// more tiers of the track than 16:9 instead of two empty bands beside a 16:9 window; a quest row's name,
+// offer time, progress, reward and button stay clear of each other at every width.
+TEST_F(WindowTest, TheWindowFitsEveryShapeAndAWideOneShowsMoreTiers) {
+    window->upgradePanel->SetActive(false);
+    window->OnButtonNormalQuestClicked();
+    Step(30);
+    auto rectOf = [](engine::Component& widget) {
+        return widget.gameObject().GetComponent<engine::RectTransform>()->WindowRect();
+    };
+    std::map<int, float> tiersShown;
+    for (auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2560, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", width, height));
+        engine::UiSystem::Get().SetWindowSize(width, height);
+        Step(2);
+        engine::UiSystem::Get().Refresh();
+        engine::UiRect screen{0, 0, float(width), float(height)};
+        auto border = window->border->WindowRect();
+        EXPECT_EQ(border.Intersect(screen), border);
+        float scale = window->border->FindCanvas()->ScaleFactor();
+        tiersShown[width] = rectOf(*window->track).width / scale / 128;
+        const auto& row = window->questRows[0];
+        const engine::UiRect parts[] = {rectOf(*row.name), rectOf(*row.adsTime), rectOf(*row.progress),
+                                        rectOf(*row.reward), rectOf(*row.button)};
+        for (std::size_t i = 0; i < std::size(parts); ++i) {
+            EXPECT_EQ(parts[i].Intersect(border), parts[i]) << "part " << i << " leaves the window";
+            for (std::size_t j = i + 1; j < std::size(parts); ++j) {
+                EXPECT_TRUE(parts[i].Intersect(parts[j]).Empty()) << "parts " << i << " and " << j;
+            }
+        }
+    }
+    engine::UiSystem::Get().SetWindowSize(1280, 720);
+    EXPECT_GE(tiersShown[2560], tiersShown[1280] + 2);
 }
 
 // Week 1's free quests: f2 complete, f4 claimed by a skip, f1, f3 and f5 open; the shipped tuning offers two

@@ -6,17 +6,23 @@
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "framework/config/ConfigBatch.h"
 #include "framework/context/UserContext.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
+#include "weapons/hits/ShootFromCamera.h"
+#include "weapons/loadout/SecondWeaponSelector.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/player/Player.h"
 
 #include <gtest/gtest.h>
+
+#include <glm/geometric.hpp>
 
 #include <filesystem>
 #include <map>
@@ -156,6 +162,53 @@ TEST_F(WeaponControllers, ShotEventsSurviveATapTheLastRoundAndAHeldTrigger) {
                 EXPECT_GE(state.motions.at(0).clip->Length() + 1e-3f, 60.0f / float(spec.fireRateInRpm))
                     << shot.state;
             }
+        }
+    }
+}
+
+// The dual pistols' left gun shows only while they are in hand, and its shots leave from its own muzzle,
+// a pistol's width from the right one's, with a flash and a tracer of its own.
+TEST_F(WeaponControllers, TheDualPistolsRaiseTheirLeftGunAndHideItForAnotherWeapon) {
+    auto* player = Grimhollow::Player::Instance();
+    ASSERT_NE(player, nullptr);
+    Grimhollow::SecondWeaponSelector* left = player->secondWeaponSelector.Get();
+    ASSERT_NE(left, nullptr);
+    ASSERT_EQ(left->guns.size(), 1u);
+    engine::GameObject& model = *left->guns[0];
+    auto* renderer = model.GetComponent<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    auto shown = [&] { return model.ActiveInHierarchy() && renderer->IsEnabled(); };
+    EXPECT_FALSE(shown());
+
+    Grimhollow::Gun& dual = *rack->guns[16];
+    ASSERT_EQ(dual.spec->gunId, 17);
+    dual.shooting->PlayHandUp();
+    EXPECT_TRUE(shown());
+    EXPECT_EQ(left->currentGun.Get(), &model);
+    ASSERT_TRUE(left->firePos && left->muzzleEffect && left->trailEffect);
+    auto* right = dynamic_cast<Grimhollow::ShootFromCamera*>(dual.shooting.Get());
+    ASSERT_NE(right, nullptr);
+    ASSERT_TRUE(right->firePos && right->muzzleEffect && right->trailEffect);
+    float apart = glm::distance(left->firePos->Position(), right->firePos->Position());
+    EXPECT_NEAR(apart, 0.15f, 0.02f);
+    EXPECT_NE(left->muzzleEffect.Get(), right->muzzleEffect.Get());
+
+    for (auto& gun : rack->guns) {
+        gun->SetActive(false);
+    }
+    rack->guns[0]->shooting->PlayHandUp();
+    EXPECT_FALSE(shown());
+}
+
+// The pistols and the stars take turns between the hands: the arms play the hand whose turn it is, so the
+// turn has to reach their animator.
+TEST_F(WeaponControllers, TheArmsOfWeaponsThatTakeTurnsFollowTheTurn) {
+    for (std::size_t k : {std::size_t(14), std::size_t(16)}) {
+        Grimhollow::Gun& gun = *rack->guns[k];
+        SCOPED_TRACE(gun.spec->gunName);
+        for (int turn : {1, 0}) {
+            gun.HitCount.SetValue(turn);
+            EXPECT_EQ(gun.hand->anim->GetInteger("HitCount"), turn);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
+#include "engine/widgets/Canvas.h"
 #include "engine/widgets/UiSystem.h"
 #include "engine/widgets/UiText.h"
 #include "framework/config/ConfigBatch.h"
@@ -20,6 +21,7 @@
 #include "lobby/offers/CanvasOfferCurrencyPack.h"
 #include "lobby/popups/RatingMenu.h"
 #include "lobby/popups/UnlockWeaponMenu.h"
+#include "lobby/store/StoreMenu.h"
 #include "ui/manager/UiScreen.h"
 #include "ui/theme/UiTheme.h"
 
@@ -241,4 +243,147 @@ TEST_F(LobbyScreensTest, TheShippedPacksHoldWhatTheStoreAndItsPopupsNeed) {
     for (const char* pack : {"GoldFreePack", "DiamondFreePack"}) {
         EXPECT_LT(game.at("storeConfig").at(pack).at("ChargeTime").get<int>(), 60) << pack;
     }
+}
+
+namespace {
+
+using Widgets = std::vector<engine::UiSystem::WidgetInfo>;
+
+/// The box around the visible widgets called `name`, or around those whose name starts with it when
+/// `prefix`; empty when none is visible.
+engine::UiRect Around(const Widgets& widgets, const std::string& name, bool prefix = false) {
+    engine::UiRect box;
+    for (const auto& widget : widgets) {
+        if (prefix ? !widget.name.starts_with(name) : widget.name != name) {
+            continue;
+        }
+        if (box.Empty()) {
+            box = widget.rect;
+            continue;
+        }
+        float right = std::max(box.x + box.width, widget.rect.x + widget.rect.width);
+        float bottom = std::max(box.y + box.height, widget.rect.y + widget.rect.height);
+        box.x = std::min(box.x, widget.rect.x);
+        box.y = std::min(box.y, widget.rect.y);
+        box.width = right - box.x;
+        box.height = bottom - box.y;
+    }
+    return box;
+}
+
+/// The first object under `root` (itself included) called `name`, active or not.
+engine::GameObject* Named(engine::GameObject& root, const std::string& name) {
+    if (root.name == name) {
+        return &root;
+    }
+    for (const auto& child : root.Children()) {
+        if (auto* found = Named(*child, name)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The weapon shop at 16:9, 4:3 and 21:9: its groups lie inside the window and clear of each other, and
+// no empty band wider than an eighth of the window opens between the cards, the model's view and the
+// detail panel (the fault of a layout pinned to the edges on a wide window); the card of the panel's gun
+// is marked in every tab, which a tab selects without a touch on a card. A melee weapon's panel
+// leaves out the magazine and reload rows and closes the gap they leave.
+TEST_F(LobbyScreensTest, TheWeaponShopFitsEveryShape) {
+    auto& shop = Open(Shots[1]);
+    auto openTab = [&shop, this](const std::string& tab) {
+        auto* button = Named(shop, tab);
+        ASSERT_NE(button, nullptr) << tab;
+        button->GetComponent<AnimatedUIButton>()->OnPointerClick(engine::PointerData{});
+        Seconds(0.1);
+    };
+    const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    for (auto [width, height] : sizes) {
+        engine::UiSystem::Get().SetWindowSize(width, height);
+        for (int tab = 0; tab < 4; ++tab) { // the special weapons' tab holds the most cards
+            SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height) + " tab " +
+                         std::to_string(tab));
+            openTab("Shop.Tab" + std::to_string(tab));
+            Widgets widgets = engine::UiSystem::Get().VisibleWidgets();
+            const std::pair<const char*, engine::UiRect> groups[] = {
+                {"bar", Around(widgets, "Energy")},          {"close", Around(widgets, "Shop.Close")},
+                {"cards", Around(widgets, "Card", true)},    {"view", Around(widgets, "WeaponModelTexture")},
+                {"panel", Around(widgets, "Detail")},        {"play", Around(widgets, "Shop.Play")},
+                {"special", Around(widgets, "Shop.Special")}};
+            engine::UiRect window{0, 0, float(width), float(height)};
+            for (const auto& [name, box] : groups) {
+                ASSERT_FALSE(box.Empty()) << name;
+                EXPECT_EQ(box.Intersect(window), box) << name << " leaves the window";
+                for (const auto& [other, otherBox] : groups) {
+                    if (name < std::string(other)) {
+                        EXPECT_TRUE(box.Intersect(otherBox).Empty()) << name << " overlaps " << other;
+                    }
+                }
+            }
+            const auto& cards = groups[2].second;
+            const auto& view = groups[3].second;
+            const auto& panel = groups[4].second;
+            EXPECT_LT(view.x - (cards.x + cards.width), width / 8.0f)
+                << "band between the cards and the view";
+            EXPECT_LT(panel.x - (view.x + view.width), width / 8.0f) << "band between the view and the panel";
+            int marked = 0;
+            for (const auto& widget : widgets) {
+                marked += widget.name == "Selected" && widget.object->Parent()->name.starts_with("Card");
+            }
+            EXPECT_EQ(marked, 1) << "the card of the panel's gun, and only it, is marked";
+        }
+    }
+    engine::UiSystem::Get().SetWindowSize(1280, 720);
+    openTab("Shop.Tab0");
+
+    auto rows = [&shop] {
+        engine::UiSystem::Get().Refresh();
+        std::vector<engine::UiRect> shown;
+        for (const char* row : {"gunstore.damage", "gunstore.firerate", "gunstore.clipsize",
+                                "gunstore.reload", "gunstore.ammo"}) {
+            auto* object = Named(shop, row);
+            EXPECT_NE(object, nullptr) << row;
+            bool active = object != nullptr && object->ActiveInHierarchy();
+            shown.push_back(active ? object->GetComponent<engine::RectTransform>()->WindowRect()
+                                   : engine::UiRect{});
+        }
+        return shown;
+    };
+    auto gun = rows();
+    for (const auto& row : gun) {
+        EXPECT_FALSE(row.Empty());
+    }
+    openTab("Shop.Tab1"); // the melee weapons
+    auto melee = rows();
+    EXPECT_TRUE(melee[2].Empty()) << "magazine";
+    EXPECT_TRUE(melee[3].Empty()) << "reload";
+    EXPECT_FALSE(melee[4].Empty());
+    EXPECT_FLOAT_EQ(melee[4].y, gun[2].y) << "the ammo row moves up into the magazine's place";
+    openTab("Shop.Tab0");
+    EXPECT_FALSE(rows()[3].Empty()) << "a gun shows its reload again";
+}
+
+// Scrolling the store to its gold section brings the section's title to the view's left edge, less the
+// margin, at every window shape: a wide window shows more cards, so the same scroll value reaches less
+// far, and values worked out for a 16:9 view stopped short of the section on 21:9.
+TEST_F(LobbyScreensTest, TheStoreScrollsToASectionAtEveryShape) {
+    auto& object = Open(Shots[2]);
+    auto* store = object.GetComponent<StoreMenu>();
+    ASSERT_NE(store, nullptr);
+    const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    for (auto [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::UiSystem::Get().SetWindowSize(width, height);
+        Seconds(0.02);
+        store->MoveToSection(2);
+        Seconds(0.5);
+        engine::UiSystem::Get().Refresh();
+        auto view = Named(object, "Viewport")->GetComponent<engine::RectTransform>();
+        auto title = Named(object, "Title.iapstore.gold")->GetComponent<engine::RectTransform>();
+        float scale = view->FindCanvas()->ScaleFactor();
+        EXPECT_NEAR(title->WindowRect().x - view->WindowRect().x, 40 * scale, 2);
+    }
+    engine::UiSystem::Get().SetWindowSize(1280, 720);
 }

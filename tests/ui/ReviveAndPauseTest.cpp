@@ -2,6 +2,9 @@
 
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/UiText.h"
+#include "services/ads/AdsSystem.h"
+#include "ui/audio/MusicManager.h"
+#include "ui/manager/GameLoading.h"
 #include "ui/pause/GamePausedMenu.h"
 #include "ui/result/BattleResultMenu.h"
 #include "ui/revive/GameResurrectMenu.h"
@@ -78,6 +81,48 @@ TEST_F(FeedbackWorld, TheReviveOfferEndsAsALossWhenTheCountRunsOutOrTheVideoFail
         EXPECT_EQ(engine::Time::Scale(), 0) << c.name;
         EXPECT_EQ(UserData::Resurrections().Value(), before) << c.name;
         EXPECT_FALSE(menu.gameObject().ActiveSelf()) << c.name;
+    }
+}
+
+// A revive takes up the battle that was lost: the weapon on trial stays lent, the battle's music comes
+// back and the end of the battle is not announced. A refusal ends the battle and returns the weapon.
+TEST_F(FeedbackWorld, ARevivedBattleGoesOnAndARefusalEndsIt) {
+    auto& flow = *BattleFlow::Instance();
+    UserData::MusicVolume().SetValue(10);
+    ui().GameLoadingScreen()->gameObject().SetActive(false); // it would start the lobby music itself
+    auto& music = *MusicManager::Instance();
+    Tolvane::Ads::AdsSystem adsSystem;
+    adsSystem.Setup();
+    ads.IsRewardedVideoAvailable().SetValue(true);
+    for (bool revived : {true, false}) {
+        UserData::Resurrections().SetValue(0);
+        UserData::CurrentTryGun().SetValue(5);
+        int ended = 0;
+        auto counting = flow.OnBattleEnd.Subscribe([&](engine::Unit) { ++ended; });
+        flow.isInBattle = true;
+        flow.EndBattle(false);
+        Step();
+        ASSERT_EQ(BattleUiManager::CurrentScreen, "Resurrect") << revived;
+        EXPECT_EQ(ended, 0) << revived;
+        EXPECT_EQ(UserData::CurrentTryGun().Value(), 5) << revived;
+        auto& menu = *GameResurrectMenu::Instance();
+        if (revived) {
+            menu.OnYes();
+            ads.Reward();
+        } else {
+            menu.OnNo();
+        }
+        Seconds(2.5);
+        EXPECT_EQ(ended, revived ? 0 : 1) << revived;
+        EXPECT_EQ(UserData::CurrentTryGun().Value(), revived ? 5 : 0) << revived;
+        EXPECT_EQ(flow.isInBattle, revived);
+        if (revived) {
+            const auto& source = *music.musicSources[std::size_t(music.activeMusicSource)];
+            EXPECT_EQ(source.clip.Get(), music.battleTracks.at(0).Get());
+            EXPECT_TRUE(source.IsPlaying());
+            EXPECT_NEAR(source.Volume(), music.Level(), 1e-4);
+        }
+        counting.Dispose();
     }
 }
 

@@ -400,6 +400,45 @@ TEST_F(ArsenalTest, TheChainsawHumsAgainOnlyInHand) {
 
 namespace Grimhollow {
 
+// A projectile leaves from the muzzle at the post's eye height, not from where its pooled object last
+// stood (new, at the feet of the post), and does not burst on the cover between the two: it reaches the
+// zombie it was aimed at.
+TEST_F(ArsenalTest, ProjectilesLeaveFromTheMuzzleAndReachTheirMark) {
+    struct Launch {
+        int id;
+        const char* event; ///< the arms' event that lets it go, if any
+    };
+    for (const Launch& launch : {Launch{4, "SpawnRocket"}, Launch{10, "SpawnRocket"}, Launch{12, nullptr},
+                                 Launch{15, "Handle_ShootShuriken_1"}}) {
+        SCOPED_TRACE("weapon " + std::to_string(launch.id));
+        SetUp();
+        BuildArsenal();
+        constexpr float Eye = 1.6f;
+        player->transform().SetPosition({0, Eye, 0});
+        {
+            engine::World::BuildScope scope;
+            auto& ground = engine::GameObject::Create("Ground");
+            ground.transform().SetPosition({0, -0.1f, 0});
+            ground.AddComponent<engine::BoxCollider>().SetSize({40, 0.2f, 40});
+            auto& cover = engine::GameObject::Create("Cover");
+            cover.transform().SetPosition({0, Eye / 2, 0});
+            cover.AddComponent<engine::BoxCollider>().SetSize({2, 0.1f, 2});
+        }
+        ZombieHealth& zombie = AddLiveZombie({0, Eye, 10}, 20);
+        AimAtHeight(-0.5f, 10);
+        Raise(launch.id);
+        trigger->OnShootButtonDown();
+        Step(0.02);
+        if (launch.event != nullptr) {
+            SendArms(launch.event);
+        }
+        Step(0.05);
+        trigger->OnShootButtonUp();
+        Step(0.8);
+        EXPECT_FALSE(zombie.IsAlive()) << "health left " << zombie.HealthPoint();
+    }
+}
+
 // A revive drops a rocket from above on the player's front: its blast kills the zombies round the post
 // and spares those farther off.
 TEST_F(ArsenalTest, AReviveDropsARocketThatClearsThePost) {

@@ -213,20 +213,23 @@ void BattleFlow::GoldrushStart() {
     StartTracking();
 }
 
+// The boss track on a normal boss day, the battle track otherwise.
+void BattleFlow::PlayBattleMusic() {
+    if (auto* music = MusicManager::Instance()) {
+        IsNormal() && IsBossDay() ? music->PlayBossTrack() : music->PlayBattleTrack();
+    }
+}
+
 void BattleFlow::StartMusicAndBanner() {
     auto* ads = Tolvane::Ads::AdsSystem::Instance();
-    auto* music = MusicManager::Instance();
-    bool boss = IsNormal() && IsBossDay();
     if (ads != nullptr) {
-        if (IsNormal() && !boss) {
+        if (IsNormal() && !IsBossDay()) {
             ads->ShowBannerAds(true, "").Subscribe([](engine::Unit) {}, [](const engine::StreamError&) {});
         } else {
             ads->HideBanner();
         }
     }
-    if (music != nullptr) {
-        boss ? music->PlayBossTrack() : music->PlayBattleTrack();
-    }
+    PlayBattleMusic();
 }
 
 void BattleFlow::StartTracking() {

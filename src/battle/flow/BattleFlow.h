@@ -43,6 +43,9 @@ public:
     void FinalizeRewardGold();
     void OnBattleWon();
     void OnBattleLost();
+    /// The revive offer of a lost battle was answered: a revive takes the battle up again, a refusal or a
+    /// failed video ends it. Called by the revive screen.
+    void EndReviveOffer(bool revived);
     void NextBattle();
     void NextBattleFunc();
     void RetryBattle();
@@ -60,10 +63,13 @@ private:
     void NormalStart();
     void GoldrushStart();
     void StartMusicAndBanner();
+    static void PlayBattleMusic();
     void StartTracking();
+    void Conclude();
     static void RequestBanner();
 
     engine::Ref<class WeaponSelector> watchedWeapons_;
+    bool reviveOffered_ = false;
 };
 
 } // namespace Grimhollow

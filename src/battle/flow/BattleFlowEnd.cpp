@@ -32,6 +32,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 namespace Grimhollow {
 
@@ -88,8 +89,28 @@ void BattleFlow::EndBattle(bool isWin) {
         }
         OnBattleLost();
     }
+    // A revive on offer keeps the battle open: a weapon on trial, the shield and the kill streak are
+    // still the player's if the video brings them back. The answer ends it or takes it up again.
+    if (!reviveOffered_) {
+        Conclude();
+    }
+}
+
+void BattleFlow::Conclude() {
     ReturnTrialGun();
     OnBattleEnd.OnNext(engine::Unit{});
+}
+
+void BattleFlow::EndReviveOffer(bool revived) {
+    if (!std::exchange(reviveOffered_, false)) {
+        return;
+    }
+    if (!revived) {
+        Conclude();
+        return;
+    }
+    isInBattle = true;
+    PlayBattleMusic(); // the end of the battle had faded it out
 }
 
 void BattleFlow::FinalizeRewardGold() {
@@ -118,6 +139,7 @@ void BattleFlow::OnBattleLost() {
     bool canRevive = ads != nullptr && ads->IsReady() && ads->IsRewardedVideoAvailable() &&
                      UserData::Resurrections().Value() < limit;
     auto* ui = BattleUiManager::Instance();
+    reviveOffered_ = canRevive;
     if (canRevive) {
         engine::Time::SetScale(0);
         if (ui != nullptr) {

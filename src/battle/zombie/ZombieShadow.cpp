@@ -40,8 +40,8 @@ glm::vec3 ParentDown(const engine::Transform& self) {
 
 void ZombieShadow::OnCreated() {
     beginScale = transform().LocalScale();
-    if (!SpriteRendererRef) {
-        SpriteRendererRef = gameObject().GetComponent<engine::SpriteRenderer>();
+    if (!MeshRendererRef) {
+        MeshRendererRef = gameObject().GetComponent<engine::SpriteRenderer>();
     }
 }
 
@@ -70,10 +70,10 @@ void ZombieShadow::SetLocalScale(glm::vec3 v) {
 }
 
 void ZombieShadow::EnableShadow(bool v) {
-    if (!SpriteRendererRef || SpriteRendererRef->IsEnabled() == v) {
+    if (!MeshRendererRef || MeshRendererRef->IsEnabled() == v) {
         return;
     }
-    SpriteRendererRef->SetEnabled(v);
+    MeshRendererRef->SetEnabled(v);
     glm::vec3 mean = transform().Position();
     AimWithoutGround(mean);
     Snap();

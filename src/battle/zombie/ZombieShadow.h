@@ -24,7 +24,8 @@ public:
     static constexpr float RayLength = 2;      ///< metres below the bones at which ground still counts
     static constexpr float SmoothTime = 0.05f; ///< seconds of easing towards the wanted pose
 
-    engine::Ref<engine::SpriteRenderer> SpriteRendererRef;
+    /// What draws the blob: a flat quad lying in this object's plane.
+    engine::Ref<engine::SpriteRenderer> MeshRendererRef;
     /// The bones whose mean position the shadow follows; at least one.
     std::vector<engine::Ref<engine::Transform>> Transforms;
     bool IsShow = false;

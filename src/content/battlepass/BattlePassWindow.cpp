@@ -1,4 +1,5 @@
-// The battle-pass window: a framed panel of 940 x 640 reference units, narrow enough for 4:3 with three tabs.
+// The battle-pass window: a framed panel of 940 x 640 reference units on 16:9 and 4:3, narrow enough for 4:3
+// with three tabs, and wider on a wider window.
 // The reward track scrolls sideways under a fixed milestone preview; the quest list holds a filler and then a
 // row per quest of the shown week.
 #include "battlepass/ui/UIBattlePass.h"
@@ -48,6 +49,17 @@ engine::Ref<W> R(W& widget) {
 
 engine::Ref<engine::GameObject> Obj(engine::Component& widget) {
     return engine::Ref<engine::GameObject>(widget.gameObject());
+}
+
+/// Stretches `widget` across its parent's width, `left` and `right` reference units in from its sides, so
+/// that a wider window widens it rather than opening bands beside it.
+void SpanWidth(engine::Component& widget, float left, float right) {
+    auto& rect = *widget.gameObject().GetComponent<engine::RectTransform>();
+    rect.anchorMin.x = 0;
+    rect.anchorMax.x = 1;
+    rect.pivot.x = 0;
+    rect.anchoredPosition.x = left;
+    rect.sizeDelta.x = -(left + right);
 }
 
 /// A filled bar on a groove of `groove`, which must differ from what it lies on.
@@ -108,6 +120,7 @@ void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Tran
 
 void BuildTrack(UIBattlePass& window, engine::Transform& border) {
     auto& panel = Rect("RewardPanel", border, {{0.5f, 0.5f}, {0, -50}, {920, 520}});
+    SpanWidth(panel, 10, 10);
     window.rewardPanel = Obj(panel);
     auto& top = panel.transform();
     window.tierText =
@@ -124,6 +137,7 @@ void BuildTrack(UIBattlePass& window, engine::Transform& border) {
                  T("battlepass.premium"), On(window, &UIBattlePass::OnButtonUpgradeBPClicked)));
     BuildTierRow(window, window.preview, top, {{0, 0}, {70, 225}, {130, 440}}, true);
     auto& viewport = Panel("Track", top, {{0, 0}, {145, 10}, {765, 440}, {0, 0}}, UiTheme::Panel);
+    SpanWidth(viewport, 145, 10); // a wide window shows more tiers
     viewport.gameObject().AddComponent<engine::Mask>();
     auto& content = Rect("Content", viewport.transform(), {{0, 0}, {0, 0}, {ColumnWidth * 30, 440}, {0, 0}});
     auto& scroll = viewport.gameObject().AddComponent<engine::ScrollView>();
@@ -142,6 +156,7 @@ void BuildTrack(UIBattlePass& window, engine::Transform& border) {
 
 void BuildQuests(UIBattlePass& window, engine::Transform& border) {
     auto& panel = Rect("QuestPanel", border, {{0.5f, 0.5f}, {0, -50}, {920, 520}});
+    SpanWidth(panel, 10, 10);
     window.questPanel = Obj(panel);
     auto& top = panel.transform();
     Button("BP.PrevWeek", top, {{0, 1}, {35, -26}, {56, 50}}, UiTheme::Secondary, "left", "",
@@ -161,25 +176,28 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
     window.weekClaim = R(Button("BP.ClaimWeek", top, {{1, 1}, {-60, -26}, {110, 50}}, UiTheme::Accent, "",
                                 T("battlepass.claim"), On(window, &UIBattlePass::OnButtonClaimWeekClicked)));
     auto& list = Rect("List", top, {{0.5f, 0}, {0, 225}, {900, 450}});
+    SpanWidth(list, 10, 10);
     // The filler keeps the top of the list clear of the week bar above it.
-    Rect("Filler", list.transform(), {{0.5f, 1}, {0, -4}, {900, 8}});
+    SpanWidth(Rect("Filler", list.transform(), {{0.5f, 1}, {0, -4}, {900, 8}}), 0, 0);
     window.questRows.resize(QuestRows);
     for (std::size_t i = 0; i < window.questRows.size(); ++i) {
         auto& view = window.questRows[i];
         float y = -40 - 64 * float(i);
         auto& row = Panel("Quest", list.transform(), {{0.5f, 1}, {0, y}, {900, 58}}, UiTheme::Inset);
+        SpanWidth(row, 0, 0);
         view.root = Obj(row);
         auto& cell = row.transform();
         view.name =
             R(Label("Name", cell, {{0, 0.5f}, {185, 0}, {350, 44}}, "", UiTheme::Body, UiTheme::Text, true));
         view.name->alignH = engine::TextAlignH::Left;
-        // How long the video offer lasts, beside the button that plays it; shown on ad rows only.
-        view.adsTime = R(Label("AdsTime", cell, {{0, 0.5f}, {395, 0}, {60, 30}}, "", UiTheme::Small,
+        // How long the video offer lasts, beside the button that plays it; shown on ad rows only. It and
+        // the progress keep to the right with the reward, so a wide row's room goes to the name.
+        view.adsTime = R(Label("AdsTime", cell, {{1, 0.5f}, {-505, 0}, {60, 30}}, "", UiTheme::Small,
                                UiTheme::Accent, true));
         view.bar =
-            R(Bar("Progress", cell, {{0, 0.5f}, {530, 0}, {200, 24}}, UiTheme::Accent, UiTheme::Panel));
+            R(Bar("Progress", cell, {{1, 0.5f}, {-370, 0}, {200, 24}}, UiTheme::Accent, UiTheme::Panel));
         view.progress = R(
-            Label("Value", cell, {{0, 0.5f}, {530, 0}, {190, 22}}, "", UiTheme::Small, UiTheme::Text, true));
+            Label("Value", cell, {{1, 0.5f}, {-370, 0}, {190, 22}}, "", UiTheme::Small, UiTheme::Text, true));
         view.reward = R(Label("Reward", cell, {{1, 0.5f}, {-210, 0}, {80, 40}}, "", UiTheme::Body,
                               UiTheme::Accent, true));
         auto& button = Button("BP.Quest" + std::to_string(i), cell, {{1, 0.5f}, {-80, 0}, {140, 48}},
@@ -254,7 +272,11 @@ engine::GameObject& BuildWindow() {
     auto& canvas = engine::Canvas::Create("CanvasBattlePass", WindowOrder);
     canvas.gameObject().AddComponent<Grimhollow::CanvasFit>();
     auto& window = canvas.gameObject().AddComponent<UIBattlePass>();
-    auto& border = Panel("Border", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {940, 640}}, UiTheme::Panel);
+    // 940 wide on 16:9 and 4:3 (the narrowest that holds three tabs), widening with the window beyond,
+    // so that 21:9 shows more of the track instead of two empty bands.
+    auto& border = Panel("Border", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {-139, 640}}, UiTheme::Panel);
+    border.gameObject().GetComponent<engine::RectTransform>()->anchorMin.x = 0.0785f;
+    border.gameObject().GetComponent<engine::RectTransform>()->anchorMax.x = 0.9215f;
     window.border =
         engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
     auto& top = border.transform();

@@ -284,6 +284,13 @@ GameObject& BuildBoss(bool male) {
     // rage.
     auto& skin = *root.GetComponent<ZombieSkin>();
     skin.RetrieveZombieSkins();
+    // A boss stands out on the yard, beyond the lamps, with the moon behind it: at night, when the
+    // cameras draw outlines, its outline keeps it from reading as a dark cut-out.
+    for (auto& renderer : skin.availableSkins) {
+        if (renderer) {
+            renderer->outlined = true;
+        }
+    }
     // The flush starts from the body's own material; its colours are in the vertices.
     for (auto& renderer : skin.availableSkins) {
         if (renderer && renderer->sharedMaterial() != nullptr) {

@@ -7,12 +7,14 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/scene/World.h"
 #include "engine/widgets/CanvasGroup.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/shop/GunStatDisplay.h"
 #include "lobby/shop/ItemSelector.h"
 #include "lobby/shop/Loadout.h"
+#include "lobby/shop/SelectedCardMark.h"
 #include "lobby/shop/WeaponShopMenu.h"
 #include "lobby/shop/WeaponViewContainer.h"
 #include "ui/theme/UiTheme.h"
@@ -48,9 +50,9 @@ WeaponViewContainer& WeaponView(engine::Transform& parent, WeaponShopMenu& shop)
 }
 
 /// One stat row: its name, its figure, the current and upgrade fills, and the bonus of the next level.
-ShopPanel::Bar StatRow(engine::Transform& panel, float y, const std::string& caption,
+ShopPanel::Bar StatRow(engine::Transform& rows, const std::string& caption,
                        engine::Ref<engine::UiText>& figure) {
-    auto& row = Rect(caption, panel, {{0.5f, 1}, {0, y}, {400, 50}});
+    auto& row = Rect(caption, rows, {{0.5f, 1}, {0, 0}, {400, 50}});
     Label("Name", row.transform(), {{0, 1}, {0, -12}, {200, 24}, {0, 0.5f}}, Text(caption), UiTheme::Small,
           UiTheme::TextDim)
         .alignH = engine::TextAlignH::Left;
@@ -59,6 +61,7 @@ ShopPanel::Bar StatRow(engine::Transform& panel, float y, const std::string& cap
     value.alignH = engine::TextAlignH::Right;
     figure = RefOf(value);
     ShopPanel::Bar bar;
+    bar.row = ObjectOf(row);
     auto& bonus = Label("Bonus", row.transform(), {{1, 1}, {0, -12}, {66, 24}, {1, 0.5f}}, "", UiTheme::Small,
                         UiTheme::Win);
     bar.bonus = RefOf(bonus);
@@ -76,17 +79,24 @@ ShopPanel::Bar StatRow(engine::Transform& panel, float y, const std::string& cap
 
 void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     auto& p = shop.panel;
-    auto& panel =
-        Panel("Detail", parent, {{1, 0.5f}, {-24, 10}, {430, 470}, {1, 0.5f}}, UiTheme::Panel).transform();
+    // As wide as the cards' share of the width plus a margin, so the view stays midway between the two on
+    // a wide window; the rows keep their width in the middle of it.
+    auto& detail = Panel("Detail", parent, {{1, 0.5f}, {-24, 10}, {72, 470}, {1, 0.5f}}, UiTheme::Panel);
+    detail.gameObject().GetComponent<engine::RectTransform>()->anchorMin.x = 0.72f;
+    auto& panel = detail.transform();
     p.gunNameText = RefOf(
         Label("GunName", panel, {{0.5f, 1}, {-42, -36}, {316, 48}}, "", UiTheme::Heading, UiTheme::Text));
     p.gunLevelText =
-        RefOf(Label("Level", panel, {{1, 1}, {-44, -36}, {76, 34}}, "", UiTheme::Body, UiTheme::Gold));
-    p.damage = StatRow(panel, -92, "gunstore.damage", p.damageText);
-    p.fireRate = StatRow(panel, -144, "gunstore.firerate", p.fireRateText);
-    p.clipSize = StatRow(panel, -196, "gunstore.clipsize", p.clipSizeText);
-    p.reload = StatRow(panel, -248, "gunstore.reload", p.reloadText);
-    p.ammo = StatRow(panel, -300, "gunstore.ammo", p.ammoText);
+        RefOf(Label("Level", panel, {{0.5f, 1}, {171, -36}, {76, 34}}, "", UiTheme::Body, UiTheme::Gold));
+    // The rows stack in a column, so that the rows a melee weapon hides leave no gap.
+    auto& rows = Rect("Stats", panel, {{0.5f, 1}, {0, -67}, {400, 260}, {0.5f, 1}});
+    auto& column = rows.gameObject().AddComponent<engine::LayoutGroup>();
+    column.spacing = {0, 2};
+    p.damage = StatRow(rows.transform(), "gunstore.damage", p.damageText);
+    p.fireRate = StatRow(rows.transform(), "gunstore.firerate", p.fireRateText);
+    p.clipSize = StatRow(rows.transform(), "gunstore.clipsize", p.clipSizeText);
+    p.reload = StatRow(rows.transform(), "gunstore.reload", p.reloadText);
+    p.ammo = StatRow(rows.transform(), "gunstore.ammo", p.ammoText);
     p.infinityLabel =
         ObjectOf(Label("Infinity", *p.ammoText->transform().Parent(),
                        {{1, 1}, {-70, -12}, {60, 24}, {1, 0.5f}}, "∞", UiTheme::Body, UiTheme::Text));
@@ -187,22 +197,28 @@ int GunOfTab(const std::vector<int>& guns, int tab) {
 /// The four weapon tabs and, under each, the cards of its guns.
 void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& selector) {
     static const char* icons[] = {"lobby/rifle", "lobby/melee", "lobby/special", "lobby/heavy"};
-    auto& tabs = Rect("WeaponPanel", parent, {{0, 1}, {24, -112}, {300, 560}, {0, 1}});
+    // The cards take a share of the width, so that a wide window shows three to a row instead of
+    // leaving a band between them and the view; the group hangs from the middle height, level with the
+    // detail panel, so that a tall window does not pull the two apart.
+    auto& tabs = Rect("WeaponPanel", parent, {{0, 0.5f}, {24, 248}, {-24, 560}, {0, 1}});
+    tabs.anchorMax.x = 0.28f;
     std::vector<engine::Ref<engine::GameObject>> lists;
     for (int tab = 0; tab < 4; ++tab) {
-        auto& list =
-            Rect(fmt::format("List{}", tab), tabs.transform(), {{0, 1}, {0, -80}, {300, 480}, {0, 1}});
+        auto& list = Rect(fmt::format("List{}", tab), tabs.transform(), {{0, 1}, {0, -80}, {0, 480}, {0, 1}});
+        list.anchorMax.x = 1;
         lists.emplace_back(list.gameObject());
+        auto& grid = list.gameObject().AddComponent<engine::LayoutGroup>();
+        grid.kind = engine::LayoutGroup::Kind::Grid;
+        grid.cellSize = {140, 108};
+        grid.spacing = {10, 10};
         auto& group = list.gameObject().AddComponent<engine::ToggleGroup>();
         auto guns = Tolvane::GunConfig::Instance();
-        int slot = 0;
         for (const auto& gun : guns ? guns->dataArray : std::vector<Tolvane::GunConfigData>{}) {
             if (static_cast<int>(gun.GunType) != tab + 1) {
                 continue;
             }
-            float x = float(slot % 2) * 150 + 72, y = -float(slot / 2) * 118 - 56;
             auto& back = Panel(fmt::format("Card{}", gun.GunID), list.transform(),
-                               {{0, 1}, {x, y}, {140, 108}}, UiTheme::Inset);
+                               {{0, 1}, {0, 0}, {140, 108}}, UiTheme::Inset);
             auto& toggle = back.gameObject().AddComponent<engine::Toggle>();
             toggle.SetGroup(&group);
             toggle.targetGraphic = engine::Ref<engine::Graphic>(back);
@@ -210,6 +226,15 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
             card.gunIndex = gun.GunID;
             card.toggle = RefOf(toggle);
             card.itemSelector = RefOf(selector);
+            // Lit while the panel shows this gun; under the picture and the name, so a name of two lines
+            // keeps clear of it.
+            auto& mark =
+                Panel("Selected", back.transform(), {{0.5f, 0.5f}, {0, 0}, {136, 104}}, UiTheme::Secondary);
+            mark.raycastTarget = false;
+            auto& selected = back.gameObject().AddComponent<SelectedCardMark>();
+            selected.selector = RefOf(selector);
+            selected.mark = engine::Ref<engine::Graphic>(mark);
+            selected.gunId = gun.GunID;
             auto& avatar = Icon("Avatar", back.transform(), {{0.5f, 0.5f}, {0, 14}, {76, 76}}, icons[tab]);
             if (auto picture = WeaponPicture(gun.GunID); picture.image) {
                 avatar.sprite = picture;
@@ -222,8 +247,8 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
                 ObjectOf(Icon("Owned", back.transform(), {{0, 1}, {16, -16}, {22, 22}}, "lobby/check"));
             card.equippedLabel = ObjectOf(
                 Panel("Equipped", back.transform(), {{1, 1}, {-12, -12}, {16, 16}}, UiTheme::Accent));
+
             shop.BindItemDisplayData(card);
-            ++slot;
         }
         list.gameObject().SetActive(tab == 0);
     }

@@ -8,6 +8,7 @@
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/offers/AdsChecker.h"
 #include "lobby/store/StoreMenu.h"
+#include "lobby/store/StoreSectionFit.h"
 #include "ui/theme/UiTheme.h"
 
 namespace content::lobby {
@@ -105,7 +106,11 @@ engine::GameObject& BuildStore() {
     }
     content.sizeDelta.x = x + 40;
 
-    auto& track = Panel("Scrollbar", border.transform(), {{0.5f, 0}, {0, 40}, {900, 14}}, UiTheme::Inset);
+    // Hangs under the cards and spans most of the view, so that a tall window does not leave it at the
+    // foot of the screen, far from what it scrolls, and a wide one gives it the length it shows.
+    auto& track = Panel("Scrollbar", border.transform(), {{0.15f, 0.5f}, {0, -320}, {0, 14}}, UiTheme::Inset);
+    auto& trackRect = *track.gameObject().GetComponent<engine::RectTransform>();
+    trackRect.anchorMax.x = 0.85f;
     auto& scrollbar = track.gameObject().AddComponent<engine::Scrollbar>();
     scrollbar.direction = engine::Scrollbar::Direction::LeftToRight;
     auto& handle = Panel("Handle", track.transform(), {{0, 0.5f}, {0, 0}, {120, 14}}, UiTheme::Accent);
@@ -113,11 +118,12 @@ engine::GameObject& BuildStore() {
         engine::Ref<engine::RectTransform>(*handle.gameObject().GetComponent<engine::RectTransform>());
     view.horizontalScrollbar = engine::Ref<engine::Scrollbar>(scrollbar);
     store.scrollbar = engine::Ref<engine::Scrollbar>(scrollbar);
-    // A section's scroll value: its left edge over the distance the content can travel past a 1280 view.
-    float travel = std::max(1.0f, content.sizeDelta.x - 1280);
-    for (float start : sectionX) {
-        store.sectionPos.push_back(std::min(1.0f, std::max(0.0f, (start - 40) / travel)));
-    }
+    auto& sections = canvas.gameObject().AddComponent<StoreSectionFit>();
+    sections.store = engine::Ref<StoreMenu>(store);
+    sections.viewport = engine::Ref<engine::RectTransform>(viewport);
+    sections.content = engine::Ref<engine::RectTransform>(content);
+    sections.sectionStarts = sectionX;
+    sections.Fit();
     Localize(canvas.gameObject());
     return canvas.gameObject();
 }

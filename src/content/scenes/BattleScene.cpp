@@ -12,6 +12,7 @@
 #include "battle/zombie/AttackPointManager.h"
 #include "content/bosses/BossPrefabs.h"
 #include "content/ui/GoldrushHudPrefab.h"
+#include "content/weapons/ArsenalPrefabs.h"
 #include "content/weapons/FirstPersonRig.h"
 #include "content/zombies/ZombiePrefabs.h"
 #include "data/waves/WaveConfigLoader.h"
@@ -121,8 +122,12 @@ void BuildWeather() {
 } // namespace
 
 void BuildBattleManagers(engine::GameObject& interface) {
-    // After the interface (texts before any screen); pools before anything can spawn.
-    BossPrefabs::AddPools(Manager("ObjectPooler").AddComponent<Tolvane::ObjectPooler>());
+    // After the interface (texts before any screen); pools before anything can spawn. The battle has one
+    // pooler, which every spawner reaches.
+    auto& pooler = Manager("ObjectPooler").AddComponent<Tolvane::ObjectPooler>();
+    BossPrefabs::AddPools(pooler);
+    // The player's rockets, salvoes, cans, blades, stars, blasts and fires.
+    ArsenalPrefabs::AddPools(pooler);
     Manager("KillFeedbackManager").AddComponent<KillFeedbackManager>();
     Manager("WaveConfigLoader").AddComponent<WaveConfigLoader>();
     Manager("Scoring").AddComponent<Scoring>();

@@ -10,6 +10,7 @@
 #include "content/weapons/WeaponRackData.h"
 #include "engine/animation/ModelInstance.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -30,6 +31,7 @@
 #include "weapons/lightning/LightningManager.h"
 #include "weapons/lightning/LighttingEffect.h"
 #include "weapons/lightning/ShootFromLightningManager.h"
+#include "weapons/loadout/SecondWeaponSelector.h"
 #include "weapons/projectiles/Firework.h"
 #include "weapons/projectiles/LaunchFromCamera.h"
 #include "weapons/projectiles/RigidMovement.h"
@@ -241,6 +243,34 @@ engine::Transform& AddMuzzle(const WeaponEntry& entry, engine::GameObject& objec
     return muzzle.transform();
 }
 
+/// The dual pistols' left gun: its model, which the raise of the pistols shows, and its own muzzle with
+/// the flash and tracer of the shots that hand fires.
+void AddLeftHand(const WeaponEntry& entry, engine::GameObject& arms, engine::Transform& rightMuzzle) {
+    engine::GameObject* model = FindPart(arms, entry.leftGun);
+    engine::Transform* bone = nullptr;
+    for (auto* node : arms.GetComponentsInChildren<engine::Transform>(true)) {
+        if (node->gameObject().name == entry.leftGun) {
+            bone = node;
+            break;
+        }
+    }
+    if (model == nullptr || bone == nullptr || bone->Parent() == nullptr) {
+        engine::Log::Error("{}: no left gun {} in the arms", entry.name, entry.leftGun);
+        return;
+    }
+    // The left gun is the right one moved sideways in the right one's frame: its muzzle moves with it.
+    auto& muzzle = engine::GameObject::Create("MuzzleLeft", *bone);
+    muzzle.transform().SetPosition(rightMuzzle.Position() + bone->Position() - bone->Parent()->Position());
+    // Hidden until the pistols come up, so that no other weapon's raise can show it.
+    model->SetActive(false);
+    auto& left = arms.AddComponent<SecondWeaponSelector>();
+    left.guns.emplace_back(*model);
+    left.matchRightGunIndex.push_back(entry.gunId);
+    left.firePos = muzzle.transform();
+    left.muzzleEffect = ShotEffects::AddFlash(muzzle.transform());
+    left.trailEffect = ShotEffects::AddTracer(muzzle.transform());
+}
+
 ArsenalEventHandle& EventsOf(engine::GameObject& arms) {
     auto* events = arms.GetComponent<ArsenalEventHandle>();
     return events != nullptr ? *events : arms.AddComponent<ArsenalEventHandle>();
@@ -343,7 +373,10 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
         auto& dual = Attach<ShootFromCamera>(object, gun);
         dual.aimingCamera = camera;
         dual.firePos = AddMuzzle(entry, object, arms);
+        dual.muzzleEffect = ShotEffects::AddFlash(*dual.firePos);
+        dual.trailEffect = ShotEffects::AddTracer(*dual.firePos);
         ShotEffects::Add(dual, entry, *dual.firePos);
+        AddLeftHand(entry, arms, *dual.firePos);
         // Paced by the hands: the first shot may go, each later one when a hand is done.
         dual._isCooldownBasedOnAnim = true;
         dual._animFireIsDone = true;
@@ -424,15 +457,18 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
     return nullptr;
 }
 
-engine::GameObject& ArsenalPrefabs::BuildPools(engine::Transform* parent) {
+void ArsenalPrefabs::AddPools(Tolvane::ObjectPooler& pooler) {
     ArsenalLayers::Configure();
-    engine::World::BuildScope scope;
-    auto& object = parent != nullptr ? engine::GameObject::Create("ArsenalPools", *parent)
-                                     : engine::GameObject::Create("ArsenalPools");
-    auto& pooler = object.AddComponent<Tolvane::ObjectPooler>();
     for (const PoolSpec& pool : Pools) {
         pooler.pools.push_back({pool.tag, pool.prefab, pool.size});
     }
+}
+
+engine::GameObject& ArsenalPrefabs::BuildPools(engine::Transform* parent) {
+    engine::World::BuildScope scope;
+    auto& object = parent != nullptr ? engine::GameObject::Create("ArsenalPools", *parent)
+                                     : engine::GameObject::Create("ArsenalPools");
+    AddPools(object.AddComponent<Tolvane::ObjectPooler>());
     return object;
 }
 

@@ -8,6 +8,10 @@ class GameObject;
 class Transform;
 } // namespace engine
 
+namespace Tolvane {
+class ObjectPooler;
+} // namespace Tolvane
+
 namespace Grimhollow {
 class Gun;
 class ShootingMechanism;
@@ -31,7 +35,9 @@ public:
     static Grimhollow::ShootingMechanism* AddMechanism(const WeaponEntry& entry, engine::GameObject& object,
                                                        Grimhollow::Gun& gun, engine::GameObject& arms,
                                                        engine::Camera& aimingCamera);
-    /// The battle's projectile pools on one object, with the physics layers set.
+    /// Gives the pooler the projectile pools, and sets the physics layers they fly on.
+    static void AddPools(Tolvane::ObjectPooler& pooler);
+    /// The projectile pools on an object of their own.
     static engine::GameObject& BuildPools(engine::Transform* parent = nullptr);
     static void Register();
 };

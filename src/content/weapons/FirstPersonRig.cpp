@@ -14,6 +14,7 @@
 #include "weapons/guns/GunSoundEventListener.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/loadout/GunConfigLoaderCollection.h"
+#include "weapons/loadout/SecondWeaponSelector.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
 #include "weapons/mechanism/ShootingMechanism.h"
@@ -144,6 +145,7 @@ engine::GameObject& FirstPersonRig::Build(engine::Transform* parent) {
     health.mainCamera = main;
 
     AddRack(player, main, weaponCamera->transform());
+    player.secondWeaponSelector = root.GetComponentInChildren<SecondWeaponSelector>(true);
     return root;
 }
 

@@ -9,6 +9,23 @@
 namespace content {
 
 namespace {
+/// Tracers fly this fast, in metres a second; their lifetime is the distance over it.
+constexpr float TracerSpeed = 120;
+
+/// An effect at the muzzle, emitted by the gun and drawn with the arms.
+engine::ParticleSystem& AddMuzzleEffect(const char* name, engine::Transform& parent, const char* picture) {
+    auto& object = engine::GameObject::Create(name, parent);
+    object.layer = FirstPersonRig::WeaponLayer;
+    auto& effect = object.AddComponent<engine::ParticleSystem>();
+    effect.playOnAwake = false;
+    effect.looping = false;
+    effect.rateOverTime = 0;
+    effect.shape.kind = engine::ParticleShape::Kind::Point;
+    effect.material = picture;
+    effect.additive = true;
+    return effect;
+}
+
 /// A one-shot effect that stays where it was born, played by the gun when a shot lands.
 engine::ParticleSystem& AddBurst(const char* name, engine::Transform& parent, const char* picture,
                                  int count) {
@@ -126,6 +143,31 @@ engine::ParticleSystem& ShotEffects::AddBlood(engine::Transform& parent) {
     mist.endSize = 1.8f;
     mist.shape.kind = engine::ParticleShape::Kind::Sphere;
     return blood;
+}
+
+engine::ParticleSystem& ShotEffects::AddFlash(engine::Transform& muzzle) {
+    auto& flash = AddMuzzleEffect("MuzzleFlash", muzzle, "muzzle_flash.png");
+    flash.duration = 0.05f;
+    // Two overlapping flashes of different size and turn, so that no two shots look alike.
+    flash.bursts = {{.time = 0, .count = 2}};
+    flash.startLifetime = {0.05f, 0.07f};
+    flash.startSpeed = 0;
+    flash.startSize = {0.12f, 0.18f};
+    flash.startRotation = {0, 360};
+    flash.startColour = {{1, 0.95f, 0.8f, 1}, {1, 0.8f, 0.5f, 1}};
+    flash.endSize = 1.4f;
+    return flash;
+}
+
+engine::ParticleSystem& ShotEffects::AddTracer(engine::Transform& muzzle) {
+    auto& tracer = AddMuzzleEffect("Tracer", muzzle, "tracer.png");
+    tracer.startSpeed = TracerSpeed;
+    // Thick enough to read at 20 m on a phone; the streak's picture carries the taper.
+    tracer.startSize = 0.09f;
+    tracer.startColour = {{1, 0.9f, 0.6f, 1}, {1, 0.9f, 0.6f, 1}};
+    tracer.simulationSpace = engine::ParticleSpace::World;
+    tracer.maxParticles = 64;
+    return tracer;
 }
 
 void ShotEffects::Add(Grimhollow::ShootFromCamera& gun, const WeaponEntry& entry, engine::Transform& muzzle) {

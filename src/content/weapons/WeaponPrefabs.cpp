@@ -29,22 +29,6 @@ namespace content {
 namespace {
 using namespace Grimhollow;
 
-/// Tracers fly this fast, in metres a second; their lifetime is the distance over it.
-constexpr float TracerSpeed = 120;
-constexpr const char* MuzzleFlashPicture = "muzzle_flash.png";
-constexpr const char* TracerPicture = "tracer.png";
-
-engine::ParticleSystem& AddEffect(const char* name, engine::Transform& parent) {
-    auto& object = engine::GameObject::Create(name, parent);
-    object.layer = FirstPersonRig::WeaponLayer;
-    auto& effect = object.AddComponent<engine::ParticleSystem>();
-    effect.playOnAwake = false;
-    effect.looping = false;
-    effect.rateOverTime = 0;
-    effect.shape.kind = engine::ParticleShape::Kind::Point;
-    return effect;
-}
-
 /// The first object named `name` under `root`, depth first: a model's bones come before its meshes.
 engine::Transform* FindNode(engine::GameObject& root, const std::string& name) {
     for (auto* node : root.GetComponentsInChildren<engine::Transform>(true)) {
@@ -64,30 +48,8 @@ void AddMuzzle(ShootFromCamera& gun, const WeaponEntry& entry, engine::GameObjec
     muzzle.transform().SetLocalPosition(entry.muzzleOffset);
     gun.firePos = muzzle.transform();
 
-    auto& flash = AddEffect("MuzzleFlash", muzzle.transform());
-    flash.duration = 0.05f;
-    // Two overlapping flashes of different size and turn, so that no two shots look alike.
-    flash.material = MuzzleFlashPicture;
-    flash.bursts = {{.time = 0, .count = 2}};
-    flash.startLifetime = {0.05f, 0.07f};
-    flash.startSpeed = 0;
-    flash.startSize = {0.12f, 0.18f};
-    flash.startRotation = {0, 360};
-    flash.startColour = {{1, 0.95f, 0.8f, 1}, {1, 0.8f, 0.5f, 1}};
-    flash.endSize = 1.4f;
-    flash.additive = true;
-    gun.muzzleEffect = flash;
-
-    auto& tracer = AddEffect("Tracer", muzzle.transform());
-    tracer.material = TracerPicture;
-    tracer.startSpeed = TracerSpeed;
-    // Thick enough to read at 20 m on a phone; the streak's picture carries the taper.
-    tracer.startSize = 0.09f;
-    tracer.startColour = {{1, 0.9f, 0.6f, 1}, {1, 0.9f, 0.6f, 1}};
-    tracer.additive = true;
-    tracer.simulationSpace = engine::ParticleSpace::World;
-    tracer.maxParticles = 64;
-    gun.trailEffect = tracer;
+    gun.muzzleEffect = ShotEffects::AddFlash(muzzle.transform());
+    gun.trailEffect = ShotEffects::AddTracer(muzzle.transform());
     ShotEffects::Add(gun, entry, muzzle.transform());
 }
 

@@ -32,6 +32,7 @@ WeaponEntry ReadEntry(const nlohmann::json& row) {
     entry.renderers = row.value("renderers", std::vector<std::string>{});
     entry.muzzle = row.value("muzzle", std::string());
     entry.muzzleOffset = ReadVector(row, "muzzleOffset");
+    entry.leftGun = row.value("leftGun", std::string());
     entry.shell = row.value("shell", std::string());
     entry.shellPort = ReadVector(row, "shellPort");
     entry.fireShake = row.value("fireShake", 0.0f);

@@ -23,6 +23,8 @@ struct WeaponEntry {
     std::vector<std::string> renderers; ///< mesh objects of the arms model that show this weapon
     std::string muzzle;                 ///< the bone the muzzle hangs on
     glm::vec3 muzzleOffset{0};
+    /// The dual pistols' left gun: the mesh object of the arms model and the bone it rides share this name.
+    std::string leftGun;
     std::string shell;      ///< the picture of the spent case thrown out at each shot; none for a clean gun
     glm::vec3 shellPort{0}; ///< where cases leave, from the muzzle, in the weapon's frame
     /// The camera jolt of one shot, 0 to 1 of the camera shaker's full strength; 0.1 is a hard kick.

@@ -194,7 +194,7 @@ void AddShadow(engine::GameObject& root, const Bones& bones) {
     float width = 0.9f * bones.Rest("Head").y / 1.6f;
     sprite.size = {width, width};
     auto& shadow = object.AddComponent<ZombieShadow>();
-    shadow.SpriteRendererRef = engine::Ref<engine::SpriteRenderer>(sprite);
+    shadow.MeshRendererRef = engine::Ref<engine::SpriteRenderer>(sprite);
     shadow.raycastLayer = 1u << Tolvane::GameDefine::Layer::ROAD;
     for (const char* bone : {"Hips", "Foot_L", "Foot_R"}) {
         if (Transform* t = bones.Get(bone)) {

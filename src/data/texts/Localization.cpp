@@ -6,11 +6,21 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
+#include "engine/text/Text.h"
+
+#include <algorithm>
 
 namespace Ultility::Localization {
 namespace {
 
 using L = ::Language::ELocalizationLanguage;
+
+/// The language as text styles name it: "zh_Hans" is "zh-Hans".
+std::string TagOf(L language) {
+    std::string tag = ::Language::NameOf(language);
+    std::replace(tag.begin(), tag.end(), '_', '-');
+    return tag;
+}
 
 engine::Ref<Localization>& Cached() {
     static engine::Ref<Localization> instance;
@@ -68,6 +78,8 @@ void Localization::LocalizationLanguage(L language) {
 }
 
 void Localization::LoadLocalizationFiles() {
+    // Labels that name no language of their own follow this one: its Han glyph forms and its line breaks.
+    engine::Text::SetInterfaceLanguage(TagOf(_localizationLanguage));
     if (!_localizationData) {
         _localizationData = LocalizationData::Load();
     }

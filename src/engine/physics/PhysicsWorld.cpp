@@ -8,6 +8,7 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -246,6 +247,8 @@ void PhysicsWorld::SyncToTransforms(float seconds) {
         PhysicsBody& body = *collider->body_;
         btRigidBody& rb = *body.body;
         body.movedFast = false;
+        // A pooled object is woken, then placed: it starts there, and sweeps nothing on the way.
+        bool placing = std::exchange(body.placing, false);
         if (int layer = collider->gameObject().layer; layer != body.layer) {
             body.layer = layer;
             Reinsert(body);
@@ -276,7 +279,7 @@ void PhysicsWorld::SyncToTransforms(float seconds) {
             rb.activate(true);
             continue;
         }
-        body.lastPose = rb.getWorldTransform();
+        body.lastPose = placing ? pose : rb.getWorldTransform();
         rb.setWorldTransform(pose);
         world_.updateSingleAabb(&rb);
         if (rb.isKinematicObject()) {

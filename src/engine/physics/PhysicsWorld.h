@@ -37,6 +37,8 @@ struct PhysicsBody {
     bool dynamic = false;
     bool inWorld = false;
     bool movedFast = false;
+    /// Added since the last step: where the game puts it before that step is where it starts, not a move.
+    bool placing = true;
 };
 
 inline btVector3 ToBt(glm::vec3 v) {

@@ -37,14 +37,13 @@ struct Wanted {
     const char* family;
 };
 
-// The chain's fonts in order. The CJK faces share one collection file; each has its own glyph forms.
+// The chain's fonts in order, all of the bold weight: the interface is set in bold condensed type, and a
+// Thai or CJK label in a regular weight reads thin and pale beside it, worst under an outline. The CJK faces
+// share one collection file; each has its own glyph forms.
 constexpr Wanted kWanted[] = {
-    {"Roboto Condensed:style=Bold", "Roboto Condensed"},
-    {"Noto Sans Thai:style=Regular", "Noto Sans Thai"},
-    {"Noto Sans CJK JP:style=Regular", "Noto Sans CJK JP"},
-    {"Noto Sans CJK KR:style=Regular", "Noto Sans CJK KR"},
-    {"Noto Sans CJK SC:style=Regular", "Noto Sans CJK SC"},
-    {"Noto Sans CJK TC:style=Regular", "Noto Sans CJK TC"},
+    {"Roboto Condensed:style=Bold", "Roboto Condensed"}, {"Noto Sans Thai:style=Bold", "Noto Sans Thai"},
+    {"Noto Sans CJK JP:style=Bold", "Noto Sans CJK JP"}, {"Noto Sans CJK KR:style=Bold", "Noto Sans CJK KR"},
+    {"Noto Sans CJK SC:style=Bold", "Noto Sans CJK SC"}, {"Noto Sans CJK TC:style=Bold", "Noto Sans CJK TC"},
 };
 
 bool Open(FT_Library library, FcConfig* config, const Wanted& wanted, FontFace& face) {
@@ -58,6 +57,7 @@ bool Open(FT_Library library, FcConfig* config, const Wanted& wanted, FontFace& 
         return false;
     }
     face.family = wanted.family;
+    face.style = face.ft->style_name != nullptr ? face.ft->style_name : "";
     face.unitsPerEm = float(face.ft->units_per_EM);
     face.ascender = face.ft->ascender / face.unitsPerEm;
     face.descender = face.ft->descender / face.unitsPerEm;
@@ -116,6 +116,10 @@ int FontSet::Count() const {
 
 const std::string& FontSet::Family(int font) const {
     return impl_->faces.at(std::size_t(font)).family;
+}
+
+const std::string& FontSet::Style(int font) const {
+    return impl_->faces.at(std::size_t(font)).style;
 }
 
 FontSet::Impl::CjkForm FontSet::Impl::FormOf(std::string_view language) {

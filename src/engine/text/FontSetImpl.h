@@ -17,6 +17,7 @@ struct FontFace {
     FT_Face ft = nullptr;
     hb_font_t* hb = nullptr; ///< scaled to font units, so shaping is independent of the size shown
     std::string family;
+    std::string style;
     float unitsPerEm = 1000;
     // In ems.
     float ascender = 0.9f;

@@ -1,6 +1,7 @@
 #include "engine/text/Shaper.h"
 
 #include "engine/text/FontSetImpl.h"
+#include "engine/text/LineBreaks.h"
 
 namespace engine {
 namespace {
@@ -9,49 +10,10 @@ bool IsSpace(char32_t c) {
     return c == ' ' || c == '\t' || c == 0x3000 || c == 0x00A0;
 }
 
-bool IsCjk(char32_t c) {
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
-           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x20000 && c <= 0x3FFFF);
-}
-
-bool IsThai(char32_t c) {
-    return c >= 0x0E00 && c <= 0x0E7F;
-}
-
-/// Closing marks that must not start a line, and opening ones that must not end it.
-bool NoBreakBefore(char32_t c) {
-    static constexpr std::u32string_view kClosing =
-        U"、。，．：；？！）」』】〕〉》ー々ぁぃぅぇぉっゃゅょァィゥェォッャュョ!),.:;?]}%";
-    return kClosing.find(c) != std::u32string_view::npos;
-}
-bool NoBreakAfter(char32_t c) {
-    static constexpr std::u32string_view kOpening = U"（「『【〔〈《([{";
-    return kOpening.find(c) != std::u32string_view::npos;
-}
-
 /// Characters any script shares; they stay in the run before them, so spaces do not split runs.
 bool IsNeutral(char32_t c) {
     return (c >= 0x20 && c <= 0x40) || (c >= 0x5B && c <= 0x60) || (c >= 0x7B && c <= 0x7E) ||
            (c >= 0x2000 && c <= 0x206F) || (c >= 0x0300 && c <= 0x036F);
-}
-
-bool BreakBetween(char32_t before, char32_t after) {
-    if (before == RichText::SpriteChar || after == RichText::SpriteChar) {
-        return true;
-    }
-    if (IsSpace(after)) {
-        return false;
-    }
-    if (IsSpace(before) || before == '-' || before == '/') {
-        return true;
-    }
-    if (IsCjk(before) || IsCjk(after)) {
-        return !NoBreakBefore(after) && !NoBreakAfter(before);
-    }
-    // Thai writes no spaces between words; a cluster boundary is the break we can find without a dictionary,
-    // short of splitting a leading vowel from its consonant or starting a line with the repetition mark.
-    bool leadingVowel = before >= 0x0E40 && before <= 0x0E44;
-    return IsThai(before) && IsThai(after) && !leadingVowel && after != 0x0E46;
 }
 
 constexpr int kNewline = -2;
@@ -130,9 +92,9 @@ void ShapedText::Shape(std::string_view language) {
         start = end;
     }
     hb_buffer_destroy(buffer);
-    for (std::size_t k = 1; k < clusters.size(); ++k) {
-        char32_t before = chars[clusters[k].firstChar - 1];
-        clusters[k].breakBefore = BreakBetween(before, chars[clusters[k].firstChar]);
+    std::vector<bool> breaks = LineBreaks(chars, language);
+    for (TextCluster& cluster : clusters) {
+        cluster.breakBefore = breaks[cluster.firstChar];
     }
 }
 

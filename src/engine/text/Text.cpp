@@ -278,11 +278,45 @@ void Text::SetSprites(const SpriteSheet* sheet) {
     }
 }
 
+namespace {
+
+struct InterfaceLanguageState {
+    std::string language = "ja";
+    std::uint64_t version = 0;
+};
+InterfaceLanguageState& Interface() {
+    static InterfaceLanguageState state;
+    return state;
+}
+
+} // namespace
+
+void Text::SetInterfaceLanguage(std::string_view language) {
+    InterfaceLanguageState& state = Interface();
+    if (language != state.language) {
+        state.language = language;
+        ++state.version;
+    }
+}
+
+const std::string& Text::InterfaceLanguage() {
+    return Interface().language;
+}
+
+std::uint64_t Text::InterfaceLanguageVersion() {
+    return Interface().version;
+}
+
 void Text::EnsureShaped() {
+    if (style_.language.empty() && shapedLanguageVersion_ != InterfaceLanguageVersion()) {
+        shapeDirty_ = true;
+    }
     if (shapeDirty_) {
         shaped_->rich = RichText::Parse(string_, style_.richText);
-        shaped_->Shape(style_.language);
+        shaped_->Shape(style_.language.empty() ? InterfaceLanguage() : style_.language);
+        shapedLanguageVersion_ = InterfaceLanguageVersion();
         shapeDirty_ = false;
+        layoutDirty_ = true;
     }
 }
 
@@ -291,10 +325,10 @@ std::u32string Text::PlainText() const {
 }
 
 const TextMesh& Text::Mesh() {
-    if (!layoutDirty_ && !shapeDirty_) {
+    EnsureShaped();
+    if (!layoutDirty_) {
         return mesh_;
     }
-    EnsureShaped();
     float size = style_.size;
     if (style_.autoSize) {
         // The largest whole size that fits: fitting only gets easier as the size falls.

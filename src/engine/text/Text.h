@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -38,6 +39,13 @@ public:
     /// The text without its tags.
     std::u32string PlainText() const;
 
+    /// The language of texts whose style names none: the interface's, "ja" until set. Such texts shape
+    /// again on their next Mesh() after a change.
+    static void SetInterfaceLanguage(std::string_view language);
+    static const std::string& InterfaceLanguage();
+    /// Grows with each change of the interface language, for those who keep drawn text.
+    static std::uint64_t InterfaceLanguageVersion();
+
     struct Shaped;
 
 private:
@@ -49,6 +57,7 @@ private:
     const SpriteSheet* sprites_ = nullptr;
     std::unique_ptr<Shaped> shaped_;
     bool shapeDirty_ = true;
+    std::uint64_t shapedLanguageVersion_ = 0; ///< the interface language the shaping used
     bool layoutDirty_ = true;
     TextMesh mesh_;
     std::uint64_t meshVersion_ = 0;

@@ -26,8 +26,9 @@ struct TextStyle {
     bool wrap = true;
     /// Reads <color>, <b>, <u>, <size> and <sprite> tags; off, the text is shown as written.
     bool richText = true;
-    /// BCP 47 tag choosing the Han glyph forms: "ja" (default), "ko", "zh-Hans" or "zh-Hant".
-    std::string language = "ja";
+    /// BCP 47 tag choosing the Han glyph forms and the line-break rules' local variant: "ja", "ko",
+    /// "zh-Hans", "zh-Hant", "th"... Empty follows the interface language (Text::SetInterfaceLanguage).
+    std::string language;
 
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };

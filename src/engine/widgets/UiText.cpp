@@ -70,6 +70,8 @@ std::uint64_t UiText::ContentHash() const {
     hash = Mix(hash, outlineColor);
     hash =
         Mix(hash, int(alignH) | int(alignV) << 4 | int(autoSize) << 8 | int(wrap) << 9 | int(richText) << 10);
+    // A label that follows the interface language is drawn again when that changes, even if its string stays.
+    hash = Mix(hash, language.empty() ? Text::InterfaceLanguageVersion() : 0);
     return Mix(Mix(hash, sprites), language.data(), language.size());
 }
 

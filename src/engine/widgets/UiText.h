@@ -26,7 +26,7 @@ public:
     bool richText = true;
     float outlineWidth = 0; ///< reference units
     glm::vec4 outlineColor{0, 0, 0, 1};
-    std::string language = "ja";
+    std::string language; ///< empty: the interface language (Text::SetInterfaceLanguage)
     const SpriteSheet* sprites = nullptr;
 
     void SetText(std::string text);

@@ -212,6 +212,11 @@ void GunStatDisplay::ShowCurrentLevelInfo() {
     SetText(panel.ammoText, ProjectUtils::MoneyToString(current.TotalAmmoInWave));
     SetShown(panel.ammoText, !unlimited);
     SetShown(panel.infinityLabel, unlimited);
+    // A blade has no magazine and never reloads; its table rows hold fillers (999, 0 ms) that read as a
+    // fault, so those two rows are left out for melee weapons.
+    bool melee = gunType == GunType::Melee;
+    SetShown(panel.clipSize.row, !melee);
+    SetShown(panel.reload.row, !melee);
     UpdateGunStatsBar();
 }
 

@@ -10,8 +10,9 @@ namespace Grimhollow {
 
 /// The weapon shop's one detail panel, which the selected gun card fills.
 struct ShopPanel {
-    /// A stat's pair of fills: what the gun has now, and what the next level brings.
+    /// A stat's row and its pair of fills: what the gun has now, and what the next level brings.
     struct Bar {
+        engine::Ref<engine::GameObject> row;
         engine::Ref<engine::RectTransform> currentFill, upgradeFill;
         engine::Ref<engine::UiText> bonus;
     };

@@ -119,7 +119,7 @@ void GameResurrectMenu::Revive() {
         player->Resurrect();
     }
     if (auto* flow = BattleFlow::Instance()) {
-        flow->isInBattle = true;
+        flow->EndReviveOffer(true);
     }
     engine::Time::SetScale(BotManager::PlayTimeScale());
     if (player != nullptr) {
@@ -144,6 +144,9 @@ void GameResurrectMenu::OnNo() {
     Tolvane::Tracking::TrackingEventMapper::NotifyBattleLose();
     Tolvane::Tracking::TrackingEventMapper::NotifyBattleEnd();
     Tolvane::Tracking::TolProjectTrackingTemplates::TrackBattleEnd();
+    if (auto* flow = BattleFlow::Instance()) {
+        flow->EndReviveOffer(false);
+    }
 }
 
 void GameResurrectMenu::WriteRevivesLeft() {

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "weapons/guns/Gun.h"
+#include "weapons/mechanism/ShootingMechanism.h"
 #include "weapons/projectiles/LaunchFromCamera.h"
 #include "weapons/projectiles/ShootFireworkFromCamera.h"
 #include "weapons/projectiles/ShootFromSawLauncher.h"
@@ -79,6 +80,16 @@ void ArsenalEventHandle::SetShurikenHitCount(int value) {
     _shurikenAtk_1_Count = 0;
     lastShurikenChange_ = engine::Time::RealNow();
     _shootFromShuriken->gun->HitCount.SetValue(value);
+}
+
+void ArsenalEventHandle::OnStart() {
+    // The arms choose the hand of the next shot or throw by "HitCount".
+    for (ShootingMechanism* mechanism : {static_cast<ShootingMechanism*>(_bolterTheDual.Get()),
+                                         static_cast<ShootingMechanism*>(_shootFromShuriken.Get())}) {
+        if (mechanism != nullptr && mechanism->gun) {
+            mechanism->gun->ForwardHitCount(*this);
+        }
+    }
 }
 
 void ArsenalEventHandle::OnUpdate() {

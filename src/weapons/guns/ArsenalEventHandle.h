@@ -32,6 +32,7 @@ public:
 
 protected:
     void OnCreated() override;
+    void OnStart() override;
     void OnUpdate() override;
 
 private:

@@ -118,6 +118,19 @@ void Gun::SetActive(bool value) {
     HitCount.SetValue(0);
 }
 
+void Gun::ForwardHitCount(engine::Component& owner) {
+    HitCount
+        .Subscribe([this](int value) {
+            if (gunAnimator) {
+                gunAnimator->SetInteger(Hand::HitCountKeyHash, value);
+            }
+            if (hand && hand->anim) {
+                hand->anim->SetInteger(Hand::HitCountKeyHash, value);
+            }
+        })
+        .AddTo(owner);
+}
+
 void Gun::PlayShootAnim() {
     ForGunAnimators([](engine::Animator& a) {
         a.SetBool(Hand::ShootKeyHash, true);

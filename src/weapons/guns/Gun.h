@@ -73,6 +73,8 @@ public:
     void PlayHandUp(bool inStartMenu);
     void SetReloadSpeedScale(float value);
     void SetShootSpeedScale(float value);
+    /// Hands `HitCount` on to the gun's animator and the arms', which pick the next swing or hand by it.
+    void ForwardHitCount(engine::Component& owner);
 
 protected:
     void OnStart() override;

@@ -1,9 +1,7 @@
 #include "weapons/guns/HandEventHandle.h"
 
-#include "engine/animation/Animator.h"
 #include "engine/core/Time.h"
 #include "weapons/guns/Gun.h"
-#include "weapons/guns/Hand.h"
 #include "weapons/hits/MeleeMechanism.h"
 
 namespace Grimhollow {
@@ -31,18 +29,8 @@ void HandEventHandle::OnStart() {
         return;
     }
     Gun& gun = *_crowbarMelee->gun;
-    gun.HitCount
-        .Subscribe([this](int value) {
-            lastHitCountChange_ = engine::Time::RealNow();
-            Gun& melee = *_crowbarMelee->gun;
-            if (melee.gunAnimator) {
-                melee.gunAnimator->SetInteger(Hand::HitCountKeyHash, value);
-            }
-            if (melee.hand && melee.hand->anim) {
-                melee.hand->anim->SetInteger(Hand::HitCountKeyHash, value);
-            }
-        })
-        .AddTo(*this);
+    gun.HitCount.Subscribe([this](int) { lastHitCountChange_ = engine::Time::RealNow(); }).AddTo(*this);
+    gun.ForwardHitCount(*this);
 }
 
 void HandEventHandle::OnUpdate() {

@@ -22,7 +22,8 @@ void Firework::OnFixedUpdate() {
     glm::vec3 step = InsideUnitSphere(engine::Random::Shared()) * wobble +
                      transform().Forward() * speed * engine::Time::FixedDelta();
     if (rigid) {
-        rigid->MovePosition(rigid->Position() + step);
+        // From the transform, where the pool put it; the body still stands where it last burst.
+        rigid->MovePosition(transform().Position() + step);
     } else {
         transform().Translate(step);
     }

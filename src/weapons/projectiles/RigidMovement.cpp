@@ -9,7 +9,8 @@ namespace Grimhollow {
 void RigidMovement::OnFixedUpdate() {
     glm::vec3 step = Direction * Speed * engine::Time::FixedDelta();
     if (_rigid) {
-        _rigid->MovePosition(_rigid->Position() + step);
+        // From the transform, where the pool put it; the body still stands where it last burst.
+        _rigid->MovePosition(transform().Position() + step);
     } else {
         transform().Translate(step);
     }

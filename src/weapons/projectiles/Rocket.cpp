@@ -32,7 +32,9 @@ void Rocket::OnEnabled() {
 void Rocket::OnFixedUpdate() {
     glm::vec3 step = transform().Forward() * speed * engine::Time::FixedDelta();
     if (rigid) {
-        rigid->MovePosition(rigid->Position() + step);
+        // From the transform: the body catches up with a pool spawn only at the next physics step, and
+        // until then still stands where the rocket last burst.
+        rigid->MovePosition(transform().Position() + step);
     } else {
         transform().Translate(step);
     }

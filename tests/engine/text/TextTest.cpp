@@ -1,4 +1,5 @@
 #include "engine/text/Text.h"
+#include "engine/text/FontSet.h"
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/RichText.h"
 #include "engine/text/SpriteSheet.h"
@@ -33,6 +34,15 @@ Bounds BoundsOf(const TextMesh& mesh) {
     return b;
 }
 
+float WidthOf(const std::string& s, const TextStyle& style) {
+    Text text;
+    text.SetString(s);
+    text.SetStyle(style);
+    float width = 0, height = 0;
+    text.PreferredSize(width, height);
+    return width;
+}
+
 } // namespace
 
 TEST(Text, EveryScriptShapesInItsOwnFontWithNoMissingGlyph) {
@@ -58,6 +68,36 @@ TEST(Text, EveryScriptShapesInItsOwnFontWithNoMissingGlyph) {
     }
     // A character no font has is counted, so the check above can fail.
     EXPECT_EQ(Lay("a\U0010FFFD", {}).missingGlyphs, 1);
+}
+
+TEST(Text, AStyleWithoutALanguageFollowsTheInterfaceLanguage) {
+    // The same characters take the Simplified Chinese forms, then the Japanese ones, without being set again.
+    auto fonts = [](Text& text) { return text.Mesh().runFonts; };
+    using Fonts = std::vector<std::string>;
+    Text text;
+    text.SetString("关闭");
+    Text::SetInterfaceLanguage("zh-Hans");
+    EXPECT_EQ(fonts(text), Fonts{"Noto Sans CJK SC"});
+    std::uint64_t version = Text::InterfaceLanguageVersion();
+    Text::SetInterfaceLanguage("ja");
+    EXPECT_GT(Text::InterfaceLanguageVersion(), version);
+    EXPECT_EQ(fonts(text), Fonts{"Noto Sans CJK JP"});
+    // A style that names its language keeps it.
+    TextStyle korean;
+    korean.language = "ko";
+    text.SetStyle(korean);
+    Text::SetInterfaceLanguage("zh-Hant");
+    EXPECT_EQ(fonts(text), Fonts{"Noto Sans CJK KR"});
+    Text::SetInterfaceLanguage("ja");
+}
+
+TEST(Text, EveryFontOfTheChainIsBold) {
+    // Thai and CJK labels stand beside bold Latin ones and under the same outline; a regular face reads pale.
+    const FontSet& fonts = FontSet::Shared();
+    ASSERT_EQ(fonts.Count(), 6);
+    for (int i = 0; i < fonts.Count(); ++i) {
+        EXPECT_EQ(fonts.Style(i), "Bold") << fonts.Family(i);
+    }
 }
 
 TEST(Text, RichTagsSetLooksAndUnknownTagsStayText) {
@@ -98,26 +138,31 @@ TEST(Text, ShrinkToFitPicksTheLargestSizeThatFits) {
     EXPECT_FALSE(tooLong.fits);
 }
 
-TEST(Text, WrapsLatinAtSpacesAndCjkAnywhere) {
+TEST(Text, WrapsWhereTheLanguageAllowsABreak) {
     TextStyle style;
-    Text one;
-    one.SetString("Reload");
-    one.SetStyle(style);
-    float word = 0, lineHeight = 0;
-    one.PreferredSize(word, lineHeight);
+    float word = WidthOf("Reload", style);
     // Three words, two fit a line.
     TextMesh latin = Lay("Reload Reload Reload", style, word * 2.5f, 0);
     EXPECT_EQ(latin.lineCount, 2);
     EXPECT_LE(latin.width, word * 2.5f + 0.5f);
     // One long word is never broken.
     EXPECT_EQ(Lay("Reloadreloadreload", style, word, 0).lineCount, 1);
-    style.language = "ja";
+    // CJK breaks between characters, yet a closing mark goes down with the character before it.
     TextMesh cjk = Lay("今すぐプレイして報酬を獲得", style, 100, 0);
     EXPECT_GE(cjk.lineCount, 3);
     EXPECT_LE(cjk.width, 100.5f);
-    TextMesh thai = Lay("เล่นเลยตอนนี้เพื่อรับรางวัล", style, 80, 0);
-    EXPECT_GE(thai.lineCount, 2);
-    EXPECT_LE(thai.width, 80.5f);
+    float button = WidthOf("ボタン", style);
+    TextMesh closing = Lay("ボタン！", style, button + 1, 0);
+    EXPECT_EQ(closing.lineCount, 2);
+    EXPECT_LT(closing.width, button - 1);
+    // Thai wraps between words; Korean only at its spaces, even when a word alone overflows.
+    style.language = "th";
+    float widest = std::max(WidthOf("วันเงิน", style), WidthOf("เดือนออก", style));
+    TextMesh thai = Lay("วันเงินเดือนออก", style, widest + 1, 0);
+    EXPECT_EQ(thai.lineCount, 2);
+    EXPECT_LE(thai.width, widest + 1.5f);
+    style.language = "ko";
+    EXPECT_EQ(Lay("드래그해서 주위를", style, WidthOf("드래그", style), 0).lineCount, 2);
     EXPECT_EQ(Lay("a\nb\n\nc", style).lineCount, 4);
 }
 

@@ -40,6 +40,7 @@ TEST_F(UiTest, TheDrawListIsRebuiltOnlyAfterAChangeAndBatchesBySpriteSheet) {
              label.transform().SetLocalScale({0.9f, 0.9f, 1});
          }},
         {"group alpha", [&] { label.gameObject().AddComponent<CanvasGroup>().alpha = 0.5f; }},
+        {"interface language", [&] { Text::SetInterfaceLanguage("zh-Hans"); }},
         {"hidden", [&] { label.gameObject().SetActive(false); }},
         {"window", [&] { UiSystem::Get().SetWindowSize(1920, 1080); }},
         {"sprite pixels", [&] { sheet.MarkChanged(); }},
@@ -55,6 +56,7 @@ TEST_F(UiTest, TheDrawListIsRebuiltOnlyAfterAChangeAndBatchesBySpriteSheet) {
     UiSystem::Get().SetWindowSize(1280, 720);
     const UiDrawList& faded = UiSystem::Get().DrawList();
     EXPECT_NEAR(float(faded.vertices.back().rgba >> 24), 128, 1);
+    Text::SetInterfaceLanguage("ja");
 }
 
 TEST_F(UiTest, ImagesFillSliceAndSweep) {
