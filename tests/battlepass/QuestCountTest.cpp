@@ -15,7 +15,7 @@ TEST_F(BattlePassTest, EachKindCountsItsOwnEventsUpToItsGoal) {
             QuestManager::Raise(key, data);
         }
     };
-    kill(2, 1); // a Runner with the pistol
+    kill(6, 1); // a Runner with the pistol
     kill(1, 5); // a Shambler with the rifle
     EXPECT_EQ(Goal("s1w1f1").value, 2);
     EXPECT_EQ(Goal("s1w1p2").value, 1) << "23;Runner counts Runners only";

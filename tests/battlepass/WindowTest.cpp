@@ -1,5 +1,6 @@
 #include "engine/platform/Window.h"
 #include "../lobby/EnglishLeft.h"
+#include "../lobby/HeardCues.h"
 #include "BattlePassWorld.h"
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/ContentRegistry.h"
@@ -114,6 +115,69 @@ TEST_F(WindowTest, TheTabsShowTheTrackAndTheWeeksQuestsAndEveryPressPaysOnce) {
     window->OnButtonNextClicked();
     EXPECT_EQ(UIBattlePass::battlePassId, "Week2");
     EXPECT_EQ(window->weekCaption->GetText(), "Week 2");
+}
+
+// Before the player commits, each panel shows what it will give; without the pass the premium rewards are
+// shown apart, and with nothing free left the claim-all button offers the pass instead.
+TEST_F(WindowTest, ClaimAllAndBuyTiersShowWhatTheyGive) {
+    window->upgradePanel->SetActive(false);
+    UserData::BattlePassToken().SetValue(22); // tier 3
+    window->Refresh();
+    ASSERT_EQ(BattlePassManager::tier, 3);
+
+    window->OnButtonClaimAllClicked();
+    ASSERT_TRUE(Active(window->claimAllPanel));
+    EXPECT_EQ(window->claimAllText->GetText(), "500 gold\n4 diamonds");
+    EXPECT_TRUE(Active(window->claimAllPremium));
+    EXPECT_EQ(window->claimAllPremiumText->GetText(), "710 gold\n16 diamonds");
+    window->OnClaimAllConfirmed();
+    window->OnButtonClaimAllClicked();
+    EXPECT_FALSE(Active(window->claimAllPanel)) << "nothing free is left";
+    EXPECT_TRUE(Active(window->upgradePanel));
+
+    window->OnOfferTaken(false);
+    window->OnButtonClaimAllClicked();
+    ASSERT_TRUE(Active(window->claimAllPanel));
+    EXPECT_EQ(window->claimAllText->GetText(), "710 gold\n16 diamonds") << "the premium rewards it claims";
+    EXPECT_FALSE(Active(window->claimAllPremium));
+    window->ShowClaimAllPanel(false);
+
+    struct Case {
+        int step;
+        const char* rewards;
+        const char* cost;
+    };
+    // Tier 4 gives 5 diamonds free and 430 gold and 4 diamonds premium; tier 5 325 gold free, and 2 med
+    // kits and 600 gold premium.
+    const Case cases[] = {{0, "430 gold\n9 diamonds", "24"}, {1, "1355 gold\n9 diamonds\n2 med kits", "49"}};
+    UserData::Diamond().SetValue(30);
+    window->ShowBPBuyTier(true);
+    for (const auto& c : cases) {
+        window->ChangeBuyCount(c.step);
+        EXPECT_EQ(window->buyRewards->GetText(), c.rewards) << c.step;
+        EXPECT_EQ(window->buyCost->GetText(), c.cost) << c.step;
+    }
+}
+
+// A quest's claim and its skip for diamonds are heard paying out; a skip the player cannot pay is silent.
+TEST_F(WindowTest, AQuestClaimOrSkipIsHeardPayingOut) {
+    HeardCues cues({{&UISoundManager::goldCount, "coins"}}, [this] { Step(30); });
+    window->upgradePanel->SetActive(false);
+    window->OnButtonNormalQuestClicked();
+    for (int i = 0; i < 6; ++i) {
+        QuestManager::Raise(QuestKeyName::BattleStart);
+    }
+    window->Refresh();
+    cues.heard();
+    Press("s1w1f2"); // complete: claimed
+    EXPECT_EQ(cues.heard(), std::vector<std::string>{"coins"});
+    UserData::Diamond().SetValue(0);
+    Press("s1w1f1"); // open, and the player has no diamonds: the offer opens instead
+    EXPECT_TRUE(cues.heard().empty());
+    UserData::Diamond().SetValue(Quest("s1w1f1").QuestDiamond);
+    Press("s1w1f1");
+    EXPECT_TRUE(Goal("s1w1f1").hasClaimed);
+    EXPECT_EQ(cues.heard(), std::vector<std::string>{"coins"});
 }
 
 // Pictures of the three tabs at 16:9, 4:3 and 21:9 in build/<preset>/ui-shots, to be looked at.

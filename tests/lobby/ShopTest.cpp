@@ -1,7 +1,9 @@
+#include "HeardCues.h"
 #include "LobbyFixture.h"
 
 #include "battle/flow/BattleFlow.h"
 #include "data/profile/OfferPackage.h"
+#include "lobby/popups/UnlockWeaponMenu.h"
 #include "lobby/shop/GunStatDisplay.h"
 #include "lobby/shop/ItemSelector.h"
 #include "lobby/shop/WeaponShopMenu.h"
@@ -73,6 +75,57 @@ TEST_F(ShopTest, APurchaseOneCoinShortChangesNothingAndTheExactPriceBuysAndEquip
         }
         selector->SelectItem(1);
     }
+}
+
+// Each press is heard as what it does: the buy and equip clicks, a refusal's cancel, an unlock's accept
+// and entrance, the hum of an upgrade, the Play button's own sound.
+TEST_F(ShopTest, EachPressIsHeardAsWhatItDoes) {
+    HeardCues cues({{&UISoundManager::sAccept, "accept"},
+                    {&UISoundManager::sCancle, "cancel"},
+                    {&UISoundManager::buySoftCClick, "buy gold"},
+                    {&UISoundManager::buyHardCClick, "buy diamond"},
+                    {&UISoundManager::equipGunClick, "equip"},
+                    {&UISoundManager::playGame, "enter"},
+                    {&UISoundManager::upgrade, "upgrade"},
+                    {&UISoundManager::playButton, "play"}},
+                   [this] { Seconds(0.5); }); // every one-shot starts; a loop runs out
+    {
+        engine::World::BuildScope scope;
+        // The figure whose count-up the upgrade's hum goes with.
+        shop->panel.damageText =
+            engine::Ref<engine::UiText>(engine::GameObject::Create("Damage").AddComponent<engine::UiText>());
+    }
+    auto heard = [&] { return cues.heard(); };
+    using Heard = std::vector<std::string>;
+    UserData::WeaponList().Value()->SetWeaponLevel(5, 0);
+    UserData::Gold().SetValue(999); // the price is 1000
+    Select(5);
+    heard();
+    shop->OnButtonUnlockByGoldClicked();
+    EXPECT_EQ(heard(), (Heard{"buy gold", "cancel"}));
+    UserData::Gold().SetValue(1000);
+    shop->OnButtonUnlockByGoldClicked();
+    EXPECT_EQ(heard(), (Heard{"buy gold", "accept", "enter", "equip"}));
+    UserData::Gold().SetValue(1'000'000);
+    shop->OnUpgradeButtonClicked();
+    Heard upgraded = heard();
+    EXPECT_EQ(std::count(upgraded.begin(), upgraded.end(), "upgrade"), 1) << "the figures count up";
+    EXPECT_EQ(upgraded.empty() ? "" : upgraded.front(), "accept");
+    UserData::Energy().SetValue(0);
+    shop->OnPlayButtonClicked();
+    Heard played = heard();
+    EXPECT_EQ(played.empty() ? "" : played.front(), "play");
+}
+
+TEST_F(ShopTest, ANewGunIsAnnouncedByItsSound) {
+    HeardCues cues({{&UISoundManager::getNewGun, "new gun"}}, [this] { Seconds(0.5); });
+    UnlockWeaponMenu* popup = nullptr;
+    {
+        engine::World::BuildScope scope;
+        popup = &engine::GameObject::Create("CanvasUnlockWeapon").AddComponent<UnlockWeaponMenu>();
+    }
+    popup->Show(5);
+    EXPECT_EQ(cues.heard(), std::vector<std::string>{"new gun"});
 }
 
 TEST_F(ShopTest, ALockedGunCanBeBoughtWithDiamondsBeforeItsDay) {

@@ -35,6 +35,8 @@ std::optional<int> Count(const std::string& text) {
 
 /// Seconds a popup may take to come in before its close button takes touches.
 constexpr double OpenSeconds = 1;
+/// Seconds the next popup of a sequence may take to offer its close button.
+constexpr double FollowSeconds = 2.5;
 
 bool IsClose(const engine::UiSystem::WidgetInfo& widget) {
     return widget.name == "Close" || widget.name.ends_with(".Close");
@@ -55,6 +57,14 @@ std::optional<engine::UiSystem::WidgetInfo> TopClose() {
 bool CloseOnItsWay() {
     auto widgets = engine::UiSystem::Get().VisibleWidgets();
     return std::any_of(widgets.begin(), widgets.end(), IsClose) && !TopClose();
+}
+
+/// A popup's shade is up with no close button to tap: an offer whose "later" button comes after a while.
+bool PopupWithoutClose() {
+    auto widgets = engine::UiSystem::Get().VisibleWidgets();
+    return std::any_of(widgets.begin(), widgets.end(),
+                       [](const auto& widget) { return widget.name == "Shade"; }) &&
+           !TopClose();
 }
 
 } // namespace
@@ -93,6 +103,13 @@ bool Journey::Dismiss(const std::vector<std::string>& args, std::string& error) 
     for (int closed = 0;; ++closed) {
         if (CloseOnItsWay()) {
             StepUntil([] { return !CloseOnItsWay(); }, OpenSeconds);
+        }
+        // Offers follow one another and some show their close button only after a while: wait for the
+        // next one after a close, or while a popup is up without one.
+        if (!TopClose() && (closed > 0 || PopupWithoutClose()) &&
+            StepUntil([] { return TopClose().has_value(); }, FollowSeconds)) {
+            // It has only just come: let its entrance end, so that the tap lands where the button stays.
+            StepUntil([] { return false; }, OpenSeconds);
         }
         auto close = TopClose();
         if (!close) {

@@ -1,5 +1,6 @@
 #include "FeedbackWorld.h"
 
+#include "battle/Scoring.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/UiText.h"
 #include "services/ads/AdsSystem.h"
@@ -82,6 +83,32 @@ TEST_F(FeedbackWorld, TheReviveOfferEndsAsALossWhenTheCountRunsOutOrTheVideoFail
         EXPECT_EQ(UserData::Resurrections().Value(), before) << c.name;
         EXPECT_FALSE(menu.gameObject().ActiveSelf()) << c.name;
     }
+}
+
+// The analytics count one impression per rewarded video watched, whichever screen asked for it.
+TEST_F(FeedbackWorld, EachRewardedVideoOfTheBattleScreensCountsOneImpression) {
+    Tolvane::ContextProperty<int> impressions("AdsImpressionTotalCount");
+    int before = impressions.Value();
+    auto& revive = OpenRevive();
+    Step();
+    revive.OnYes();
+    ads.Reward();
+    Step();
+    ASSERT_EQ(BattleUiManager::CurrentScreen, "Battle");
+    EXPECT_EQ(impressions.Value(), before + 1) << "revive";
+
+    before = impressions.Value();
+    Scoring::GoldInWave().SetValue(100);
+    UserData::Gold().SetValue(0);
+    auto* result = BattleUiManager::Instance()->BattleResult();
+    BattleUiManager::Instance()->ShowGameOverDialog(true);
+    Seconds(1.0);
+    ASSERT_TRUE(result->luckyWheel->HasStarted());
+    result->OnButtonNextWithAds();
+    ads.Reward();
+    Step();
+    EXPECT_GT(UserData::Gold().Value(), 0) << "the multiplied reward was paid";
+    EXPECT_EQ(impressions.Value(), before + 1) << "result";
 }
 
 // A revive takes up the battle that was lost: the weapon on trial stays lent, the battle's music comes

@@ -2,6 +2,8 @@
 
 #include "battlepass/BattlePassManager.h"
 #include "battlepass/QuestManager.h"
+#include "battlepass/ui/CanvasOfferBattlePass.h"
+#include "battlepass/ui/TierRewards.h"
 #include "data/UserData.h"
 #include "data/economy/PlayerResourceManager.h"
 #include "data/profile/OfferPackage.h"
@@ -17,7 +19,9 @@
 #include "engine/widgets/UiText.h"
 #include "lobby/menu/StartMenu.h"
 #include "lobby/offers/AdFlows.h"
+#include "ui/audio/UISoundManager.h"
 #include "ui/manager/BattleUiManager.h"
+#include "ui/theme/UiTheme.h"
 #include "ui/widgets/AnimatedUIButton.h"
 
 #include <fmt/format.h>
@@ -92,6 +96,11 @@ const Tolvane::BattlePassRewardConfigData* Row(int tier) {
         }
     }
     return nullptr;
+}
+
+// A quest's tokens are heard coming in, a moment after the click.
+void CoinsCue() {
+    UISoundManager::Cue(&UISoundManager::PlayGoldCountSound, 0.1f);
 }
 
 engine::Ref<UIBattlePass>& Current() {
@@ -465,7 +474,10 @@ void UIBattlePass::OnQuestAction(std::size_t index_) {
     engine::Ref<UIBattlePass> self(this);
     if (adsList.IsAdRow(row)) {
         WatchAdForQuest(row);
-    } else if (QuestManager::IsComplete(row.Id)) {
+        return;
+    }
+    if (QuestManager::IsComplete(row.Id)) {
+        CoinsCue();
         AdFlows::RunAfterPacedInterstitial("BP_CLAIM_QUEST", [self, row] {
             QuestManager::ClaimQuest(row);
             if (self) {
@@ -481,6 +493,7 @@ void UIBattlePass::OnQuestAction(std::size_t index_) {
         }
         QuestManager::SkipQuest(row);
         Refresh();
+        CoinsCue();
     }
 }
 
@@ -503,7 +516,20 @@ void UIBattlePass::WatchAdForQuest(const Tolvane::QuestConfigData& row) {
 
 void UIBattlePass::OnButtonClaimAllClicked() {
     if (_currentTab == Tab::Reward) {
-        ShowClaimAllPanel(true);
+        // Without the pass, a track whose reached free rewards are all taken has only premium ones left:
+        // the pass is what the player needs, not an empty summary.
+        bool freeLeft = false;
+        for (const auto* row : BattlePassManager::RewardRows()) {
+            auto claim = BattlePassManager::bpRewardDic.find(row->Tier);
+            freeLeft =
+                freeLeft || (row->Tier <= BattlePassManager::tier &&
+                             claim != BattlePassManager::bpRewardDic.end() && !claim->second.isFreeClaim);
+        }
+        if (freeLeft || UserData::isPremiumPass().Value()) {
+            ShowClaimAllPanel(true);
+        } else {
+            OnButtonUpgradeBPClicked();
+        }
         return;
     }
     QuestTierType tier = ShownTier();
@@ -511,6 +537,7 @@ void UIBattlePass::OnButtonClaimAllClicked() {
         OnButtonUpgradeBPClicked();
         return;
     }
+    CoinsCue();
     engine::Ref<UIBattlePass> self(this);
     AdFlows::RunAfterPacedInterstitial("BP_CLAIM_QUEST", [self, tier] {
         for (const auto* row : QuestManager::SeasonRows()) {
@@ -524,22 +551,30 @@ void UIBattlePass::OnButtonClaimAllClicked() {
     });
 }
 
+// What claiming all gives: every reached tier's unclaimed free reward, and its unclaimed premium one with
+// the pass. Without it the premium rewards are shown apart, beside the way to the pass.
 void UIBattlePass::ShowClaimAllPanel(bool active) {
     Shown(claimAllPanel, active);
     if (!active) {
         return;
     }
-    std::int64_t gold = 0, diamonds = 0;
+    bool premium = UserData::isPremiumPass().Value();
+    TierRewards claimed, withPass;
     for (const auto* row : BattlePassManager::RewardRows()) {
         auto claim = BattlePassManager::bpRewardDic.find(row->Tier);
-        if (row->Tier > BattlePassManager::tier || claim == BattlePassManager::bpRewardDic.end() ||
-            claim->second.isFreeClaim) {
+        if (row->Tier > BattlePassManager::tier || claim == BattlePassManager::bpRewardDic.end()) {
             continue;
         }
-        (row->FreeRewardType == "Gold" ? gold : diamonds) += std::atoi(row->FreeRewardQuantily.c_str());
+        if (!claim->second.isFreeClaim) {
+            claimed.AddFree(*row);
+        }
+        if (!claim->second.isPremiumClaim) {
+            (premium ? claimed : withPass).AddPremium(*row);
+        }
     }
-    Write(claimAllText,
-          fmt::format("{} {}\n{} {}", gold, Text("battlepass.gold"), diamonds, Text("battlepass.diamond")));
+    Write(claimAllText, claimed.Text());
+    Write(claimAllPremiumText, withPass.Text());
+    Shown(claimAllPremium, !premium);
 }
 
 // Premium before free on every reached row; one interstitial for all of them.
@@ -562,16 +597,13 @@ void UIBattlePass::OnButtonUpgradeBPClicked() {
 }
 
 void UIBattlePass::OnOfferTaken(bool withTierGift) {
-    if (withTierGift && BattlePassManager::tier < tierGift) {
-        BattlePassManager::UpdateTierLevel(tierGift - BattlePassManager::tier);
-    }
-    BattlePassManager::UpgradeBattlePass();
-    if (auto offers = UserData::OfferPackage().Value()) {
-        offers->BuyOffer(withTierGift ? "gh.shop.bppremium" : "gh.shop.bpnormal");
-        UserData::OfferPackage().Raise();
-    }
     Shown(upgradePanel, false);
+    CanvasOfferBattlePass::Grant(withTierGift, tierGift);
     SelectTab(Tab::Reward);
+    // Taken from the claim-all panel: what it will claim now includes the premium rewards.
+    if (claimAllPanel && claimAllPanel->ActiveSelf()) {
+        ShowClaimAllPanel(true);
+    }
 }
 
 void UIBattlePass::ShowBPBuyTier(bool active) {
@@ -580,29 +612,43 @@ void UIBattlePass::ShowBPBuyTier(bool active) {
     ChangeBuyCount(0);
 }
 
-// The choice runs from one tier to the season's last; its cost is the sum of the tiers' prices.
+// The choice runs from one tier to the season's last; its cost is the sum of the tiers' prices, and the
+// preview lists what those tiers give: the free rewards, and the premium ones with the pass.
 void UIBattlePass::ChangeBuyCount(int step) {
     auto rows = BattlePassManager::RewardRows();
     int last = rows.empty() ? BattlePassManager::tier : rows.back()->Tier;
     buyTiers = std::clamp(buyTiers + step, 1, std::max(last - BattlePassManager::tier, 1));
-    int cost = 0;
+    TierRewards gained;
     for (const auto* row : rows) {
         if (row->Tier > BattlePassManager::tier && row->Tier <= BattlePassManager::tier + buyTiers) {
-            cost += row->Diamon;
+            gained.AddFree(*row);
+            if (UserData::isPremiumPass().Value()) {
+                gained.AddPremium(*row);
+            }
         }
     }
+    int cost = BuyCost();
     Write(buyCount,
           fmt::format("{} {} → {}", buyTiers, Text("battlepass.tier"), BattlePassManager::tier + buyTiers));
     Write(buyCost, std::to_string(cost));
+    if (buyCost) {
+        buyCost->color = UserData::Diamond().Value() < cost ? UiTheme::Lose : UiTheme::Diamond;
+    }
+    Write(buyRewards, gained.Text());
 }
 
-void UIBattlePass::OnButtonPurchaseClicked() {
+int UIBattlePass::BuyCost() const {
     int cost = 0;
     for (const auto* row : BattlePassManager::RewardRows()) {
         if (row->Tier > BattlePassManager::tier && row->Tier <= BattlePassManager::tier + buyTiers) {
             cost += row->Diamon;
         }
     }
+    return cost;
+}
+
+void UIBattlePass::OnButtonPurchaseClicked() {
+    int cost = BuyCost();
     if (UserData::Diamond().Value() < cost) {
         if (auto* ui = BattleUiManager::Instance()) {
             ui->ShowDiamondOffer(cost);

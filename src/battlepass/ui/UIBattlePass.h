@@ -59,8 +59,10 @@ public:
     std::vector<QuestRow> questRows;
     engine::Ref<engine::ScrollView> track;
     engine::Ref<engine::GameObject> rewardPanel, questPanel, buyPanel, upgradePanel, claimAllPanel;
+    /// The claim-all panel's part that shows, without the pass, what the pass would add.
+    engine::Ref<engine::GameObject> claimAllPremium;
     engine::Ref<engine::UiText> seasonName, countdown, tierText, tokenText, weekCaption, weekStatus,
-        weekProgress, weekReward, buyCount, buyCost, claimAllText;
+        weekProgress, weekReward, buyCount, buyCost, buyRewards, claimAllText, claimAllPremiumText;
     engine::Ref<engine::UiImage> tokenBar, weekBar;
     engine::Ref<AnimatedUIButton> tabReward, tabFree, tabPremium, upgradeButton, buyTierButton, weekClaim,
         claimAllQuests;
@@ -82,6 +84,8 @@ public:
     void OnButtonUpgradeBPClicked();
     void ShowBPBuyTier(bool active);
     void ChangeBuyCount(int step);
+    /// The diamonds the chosen tiers cost.
+    int BuyCost() const;
     void OnButtonPurchaseClicked();
     void ShowClaimAllPanel(bool active);
     void OnClaimAllConfirmed();

@@ -225,15 +225,18 @@ engine::Transform& Popup(const std::string& name, engine::Transform& border, glm
 }
 
 void BuildPopups(UIBattlePass& window, engine::Transform& border) {
-    auto& buy = Popup("BuyTier", border, {560, 360}, window.buyPanel);
+    // The choice on top, what it gives in the middle, its price and the purchase at the foot.
+    auto& buy = Popup("BuyTier", border, {560, 460}, window.buyPanel);
     Label("Title", buy, {{0.5f, 1}, {0, -44}, {500, 56}}, T("battlepass.buytier"), UiTheme::Heading,
           UiTheme::Text, true);
-    Button("BP.Fewer", buy, {{0.5f, 0.5f}, {-200, 20}, {70, 60}}, UiTheme::Secondary, "", "-",
+    Button("BP.Fewer", buy, {{0.5f, 0.5f}, {-200, 100}, {70, 60}}, UiTheme::Secondary, "", "-",
            On(window, &UIBattlePass::ChangeBuyCount, -1));
-    window.buyCount =
-        R(Label("Count", buy, {{0.5f, 0.5f}, {0, 20}, {300, 50}}, "", UiTheme::Heading, UiTheme::Text, true));
-    Button("BP.More", buy, {{0.5f, 0.5f}, {200, 20}, {70, 60}}, UiTheme::Secondary, "", "+",
+    window.buyCount = R(
+        Label("Count", buy, {{0.5f, 0.5f}, {0, 100}, {300, 50}}, "", UiTheme::Heading, UiTheme::Text, true));
+    Button("BP.More", buy, {{0.5f, 0.5f}, {200, 100}, {70, 60}}, UiTheme::Secondary, "", "+",
            On(window, &UIBattlePass::ChangeBuyCount, 1));
+    window.buyRewards = R(
+        Label("Rewards", buy, {{0.5f, 0.5f}, {0, -10}, {480, 130}}, "", UiTheme::Body, UiTheme::Gold, true));
     window.buyCost = R(
         Label("Cost", buy, {{0.5f, 0}, {-90, 70}, {120, 50}}, "", UiTheme::Heading, UiTheme::Diamond, true));
     Button("BP.Purchase", buy, {{0.5f, 0}, {90, 70}, {200, 64}}, UiTheme::Accent, "shop", T("battlepass.buy"),
@@ -241,12 +244,21 @@ void BuildPopups(UIBattlePass& window, engine::Transform& border) {
     Button("BP.CloseBuy", buy, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", "",
            On(window, &UIBattlePass::ShowBPBuyTier, false));
 
-    auto& all = Popup("ClaimAll", border, {560, 360}, window.claimAllPanel);
+    // What will be claimed on top; without the pass, what the pass would add beside the way to it.
+    auto& all = Popup("ClaimAll", border, {600, 480}, window.claimAllPanel);
     Label("Title", all, {{0.5f, 1}, {0, -44}, {500, 56}}, T("battlepass.claimall"), UiTheme::Heading,
           UiTheme::Text, true);
     window.claimAllText =
-        R(Label("Sum", all, {{0.5f, 0.5f}, {0, 10}, {480, 120}}, "", UiTheme::Heading, UiTheme::Gold, true));
-    Button("BP.ClaimAllOk", all, {{0.5f, 0}, {0, 70}, {240, 64}}, UiTheme::Accent, "", T("battlepass.claim"),
+        R(Label("Sum", all, {{0.5f, 1}, {0, -160}, {520, 140}}, "", UiTheme::Body, UiTheme::Gold, true));
+    auto& extra = Panel("Premium", all, {{0.5f, 0.5f}, {0, -70}, {560, 120}}, UiTheme::GoldGround);
+    window.claimAllPremium = Obj(extra);
+    Label("Caption", extra.transform(), {{0, 1}, {100, -16}, {180, 26}}, T("battlepass.premium"),
+          UiTheme::Small, UiTheme::Gold, true);
+    window.claimAllPremiumText = R(Label("Sum", extra.transform(), {{0, 0.5f}, {160, -12}, {300, 84}}, "",
+                                         UiTheme::Small, UiTheme::Diamond, true));
+    Button("BP.ClaimAllUpgrade", extra.transform(), {{1, 0.5f}, {-100, 0}, {180, 60}}, UiTheme::Gold, "",
+           T("battlepass.getpremium"), On(window, &UIBattlePass::OnButtonUpgradeBPClicked));
+    Button("BP.ClaimAllOk", all, {{0.5f, 0}, {0, 60}, {240, 64}}, UiTheme::Accent, "", T("battlepass.claim"),
            On(window, &UIBattlePass::OnClaimAllConfirmed));
     Button("BP.CloseClaimAll", all, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", "",
            On(window, &UIBattlePass::ShowClaimAllPanel, false));

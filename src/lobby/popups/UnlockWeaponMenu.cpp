@@ -6,6 +6,7 @@
 #include "lobby/offers/AdFlows.h"
 #include "lobby/shop/WeaponViewContainer.h"
 #include "ui/BattleUiManager.h"
+#include "ui/audio/UISoundManager.h"
 
 #include <fmt/format.h>
 
@@ -44,6 +45,8 @@ void UnlockWeaponMenu::Show(int unlockedWeaponId) {
     gunNameKey = fmt::format("gun.{}", row->second->GunID);
     gunTypeKey = KindKey(row->second->GunType);
     ShowName();
+    // Just after the popup's entrance has begun, so that the two read as one moment.
+    UISoundManager::Cue(&UISoundManager::PlayNewGunPopup, 0.2f);
 }
 
 void UnlockWeaponMenu::OnCreated() {

@@ -20,6 +20,7 @@
 #include "lobby/shop/WeaponShopMenu.h"
 #include "lobby/shop/WeaponViewContainer.h"
 #include "ui/BattleUiManager.h"
+#include "ui/audio/UISoundManager.h"
 #include "ui/effects/UIPostEffectController.h"
 
 #include <fmt/format.h>
@@ -351,6 +352,18 @@ void GunStatDisplay::CheckParamChanged() {
         GunStats::PopLevel(*panel.gunLevelText, oldGunUpgradeData.GunLevel, gunUpgrader->GunLevel(),
                            animColor, cacheTextColor, chars * 0.1f);
     }
+    if (chars > 0) {
+        // The upgrade hums while the figures count up, and the level's pop lands on the last one.
+        UISoundManager::Cue(&UISoundManager::PlayClickAccept);
+        UISoundManager::Cue(&UISoundManager::PlayEnterGame, chars * 0.1f);
+        UISoundManager::Cue(&UISoundManager::PlayUpgrade, 0, chars * 0.1f);
+    }
+}
+
+void GunStatDisplay::Unlocked() {
+    UISoundManager::Cue(&UISoundManager::PlayClickAccept);
+    UISoundManager::Cue(&UISoundManager::PlayEnterGame, 0.051f);
+    weaponShopMenu->OnEquipButtonClicked();
 }
 
 void GunStatDisplay::UnlockByCurrency(bool gold) {
@@ -363,9 +376,10 @@ void GunStatDisplay::UnlockByCurrency(bool gold) {
     ShowGunStat();
     if (bought) {
         TrialGun::KeepIfTrial(gunID);
-        weaponShopMenu->OnEquipButtonClicked();
+        Unlocked();
         return;
     }
+    UISoundManager::Cue(&UISoundManager::PlayClickCancel);
     auto first = gunUpgrader->OriginalConfig();
     auto* ui = BattleUiManager::Instance();
     if (ui == nullptr) {
@@ -382,7 +396,7 @@ void GunStatDisplay::OnUnlockByAds() {
     oldGunUpgradeData = gunUpgrader->CurrentUpgradeConfig();
     gunUpgrader->UpgradeByAds();
     ShowGunStat();
-    weaponShopMenu->OnEquipButtonClicked();
+    Unlocked();
 }
 
 void GunStatDisplay::OnUpgradeButtonClicked() {
@@ -401,6 +415,7 @@ void GunStatDisplay::OnUpgradeButtonClicked() {
     }
     ShowGunStat();
     if (!upgraded) {
+        UISoundManager::Cue(&UISoundManager::PlayClickCancel);
         return;
     }
     AdFlows::RunAfterPacedInterstitial("GUN_UPGRADE", [self = engine::Ref<GunStatDisplay>(this)] {
@@ -411,6 +426,7 @@ void GunStatDisplay::OnUpgradeButtonClicked() {
 }
 
 void GunStatDisplay::FinishUpgrade() {
+    UISoundManager::Cue(&UISoundManager::PlayClickAccept);
     int level = gunUpgrader->CurrentUpgradeConfig().GunLevel;
     AdFlows::QuestEvent("UpgradeXGunToLevelY", gunID, level);
     AdFlows::QuestEvent("UpgradeGunXTime", gunID, level);

@@ -69,6 +69,8 @@ private:
     void CheckParamChanged();
     void RecordPreviousLoadout();
     void FinishUpgrade();
+    /// A gun just became the player's: its cues, then it goes into its slot.
+    void Unlocked();
 
     GunType gunType = GunType::None;
     int gunID = 0;

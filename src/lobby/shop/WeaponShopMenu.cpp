@@ -18,6 +18,7 @@
 #include "lobby/shop/WeaponViewContainer.h"
 #include "services/ads/AdsSystem.h"
 #include "ui/BattleUiManager.h"
+#include "ui/audio/UISoundManager.h"
 #include "weapons/player/Player.h"
 
 #include <fmt/format.h>
@@ -124,11 +125,28 @@ void WeaponShopMenu::OnCloseButtonClicked() {
         ui->HideGunStore(true);
     }
     Hide();
+    UISoundManager::Cue(&UISoundManager::PlayPanelClose);
+}
+
+void WeaponShopMenu::OnButtonUnlockByGoldClicked() {
+    UISoundManager::Cue(&UISoundManager::PlayBuyGunUsingGold);
+    Raise(OnUnlockByGold);
+}
+
+void WeaponShopMenu::OnButtonUnlockByDiamondClicked() {
+    UISoundManager::Cue(&UISoundManager::PlayBuyGunUsingDiamond);
+    Raise(OnUnlockByDiamond);
+}
+
+void WeaponShopMenu::OnEquipButtonClicked() {
+    UISoundManager::Cue(&UISoundManager::PlayEquipButtonClick);
+    Raise(OnEquip);
 }
 
 void WeaponShopMenu::OnPlayButtonClicked() {
     auto* player = Player::Instance();
     bool goldrush = player != nullptr && !player->IsNormalMode();
+    UISoundManager::Cue(&UISoundManager::PlayGameButton);
     if (weaponView) {
         weaponView->EnableTouchDetect(false);
     }
@@ -174,12 +192,14 @@ engine::Routine WeaponShopMenu::GotoBattle() {
 }
 
 void WeaponShopMenu::OnSpecialButtonClicked() {
+    UISoundManager::Cue(&UISoundManager::PlayClickAccept);
     if (auto* ui = BattleUiManager::Instance()) {
         ui->ShowIAPShop();
     }
 }
 
 void WeaponShopMenu::OnButtonEnergyClick() {
+    UISoundManager::Cue(&UISoundManager::PlayClickAccept);
     if (auto* ui = BattleUiManager::Instance()) {
         ui->ShowEnergyMenu();
     }
@@ -244,6 +264,7 @@ void WeaponShopMenu::HideAdsGun() {
 }
 
 void WeaponShopMenu::OnButtonUnlockByWatchAdsClicked() {
+    UISoundManager::Cue(&UISoundManager::PlayBuyGunUsingDiamond);
     AdFlows::ShowRewardedVideo("BUY_GUN_1", [self = engine::Ref<WeaponShopMenu>(this)] {
         if (!self) {
             return;

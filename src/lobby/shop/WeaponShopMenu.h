@@ -55,10 +55,10 @@ public:
     void OnSpecialButtonClicked();
     void OnButtonEnergyClick();
     void BindItemDisplayData(GunStatDisplay& item);
-    void OnButtonUnlockByGoldClicked() { Raise(OnUnlockByGold); }
-    void OnButtonUnlockByDiamondClicked() { Raise(OnUnlockByDiamond); }
+    void OnButtonUnlockByGoldClicked();
+    void OnButtonUnlockByDiamondClicked();
     void OnUpgradeButtonClicked() { Raise(OnUpgrade); }
-    void OnEquipButtonClicked() { Raise(OnEquip); }
+    void OnEquipButtonClicked();
     void OnButtonUnlockByWatchAdsClicked();
     void ShowAdsGun();
     void HideAdsGun();

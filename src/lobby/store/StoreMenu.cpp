@@ -9,6 +9,7 @@
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/offers/AdFlows.h"
 #include "lobby/offers/AdsChecker.h"
+#include "lobby/shop/AdsGunRules.h"
 #include "services/ads/AdsSystem.h"
 #include "ui/BattleUiManager.h"
 
@@ -60,8 +61,10 @@ void StoreMenu::Show() {
 
 void StoreMenu::Hide() {
     if (auto* ads = Tolvane::Ads::AdsSystem::Instance()) {
-        // The request runs on subscription; its outcome is of no interest here.
-        ads->ShowBannerAds(false, "").Subscribe([](engine::Unit) {}, [](const engine::StreamError&) {});
+        // Back where the remote setting puts it, as the other screens leave it; the outcome is of no
+        // interest here.
+        ads->ShowBannerAds(AdsGunRules::BannerOnTop(), "")
+            .Subscribe([](engine::Unit) {}, [](const engine::StreamError&) {});
     }
     UiScreen::Hide();
     if (auto* ui = BattleUiManager::Instance()) {

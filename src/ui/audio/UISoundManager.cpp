@@ -53,6 +53,19 @@ UISoundManager::SoundData* UISoundManager::PlaySound(const engine::Ref<engine::A
     return nullptr;
 }
 
+UISoundManager::SoundData* UISoundManager::Cue(SoundData* (UISoundManager::*cue)(), float delay,
+                                               float duration) {
+    auto* sounds = Instance();
+    SoundData* slot = sounds != nullptr ? (sounds->*cue)() : nullptr;
+    if (slot != nullptr && delay > 0) {
+        slot->SetDelay(delay);
+    }
+    if (slot != nullptr && duration > 0) {
+        slot->SetDuration(duration);
+    }
+    return slot;
+}
+
 void UISoundManager::OnUpdate() {
     float step = engine::Time::UnscaledDelta();
     for (auto& held : soundDatas_) {

@@ -71,6 +71,10 @@ public:
     SoundData* PlayPlayerDeadSound() { return PlaySound(playerDead); }
     SoundData* PlayLuckyWheelSound() { return PlaySound(luckyWheelSound); }
 
+    /// Plays `cue` on the scene's manager, starting after `delay` real seconds when above 0, and looping
+    /// for `duration` seconds when above 0. Null without a manager or a free slot: the sound is skipped.
+    static SoundData* Cue(SoundData* (UISoundManager::*cue)(), float delay = 0, float duration = 0);
+
     void Stop();
     const std::vector<std::unique_ptr<SoundData>>& Slots() const { return soundDatas_; }
 

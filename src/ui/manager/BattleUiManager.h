@@ -118,6 +118,12 @@ private:
     void PopOpen(UiScreen* screen);
     void RequestBanner();
     engine::Routine SwitchHeavyPrompt();
+    /// Starts the offer sequence once the player is past the configured day.
+    void StartOffersWhenDue();
+    /// The offers of a returning player's first lobby, one after the other, then the banner.
+    engine::Routine CheckingUserOfferData();
+    /// Shows the offer of `assetName` over the lobby and waits until the player has closed it.
+    engine::Routine ShowOffer(const char* assetName);
     /// A popup that has closed, taken from the gun it last showed: a gun is unlocked only once, so a
     /// popup kept for each gun would pile up cameras, lights and models for nothing. Empty when none.
     engine::Ref<UiScreen> TakeClosedUnlockPopup();

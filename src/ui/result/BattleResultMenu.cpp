@@ -16,8 +16,7 @@
 #include "engine/widgets/RectTransform.h"
 #include "framework/common/ProjectUtils.h"
 #include "framework/pools/ObjectPooler.h"
-#include "services/ads/AdsSystem.h"
-#include "services/ads/IAdsServiceProvider.h"
+#include "lobby/offers/AdFlows.h"
 #include "ui/effects/UIPostEffectController.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "ui/manager/BattleUiManager.h"
@@ -32,13 +31,7 @@ void SetActive(const engine::Ref<engine::GameObject>& object, bool active) {
         object->SetActive(active);
     }
 }
-void Cue(UISoundManager::SoundData* (UISoundManager::*cue)(), float delay = 0) {
-    if (auto* sounds = UISoundManager::Instance()) {
-        if (auto* slot = (sounds->*cue)(); slot != nullptr && delay > 0) {
-            slot->SetDelay(delay);
-        }
-    }
-}
+using Sounds = UISoundManager;
 } // namespace
 
 void BattleResultMenu::OnCreated() {
@@ -62,7 +55,7 @@ std::int64_t BattleResultMenu::Reward() {
 
 void BattleResultMenu::Show(bool winBattle) {
     gameObject().SetActive(true);
-    Cue(&UISoundManager::PlayPanelOpen);
+    Sounds::Cue(&UISoundManager::PlayPanelOpen);
     paid_ = false;
     isAdWatchedValue = false;
     ++opening_;
@@ -100,7 +93,7 @@ void BattleResultMenu::Show(bool winBattle) {
     SetActive(lose, !winBattle);
     SetActive(_imgTitleGoldrush, Goldrush());
     SetActive(_imgTitleNormal, !Goldrush());
-    Cue(winBattle ? &UISoundManager::PlayWinSound : &UISoundManager::PlayLoseSound, 0.2f);
+    Sounds::Cue(winBattle ? &UISoundManager::PlayWinSound : &UISoundManager::PlayLoseSound, 0.2f);
     if (txtWinReward) {
         std::string amount = Tolvane::ProjectUtils::MoneyToString(Reward());
         txtWinReward->SetText(offered ? "<u>" + amount + "</u>" : amount);
@@ -191,7 +184,7 @@ void BattleResultMenu::OnButtonNextClicked() {
         ads->SkipAdsRewarded();
     }
     isAdWatchedValue = true;
-    Cue(&UISoundManager::PlayNextBattleSound);
+    Sounds::Cue(&UISoundManager::PlayNextBattleSound);
     if (auto* kills = KillFeedbackManager::Instance()) {
         kills->TotalKill.SetValue(0);
         kills->OnResetKillFeedback.OnNext(engine::Unit{});
@@ -267,47 +260,37 @@ void BattleResultMenu::OnButtonNextWithAds() {
     }
     isSkipClick = false;
     int m = luckyWheel->Stop();
-    Cue(&UISoundManager::PlayClickAccept);
+    Sounds::Cue(&UISoundManager::PlayClickAccept);
     if (UserData::AdRemoved().Value()) {
         UserClassification::WatchAd();
         MultiplyReward(m);
         isAdWatchedValue = true;
         return;
     }
-    auto* provider = Tolvane::Ads::AdsSystem::ServiceProvider();
-    if (provider == nullptr) {
-        if (auto* ui = BattleUiManager::Instance()) {
-            ui->ShowNoInternetNoti();
-        }
-        return;
-    }
     engine::Ref<BattleResultMenu> self(this);
     std::uint64_t opening = opening_;
-    // The reward is the stream's signal, the video closing its end. A reward arriving after the plain
-    // reward was taken, or in a later opening, pays nothing.
-    provider->ShowRewardedVideo(Goldrush() ? "FARM_COMPLETE" : "BATTLE_WIN")
-        .Subscribe(
-            [self, opening, m](const engine::Unit&) {
-                if (self && self->opening_ == opening && !self->paid_) {
-                    UserClassification::WatchAd();
-                    QuestManager::Raise(QuestKeyName::WatchAds);
-                    self->MultiplyReward(m);
-                }
-            },
-            [](const engine::StreamError&) {
-                if (auto* ui = BattleUiManager::Instance()) {
-                    ui->ShowNoInternetNoti();
-                }
-            },
-            [self, opening] {
-                if (self && self->opening_ == opening) {
-                    self->isAdWatchedValue = true;
-                }
-            });
+    // The reward is the video's signal, the video closing its end. A reward arriving after the plain
+    // reward was taken, or in a later opening, pays nothing. A failure shows the no-internet notice and
+    // leaves the bar stopped, so that a second request gives the same multiplier.
+    AdFlows::ShowRewardedVideo(
+        Goldrush() ? "FARM_COMPLETE" : "BATTLE_WIN",
+        [self, opening, m] {
+            if (self && self->opening_ == opening && !self->paid_) {
+                UserClassification::WatchAd();
+                QuestManager::Raise(QuestKeyName::WatchAds);
+                self->MultiplyReward(m);
+            }
+        },
+        {},
+        [self, opening] {
+            if (self && self->opening_ == opening) {
+                self->isAdWatchedValue = true;
+            }
+        });
 }
 
 void BattleResultMenu::OnRetryButtonClicked() {
-    Cue(&UISoundManager::PlayNextBattleSound);
+    Sounds::Cue(&UISoundManager::PlayNextBattleSound);
     if (auto* flow = BattleFlow::Instance()) {
         flow->RetryBattle();
     }
@@ -317,7 +300,7 @@ void BattleResultMenu::OnShopButtonClicked() {
     if (auto* ui = BattleUiManager::Instance()) {
         ui->ShowGunStoreFromGameOver(true);
     }
-    Cue(&UISoundManager::PlayClickAccept);
+    Sounds::Cue(&UISoundManager::PlayClickAccept);
 }
 
 void BattleResultMenu::OnGiveUpButtonClicked() {
@@ -330,7 +313,7 @@ void BattleResultMenu::OnGiveUpConfirmed() {
     if (auto* flow = BattleFlow::Instance()) {
         flow->GiveUp();
     }
-    Cue(&UISoundManager::PlayClickAccept);
+    Sounds::Cue(&UISoundManager::PlayClickAccept);
 }
 
 void BattleResultMenu::OnGiveUpCanceled() {
@@ -341,7 +324,7 @@ void BattleResultMenu::OnExitButtonClicked() {
     if (auto* flow = BattleFlow::Instance()) {
         flow->ExitBattle();
     }
-    Cue(&UISoundManager::PlayClickAccept);
+    Sounds::Cue(&UISoundManager::PlayClickAccept);
 }
 
 } // namespace Grimhollow

@@ -85,7 +85,6 @@ void GameResurrectMenu::OnYes() {
         return;
     }
     requestOpen_ = true;
-    Tolvane::Tracking::TolProjectTrackingTemplates::TrackAdview(Placement);
     engine::Ref<GameResurrectMenu> self(this);
     AdFlows::ShowRewardedVideo(
         Placement,
@@ -128,8 +127,8 @@ void GameResurrectMenu::Revive() {
     ReleaseTrigger();
     UserData::Resurrections().SetAndRaise(UserData::Resurrections().Value() + 1);
     WriteRevivesLeft();
+    // The shared video flow has already reported the view and the completed video.
     Tolvane::Tracking::TrackingDataCollector::SetTrackingData("Respawn", Tolvane::Tracking::TrackingValue(1));
-    Tolvane::Tracking::TolProjectTrackingTemplates::TrackAdCompleted(Placement);
 }
 
 void GameResurrectMenu::OnNo() {
