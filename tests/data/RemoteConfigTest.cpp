@@ -108,9 +108,9 @@ TEST_F(RemoteConfigTest, DayRowsAreReplacedOnlyByACompleteValidTable) {
         {"shorter", Edited(shipped, [](auto& j) { j.erase(j.size() - 1); })},
         {"a day without zombies", Edited(shipped,
                                          [](auto& j) {
-                                             j[3]["Type1Count"] = 0;
-                                             j[3]["Type2Count"] = 0;
-                                             j[3]["Type3Count"] = 0;
+                                             for (int type = 1; type <= 9; ++type) {
+                                                 j[3]["Type" + std::to_string(type) + "Count"] = 0;
+                                             }
                                          })},
         {"a mistyped field", Edited(shipped, [](auto& j) { j[0]["Region"] = "north"; })},
         {"an object", R"({"WaveID":1})"},

@@ -175,6 +175,12 @@ TEST_F(LobbyScreensTest, NoLobbyScreenLeavesEnglishInGerman) {
                     shown[where] = label->GetText();
                     continue;
                 }
+                if (label->gameObject().name == "GunType") {
+                    EXPECT_EQ(label->GetText(), shown[where])
+                        << "a new weapon's kind is its class name (Main, "
+                           "Heavy...) in every language";
+                    continue;
+                }
                 if (label->GetText() != shown[where]) {
                     continue;
                 }

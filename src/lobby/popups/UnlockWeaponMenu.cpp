@@ -14,17 +14,17 @@ namespace Grimhollow {
 
 namespace {
 
-// The slot's text key, as the weapon shop's tabs name the slots.
-const char* KindKey(GunType type) {
+// The kind reads as the weapon's own class name, the same word in every language.
+const char* KindName(GunType type) {
     switch (type) {
     case GunType::Main:
-        return "gunstore.main";
+        return "Main";
     case GunType::Melee:
-        return "gunstore.melee";
+        return "Melee";
     case GunType::Special:
-        return "gunstore.special";
+        return "Special";
     case GunType::Heavy:
-        return "gunstore.heavy";
+        return "Heavy";
     default:
         return "";
     }
@@ -43,7 +43,7 @@ void UnlockWeaponMenu::Show(int unlockedWeaponId) {
         weaponView->ShowModel(row->second->Prefab);
     }
     gunNameKey = fmt::format("gun.{}", row->second->GunID);
-    gunTypeKey = KindKey(row->second->GunType);
+    gunType = KindName(row->second->GunType);
     ShowName();
     // Just after the popup's entrance has begun, so that the two read as one moment.
     UISoundManager::Cue(&UISoundManager::PlayNewGunPopup, 0.2f);
@@ -67,7 +67,7 @@ void UnlockWeaponMenu::ShowName() {
         txtGunName->SetText(LobbyText(gunNameKey));
     }
     if (txtGunType) {
-        txtGunType->SetText(gunTypeKey.empty() ? "" : LobbyText(gunTypeKey));
+        txtGunType->SetText(gunType);
     }
 }
 

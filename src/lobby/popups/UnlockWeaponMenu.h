@@ -30,7 +30,7 @@ private:
     void ShowName();
 
     /// The name and slot keys: both are drawn again when the language changes (or the texts arrive late).
-    std::string gunNameKey, gunTypeKey;
+    std::string gunNameKey, gunType;
     std::uint64_t languageHook_ = 0;
 };
 
