@@ -43,7 +43,7 @@ public:
     float depth = 0;
     /// The part of the target drawn into: x, y, width, height, normalised, origin top left.
     glm::vec4 rect{0, 0, 1, 1};
-    /// Null draws to the screen.
+    /// Null draws to the screen. A camera with a target draws only on frames whose interface shows it.
     RenderTexture* targetTexture = nullptr;
     /// Draws the selected objects' outline (MeshRenderer::outlined) for this camera.
     bool drawOutlines = true;

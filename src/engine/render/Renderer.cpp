@@ -8,6 +8,7 @@
 #include "engine/render/PngWriter.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/UiDrawList.h"
 #include "engine/render/detail/FrameContext.h"
 #include "engine/render/detail/FrameTargets.h"
 #include "engine/render/detail/GpuResources.h"
@@ -46,6 +47,10 @@ struct Renderer::Impl {
     std::vector<Camera*> cameras;
     const UiDrawList* ui = nullptr;
     std::uint64_t uiVersion = 0;
+    /// The render textures the interface shows, and the list and version they were read from.
+    std::vector<const Image*> shownTargets;
+    const UiDrawList* shownList = nullptr;
+    std::uint64_t shownVersion = 0;
     FrameStats stats;
     std::uint64_t stamp = 0;
     bool ready = false;
@@ -56,6 +61,8 @@ struct Renderer::Impl {
     bool BuildPrograms();
     void SortCameras();
     bool FirstScreenCameraCoversAll() const;
+    void FindShownTargets();
+    bool Shows(const RenderTexture& target) const;
     FrameContext BaseContext();
     void DrawShadowMap(FrameContext& base, const Camera& camera);
     void DrawCamera(const FrameContext& base, Camera& camera, glm::ivec2 targetSize, bool flipped);
@@ -116,6 +123,27 @@ bool Renderer::Impl::FirstScreenCameraCoversAll() const {
         }
     }
     return false;
+}
+
+void Renderer::Impl::FindShownTargets() {
+    if (ui == shownList && uiVersion == shownVersion && uiVersion != 0) {
+        return;
+    }
+    shownList = ui, shownVersion = uiVersion;
+    shownTargets.clear();
+    if (ui == nullptr) {
+        return;
+    }
+    for (const UiBatch& batch : ui->batches) {
+        if (batch.image != nullptr && batch.image->renderTarget &&
+            std::find(shownTargets.begin(), shownTargets.end(), batch.image) == shownTargets.end()) {
+            shownTargets.push_back(batch.image);
+        }
+    }
+}
+
+bool Renderer::Impl::Shows(const RenderTexture& target) const {
+    return std::find(shownTargets.begin(), shownTargets.end(), &target) != shownTargets.end();
 }
 
 FrameContext Renderer::Impl::BaseContext() {
@@ -308,6 +336,7 @@ void Renderer::DrawFrame(int width, int height) {
                          std::max(1, int(std::lround(height * scale)))};
     r.targets.Prepare(sceneSize.x, sceneSize.y, samples);
     r.SortCameras();
+    r.FindShownTargets();
     FrameContext base = r.BaseContext();
     Camera* main = Camera::Main();
     if (quality.shadows && Lighting::SunCastsShadows() && main != nullptr && main->targetTexture == nullptr) {
@@ -324,7 +353,9 @@ void Renderer::DrawFrame(int width, int height) {
     for (Camera* camera : r.cameras) {
         RenderTexture* target = camera->targetTexture;
         if (target != nullptr) {
-            if (!r.gpu.PrepareTarget(*target)) {
+            // A picture nobody looks at this frame is not worth its pixels: a preview behind a closed
+            // screen would otherwise cost as much as a second scene.
+            if (!r.Shows(*target) || !r.gpu.PrepareTarget(*target)) {
                 continue;
             }
             glBindFramebuffer(GL_FRAMEBUFFER, target->gpuFramebuffer);

@@ -402,6 +402,63 @@ TEST_F(RenderTest, ALargeStaticMeshDrawsOnlyTheRunsInViewAndLooksTheSame) {
     EXPECT_TRUE(whole == frame.Pixels());
 }
 
+TEST_F(RenderTest, EachDrawGetsOnlyThePointLightsThatReachItAndLooksTheSame) {
+    RenderSettings::Get().fogMode = FogMode::Off;
+    auto& camera = AddCamera("Camera", {0, 6, -4}, {35, 0, 0});
+    camera.clear = CameraClear::Color;
+    const struct {
+        glm::vec3 at;
+        glm::vec3 color;
+    } lamps[] = {
+        {{-6, 1.2f, 8}, {1, 0.1f, 0.1f}}, {{0, 1.2f, 14}, {0.1f, 1, 0.1f}}, {{6, 1.2f, 8}, {0.1f, 0.1f, 1}}};
+    for (const auto& lamp : lamps) {
+        auto& object = GameObject::Create("Lamp");
+        object.transform().SetPosition(lamp.at);
+        auto& light = object.AddComponent<Light>();
+        light.color = lamp.color;
+        light.intensity = 2;
+        light.range = 4;
+    }
+    // A field of 300 boxes (3,600 triangles, so cut into runs), most of them beyond every lamp's reach.
+    auto box = testmesh::Box({0.8f, 0.8f, 0.8f}, {0.8f, 0.8f, 0.8f, 1});
+    std::vector<glm::vec3> places;
+    for (int i = 0; i < 300; ++i) {
+        places.push_back({float(i % 20) - 9.5f, 0.4f, 4 + float(i / 20) * 1.2f});
+    }
+    auto material = Plain(glm::vec4(1));
+    std::vector<Mesh::Part> parts;
+    for (glm::vec3 at : places) {
+        parts.push_back({box.get(), glm::translate(glm::mat4(1), at)});
+    }
+    auto& field = AddMesh("Field", Mesh::Combine(parts), {0, 0, 0}, material);
+    std::vector<std::uint8_t> runs = Draw().Pixels();
+    glm::vec3 red = Pixel(glm::vec2(camera.WorldToScreenPoint({-6.5f, 0.8f, 8.8f})));
+    glm::vec3 blue = Pixel(glm::vec2(camera.WorldToScreenPoint({6.5f, 0.8f, 8.8f})));
+    EXPECT_GT(red.r, red.b + 0.2f) << "under the red lamp";
+    EXPECT_GT(blue.b, blue.r + 0.2f) << "under the blue lamp";
+
+    // Reference: four meshes small enough to be drawn whole, each strewn over the whole field, so every
+    // lamp reaches each of them and every pixel is shaded with every light.
+    field.gameObject().SetActive(false);
+    std::vector<Mesh::Part> strewn[4];
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        strewn[i % 4].push_back(parts[i]);
+    }
+    std::vector<GameObject*> whole;
+    for (auto& group : strewn) {
+        whole.push_back(&AddMesh("Whole", Mesh::Combine(group), {0, 0, 0}, material).gameObject());
+    }
+    EXPECT_TRUE(runs == Draw().Pixels()) << "runs of the large mesh, each with its own lights";
+
+    for (GameObject* object : whole) {
+        object->SetActive(false);
+    }
+    for (glm::vec3 at : places) {
+        AddMesh("Box", box, at, material);
+    }
+    EXPECT_TRUE(runs == Draw().Pixels()) << "one box a draw, each with its own lights";
+}
+
 TEST_F(RenderTest, PostEffectsGradeAndBlurTheWholePicture) {
     AddSun({40, 20, 0});
     AddCamera("Camera", {0, 1.7f, -4}, {10, 0, 0});
@@ -568,6 +625,16 @@ TEST_F(RenderTest, CamerasDrawIntoTexturesTheInterfaceShowsUpright) {
     EXPECT_GT(top.b, top.r) << "sky at the top of the preview";
     EXPECT_GT(bottom.r, bottom.b + 0.1f) << "ground at the bottom";
     EXPECT_LT(glm::length(Pixel({900, 400})), 0.05f) << "the main camera looks into the black sky";
+    EXPECT_EQ(renderer->LastFrame().cameras, 2);
+    // Once the interface no longer shows the picture, its camera stops drawing.
+    ui.Clear();
+    renderer->SetInterface(&ui, 7);
+    Draw();
+    EXPECT_EQ(renderer->LastFrame().cameras, 1);
+    AddRect(ui, {0, 0, 256, 256}, 0xffffffff, &preview);
+    renderer->SetInterface(&ui, 8);
+    Draw();
+    EXPECT_EQ(renderer->LastFrame().cameras, 2) << "shown again, it draws again in the same frame";
 }
 
 TEST_F(RenderTest, ASteadyFrameAllocatesNothingAndTheSceneStaysFast) {

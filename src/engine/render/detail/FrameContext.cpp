@@ -3,6 +3,8 @@
 #include "engine/render/RenderSettings.h"
 
 #include <GLES3/gl3.h>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
 namespace engine::detail {
@@ -86,9 +88,41 @@ void FrameContext::Use(GlProgram& program) const {
     glUniform4fv(program.pointPositions, 4, glm::value_ptr(pointPositions[0]));
     glUniform3fv(program.pointColors, 4, glm::value_ptr(pointColors[0]));
     glUniform1i(program.pointCount, pointCount);
+    program.pointLights = (1u << pointCount) - 1;
     glUniformMatrix4fv(program.shadowMatrix, 1, GL_FALSE, glm::value_ptr(shadowMatrix));
     float pixels = settings.outlineWidth * viewportSize.y / 720.0f;
     glUniform2f(program.outline, pixels * 2 / viewportSize.x, pixels * 2 / viewportSize.y);
+}
+
+std::uint32_t FrameContext::PointLightsTouching(const Bounds& box) const {
+    std::uint32_t lights = 0;
+    for (int i = 0; i < pointCount; ++i) {
+        glm::vec3 centre{pointPositions[i]};
+        glm::vec3 nearest = glm::clamp(centre, box.min, box.max);
+        float range = 1.0f / pointPositions[i].w;
+        glm::vec3 apart = nearest - centre;
+        lights |= glm::dot(apart, apart) < range * range ? 1u << i : 0u;
+    }
+    return lights;
+}
+
+void FrameContext::UsePointLights(GlProgram& program, std::uint32_t lights) const {
+    if (program.pointCount < 0 || lights == program.pointLights) {
+        return;
+    }
+    program.pointLights = lights;
+    std::array<glm::vec4, 4> positions{};
+    std::array<glm::vec3, 4> colors{};
+    int count = 0;
+    for (int i = 0; i < pointCount; ++i) {
+        if ((lights & (1u << i)) != 0) {
+            positions[count] = pointPositions[i];
+            colors[count++] = pointColors[i];
+        }
+    }
+    glUniform4fv(program.pointPositions, 4, glm::value_ptr(positions[0]));
+    glUniform3fv(program.pointColors, 4, glm::value_ptr(colors[0]));
+    glUniform1i(program.pointCount, count);
 }
 
 } // namespace engine::detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/Bounds.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/Material.h"
 #include "engine/render/detail/GlProgram.h"
@@ -92,6 +93,11 @@ struct FrameContext {
     GlProgram& Program(ProgramId id) const { return (*programs)[id]; }
     /// Binds the program and gives it this camera's uniforms if it has not had them yet.
     void Use(GlProgram& program) const;
+    /// The point lights (bit i for pointPositions[i]) whose reach touches `box`. A light gives nothing
+    /// past its range, so leaving out the others changes no pixel and spares their cost on every one.
+    std::uint32_t PointLightsTouching(const Bounds& box) const;
+    /// Hands the bound program only `lights` of this camera's point lights, if it has other ones.
+    void UsePointLights(GlProgram& program, std::uint32_t lights) const;
 };
 
 } // namespace engine::detail

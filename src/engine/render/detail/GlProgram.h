@@ -10,6 +10,8 @@ namespace engine::detail {
 struct GlProgram {
     std::uint32_t id = 0;
     std::uint64_t stamp = 0;
+    /// Which of the camera's point lights the program was last given, as bits.
+    std::uint32_t pointLights = 0;
     int viewProjection = -1, model = -1, cameraPosition = -1, fog = -1, fogColor = -1, shadowMatrix = -1;
     int outline = -1, outlineCenter = -1, joints = -1, texture = -1, textured = -1, color = -1, emission = -1,
         cutoff = -1, unlit = -1;

@@ -141,24 +141,40 @@ void MeshPass::DrawItem(const FrameContext& context, const Item& item, GlProgram
     context.gl->SetCull(!item.material->doubleSided, mirrored);
     glBindVertexArray(item.mesh->gpu.vertexArray);
     Mesh::SubMesh range = item.mesh->GetSubMesh(item.subMesh);
+    bool lit = program.pointCount >= 0;
     if (item.mesh->gpu.chunks.empty()) {
+        if (lit) {
+            context.UsePointLights(program, context.PointLightsTouching(item.renderer->WorldBounds()));
+        }
         DrawRange(context, range.firstIndex, range.indexCount);
         return;
     }
-    // Visible runs next to each other go out as one call.
-    std::uint32_t runStart = 0, runEnd = 0;
+    // Visible runs next to each other go out as one call, unless different lights reach them.
+    Run run;
     for (const Mesh::GpuState::Chunk& chunk : item.mesh->gpu.chunks) {
-        if (chunk.firstIndex < range.firstIndex || chunk.firstIndex >= range.firstIndex + range.indexCount ||
-            !context.frustum.Intersects(chunk.bounds.Transformed(model))) {
+        if (chunk.firstIndex < range.firstIndex || chunk.firstIndex >= range.firstIndex + range.indexCount) {
             continue;
         }
-        if (chunk.firstIndex != runEnd) {
-            DrawRange(context, runStart, runEnd - runStart);
-            runStart = chunk.firstIndex;
+        Bounds box = chunk.bounds.Transformed(model);
+        if (!context.frustum.Intersects(box)) {
+            continue;
         }
-        runEnd = chunk.firstIndex + chunk.indexCount;
+        std::uint32_t lights = lit ? context.PointLightsTouching(box) : 0;
+        if (chunk.firstIndex != run.end || lights != run.lights) {
+            DrawRun(context, program, run);
+            run = {chunk.firstIndex, chunk.firstIndex, lights};
+        }
+        run.end = chunk.firstIndex + chunk.indexCount;
     }
-    DrawRange(context, runStart, runEnd - runStart);
+    DrawRun(context, program, run);
+}
+
+void MeshPass::DrawRun(const FrameContext& context, GlProgram& program, const Run& run) {
+    if (run.end == run.start) {
+        return;
+    }
+    context.UsePointLights(program, run.lights);
+    DrawRange(context, run.start, run.end - run.start);
 }
 
 void MeshPass::DrawRange(const FrameContext& context, std::uint32_t firstIndex, std::uint32_t indexCount) {

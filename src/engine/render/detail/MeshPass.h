@@ -41,9 +41,16 @@ private:
         int queue;
         float distance;
     };
+    /// Consecutive indices of a chunked mesh drawn in one call, and the point lights that reach them.
+    struct Run {
+        std::uint32_t start = 0;
+        std::uint32_t end = 0;
+        std::uint32_t lights = 0;
+    };
     void Add(const FrameContext& context, const MeshRenderer& renderer);
     void Draw(const FrameContext& context, const std::vector<Item>& items, bool outline);
     void DrawItem(const FrameContext& context, const Item& item, GlProgram& program);
+    static void DrawRun(const FrameContext& context, GlProgram& program, const Run& run);
     static void DrawRange(const FrameContext& context, std::uint32_t firstIndex, std::uint32_t indexCount);
     void UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints, std::uint32_t used);
 
