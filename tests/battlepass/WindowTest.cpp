@@ -452,3 +452,35 @@ TEST_F(WindowTest, NoTabLeavesEnglishInGerman) {
         window->ShowClaimAllPanel(false);
     }
 }
+
+// The premium offer is put forward at the window's first opening; closing it is an answer until the
+// next process.
+TEST_F(WindowTest, ThePremiumOfferOpensOnlyAtTheFirstOpening) {
+    ASSERT_TRUE(Active(window->upgradePanel));
+    window->upgradePanel->SetActive(false);
+    window->Hide();
+    window->Show();
+    Step(3);
+    EXPECT_FALSE(Active(window->upgradePanel));
+}
+
+// The week status: the running week counts down to the season's end in orange, the next one is coming in
+// green, a past one closed in red.
+TEST_F(WindowTest, EachWeekShowsItsStatusInItsColour) {
+    window->upgradePanel->SetActive(false);
+    auto status = [&] { return window->weekStatus->GetText(); };
+    auto colour = [&] { return glm::u8vec3(glm::round(glm::vec3(window->weekStatus->color) * 255.0f)); };
+    PassDays(1.25);
+    Step(2);
+    EXPECT_EQ(status(), " 12d 18:00:00");
+    EXPECT_EQ(colour(), glm::u8vec3(0xFF, 0x6F, 0x00));
+    window->OnButtonNextClicked();
+    Step(2);
+    EXPECT_EQ(status(), "Coming soon");
+    EXPECT_EQ(colour(), glm::u8vec3(0x00, 0xFF, 0x07));
+    PassDays(7);
+    window->OnButtonPreviousClicked();
+    Step(2);
+    EXPECT_EQ(status(), "Closed");
+    EXPECT_EQ(colour(), glm::u8vec3(0xD4, 0x1F, 0x34));
+}

@@ -32,6 +32,10 @@ namespace {
 using Tab = Tolvane::GameDefine::EBattlePassTab;
 using Tolvane::QuestTierType;
 constexpr int MilestoneStep = 5; ///< every fifth tier is previewed above the track
+// The week status colours: red for a closed week, orange for the running one, green for the next.
+constexpr glm::vec4 StatusClosed{0xD4 / 255.0f, 0x1F / 255.0f, 0x34 / 255.0f, 1};
+constexpr glm::vec4 StatusInWeek{0xFF / 255.0f, 0x6F / 255.0f, 0x00 / 255.0f, 1};
+constexpr glm::vec4 StatusComingSoon{0x00 / 255.0f, 0xFF / 255.0f, 0x07 / 255.0f, 1};
 
 std::string Text(const std::string& key) {
     const auto& texts = Ultility::Localization::Localization::Instance().DictLocalizationData();
@@ -141,10 +145,14 @@ void UIBattlePass::Show() {
             manager->CalculateBPAdsRealtimeWaiting();
         }
     }
-    auto offers = UserData::OfferPackage().Value();
-    bool offerTaken =
-        offers && (offers->HasOffer("gh.shop.bpnormal") || offers->HasOffer("gh.shop.bppremium"));
-    Shown(upgradePanel, !offerTaken && !UserData::isPremiumPass().Value());
+    // Put forward once: a player who closed the offer is not asked again at each opening of the window.
+    if (!offerChecked_) {
+        offerChecked_ = true;
+        auto offers = UserData::OfferPackage().Value();
+        bool offerTaken =
+            offers && (offers->HasOffer("gh.shop.bpnormal") || offers->HasOffer("gh.shop.bppremium"));
+        Shown(upgradePanel, !offerTaken && !UserData::isPremiumPass().Value());
+    }
     SelectTab(Tab::Reward);
 }
 
@@ -374,14 +382,16 @@ void UIBattlePass::OnUpdate() {
         if (seconds != shownSecond_) {
             shownSecond_ = seconds;
             bool current = (*day < BattlePassManager::SeasonDays / 2) == (index == 0);
-            std::string status =
-                seconds <= 0 ? Text("battlepass.closed")
-                : current
-                    ? fmt::format("{} {} {} {:02}:{:02}:{:02}", Text("battlepass.inweek"), seconds / 86400,
-                                  Text("common.day"), seconds / 3600 % 24, seconds / 60 % 60, seconds % 60)
-                : index == 0 ? Text("battlepass.closed")
-                             : Text("gunstore.comingsoon");
+            // The running week counts down to the season's end; a past week is closed, the next one coming.
+            bool closed = seconds <= 0 || (!current && index == 0);
+            std::string status = closed    ? Text("battlepass.closed")
+                                 : current ? fmt::format(" {}d {:02}:{:02}:{:02}", seconds / 86400,
+                                                         seconds / 3600 % 24, seconds / 60 % 60, seconds % 60)
+                                           : Text("gunstore.comingsoon");
             Write(weekStatus, status);
+            if (weekStatus) {
+                weekStatus->color = closed ? StatusClosed : current ? StatusInWeek : StatusComingSoon;
+            }
             Write(countdown, fmt::format("{} {} {:02}:{:02}:{:02}", seconds / 86400, Text("common.day"),
                                          seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
         }

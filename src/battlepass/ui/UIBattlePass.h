@@ -122,6 +122,7 @@ private:
     std::int64_t shownSecond_ = -1;
     int shownAdsTime_ = -1;
     bool _allowNewAdsList = false;
+    bool offerChecked_ = false; ///< the premium offer is put forward at the window's first opening only
     std::uint64_t languageHook_ = 0;
 };
 
