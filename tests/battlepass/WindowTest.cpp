@@ -180,6 +180,36 @@ TEST_F(WindowTest, AQuestClaimOrSkipIsHeardPayingOut) {
     EXPECT_EQ(cues.heard(), std::vector<std::string>{"coins"});
 }
 
+// Each tab's badge tells what waits on it: a reached tier's rewards (the premium one counts without the
+// pass too), a complete quest of the shown week.
+TEST_F(WindowTest, TheTabBadgesShowWhatWaitsToBeClaimed) {
+    window->upgradePanel->SetActive(false);
+    Step(2);
+    EXPECT_TRUE(Active(window->warningReward)) << "tier 1 is reached";
+    EXPECT_FALSE(Active(window->warningNormalQuest));
+    window->ClaimTier(1, false);
+    Step(2);
+    EXPECT_TRUE(Active(window->warningReward)) << "its premium reward still waits for the pass";
+    for (int i = 0; i < 6; ++i) {
+        QuestManager::Raise(QuestKeyName::BattleStart);
+    }
+    Step(2);
+    EXPECT_TRUE(Active(window->warningNormalQuest));
+    EXPECT_FALSE(Active(window->warningEliteQuest));
+    window->OnButtonNormalQuestClicked();
+    Press("s1w1f2");
+    Step(2);
+    EXPECT_FALSE(Active(window->warningNormalQuest));
+}
+
+TEST_F(WindowTest, ClosingTheWindowIsHeard) {
+    HeardCues cues({{&UISoundManager::panelClose, "panel close"}}, [this] { Step(30); });
+    window->upgradePanel->SetActive(false);
+    cues.heard();
+    window->OnButtonCloseClicked();
+    EXPECT_EQ(cues.heard(), std::vector<std::string>{"panel close"});
+}
+
 // Pictures of the three tabs at 16:9, 4:3 and 21:9 in build/<preset>/ui-shots, to be looked at.
 TEST_F(WindowTest, EveryTabDrawsAtEveryShape) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);

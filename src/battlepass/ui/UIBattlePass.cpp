@@ -337,13 +337,53 @@ std::string UIBattlePass::AdsTimeText(int seconds) {
 }
 
 bool UIBattlePass::WeekComplete() const {
+    return WeekComplete(ShownTier());
+}
+
+bool UIBattlePass::WeekComplete(QuestTierType tier) const {
     for (const auto* row : QuestManager::SeasonRows()) {
-        if (row->QuestTime == battlePassId && row->QuestTier == ShownTier() &&
+        if (row->QuestTime == battlePassId && row->QuestTier == tier &&
             !QuestManager::Goal(row->Id).hasClaimed) {
             return false;
         }
     }
     return true;
+}
+
+bool UIBattlePass::QuestsToClaim(QuestTierType tier) const {
+    for (const auto* row : QuestManager::SeasonRows()) {
+        if (row->QuestTime == battlePassId && row->QuestTier == tier &&
+            QuestManager::questValueDic.contains(row->Id) && QuestManager::IsComplete(row->Id)) {
+            return true;
+        }
+    }
+    auto weeks = BattlePassManager::WeekRows();
+    if (weeks.empty()) {
+        return false;
+    }
+    auto record = BattlePassManager::weekRewardDic.find(weeks[static_cast<std::size_t>(index)]->Id);
+    if (record == BattlePassManager::weekRewardDic.end()) {
+        return false;
+    }
+    bool taken = tier == QuestTierType::Free ? record->second.isClaimNormal : record->second.isClaimElite;
+    return !taken && WeekComplete(tier);
+}
+
+// The premium rewards count without the pass too: a reached tier keeps telling the player what it holds.
+void UIBattlePass::DrawBadges() {
+    if (!StartMenu::isEnableBP || BattlePassManager::WeekRows().empty()) {
+        return;
+    }
+    bool reward = false;
+    for (const auto* row : BattlePassManager::RewardRows()) {
+        auto claim = BattlePassManager::bpRewardDic.find(row->Tier);
+        reward = reward ||
+                 (row->Tier <= BattlePassManager::tier && claim != BattlePassManager::bpRewardDic.end() &&
+                  (!claim->second.isFreeClaim || !claim->second.isPremiumClaim));
+    }
+    Shown(warningReward, reward);
+    Shown(warningNormalQuest, QuestsToClaim(QuestTierType::Free));
+    Shown(warningEliteQuest, QuestsToClaim(QuestTierType::Premium));
 }
 
 void UIBattlePass::DrawWeek() {
@@ -402,6 +442,7 @@ void UIBattlePass::OnUpdate() {
         shownAdsTime_ = left;
         ended ? DrawQuests() : DrawAdsTime();
     }
+    DrawBadges();
     int rows = static_cast<int>(BattlePassManager::RewardRows().size());
     if (rows > 0 && track) {
         // The next milestone at or past the left edge of the visible track.
@@ -673,6 +714,8 @@ void UIBattlePass::OnButtonPurchaseClicked() {
 
 void UIBattlePass::OnButtonCloseClicked() {
     _currentTab = Tab::Reward;
+    // The panel's close follows the button's own click.
+    UISoundManager::Cue(&UISoundManager::PlayPanelClose, 0.2f);
     if (auto* ui = BattleUiManager::Instance()) {
         ui->HideBattlePass();
     } else {
