@@ -20,7 +20,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 #include <unistd.h>
 
@@ -56,6 +59,47 @@ nlohmann::json Spread(const std::map<int, double>& seconds, bool boss) {
         sum += value;
     }
     return {{"min", int(*low)}, {"mean", int(sum / double(picked.size()))}, {"max", int(*high)}};
+}
+
+/// The cells of one line of the bot's log; a cell holding a comma or a quote comes in double quotes.
+std::vector<std::string> Cells(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+            cells.back() += '"';
+            ++i;
+        } else if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            cells.emplace_back();
+        } else if (c != '\r') {
+            cells.back() += c;
+        }
+    }
+    return cells;
+}
+
+/// Gun switches to each slot over every battle of the bot's log: whether it reaches for its special and
+/// heavy guns at all. A main gun's count starts each battle at 1.
+nlohmann::json SwitchesBySlot(const std::string& logPath) {
+    constexpr std::pair<const char*, int> Columns[] = {
+        {"main", 9}, {"melee", 12}, {"special", 15}, {"heavy", 18}};
+    std::map<std::string, int> sums;
+    std::ifstream log(logPath);
+    std::string line;
+    std::getline(log, line); // the header
+    while (std::getline(log, line)) {
+        auto cells = Cells(line);
+        if (cells.size() != 21 || cells[2] == "------") {
+            continue;
+        }
+        for (auto [slot, column] : Columns) {
+            sums[slot] += std::atoi(cells[std::size_t(column)].c_str());
+        }
+    }
+    return sums;
 }
 
 struct Tally {
@@ -136,6 +180,9 @@ bool RunCampaign(const Options& options, std::string& line, std::string& error) 
     for (auto [day, count] : pilot.Losses()) {
         losses[std::to_string(day)] = count;
     }
+    int gold = Grimhollow::UserData::Gold().Value();
+    host.Quit(); // the bot's log is whole once the game has closed
+    std::string log = data + "/Logs/BotLogs.csv";
     line =
         nlohmann::json{
             {"days", options.days},
@@ -159,16 +206,16 @@ bool RunCampaign(const Options& options, std::string& line, std::string& error) 
             {"bossDaySeconds", Spread(pilot.WinSeconds(), true)},
             {"purchases", tally.purchases},
             {"longestDaysWithoutPurchase", tally.longestDryRun},
-            {"goldAtEnd", Grimhollow::UserData::Gold().Value()},
+            {"goldAtEnd", gold},
+            {"switchesToSlot", SwitchesBySlot(log)},
             {"stopped", stopped},
             {"wallSeconds",
              int(std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count())}}
             .dump();
-    host.Quit();
     if (!options.log.empty()) {
         std::error_code ignored;
-        std::filesystem::copy_file(data + "/Logs/BotLogs.csv", options.log,
-                                   std::filesystem::copy_options::overwrite_existing, ignored);
+        std::filesystem::copy_file(log, options.log, std::filesystem::copy_options::overwrite_existing,
+                                   ignored);
     }
     std::filesystem::remove_all(data);
     return true;

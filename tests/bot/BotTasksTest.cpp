@@ -5,16 +5,21 @@
 #include "battle/bot/AIBotController.h"
 #include "battle/bot/BotData.h"
 #include "battle/bot/BotTasks.h"
+#include "battle/explosives/ExplosiveBarrel.h"
 #include "engine/behaviour/BehaviourTreeAsset.h"
 #include "engine/behaviour/BehaviourTreeRunner.h"
+#include "engine/navigation/NavMeshAgent.h"
 
 #include <glm/geometric.hpp>
+
+#include <functional>
 
 namespace {
 
 class BotTasksTest : public BattleTest {
 protected:
-    void Play(int zombies, const char* tree) {
+    /// `beforeStart` adds to the scene what the bot should find when it first looks round.
+    void Play(int zombies, const char* tree, const std::function<void()>& beforeStart = {}) {
         PublishDays({Day({zombies}, 60 * zombies, 0, 10, zombies)});
         Build();
         profile = std::make_shared<BotData>();
@@ -28,6 +33,9 @@ protected:
         RegisterBotTasks();
         runner->SetTree(engine::BehaviourTreeAsset::Parse(tree, "test tree"));
         ASSERT_TRUE(runner->Tree());
+        if (beforeStart) {
+            beforeStart();
+        }
         Step(2);
         flow->StartBattle();
         for (int frame = 0; frame < 600 && int(Live().size()) < zombies; ++frame) {
@@ -118,4 +126,54 @@ TEST_F(BotTasksTest, TheBotAnswersOnlyTheScreensAfterABattleAndInTheLobby) {
         Step();
         EXPECT_EQ(runner->Tree()->LastStatus() == engine::TaskStatus::Success, c.answered) << c.screen;
     }
+}
+
+TEST_F(BotTasksTest, ABarrelIsATargetWhileItStandsInPlayWithEnoughZombiesByIt) {
+    const glm::vec3 spot{0, 0, 6};
+    ExplosiveBarrel* standing = nullptr;
+    ExplosiveBarrel* parked = nullptr;
+    auto barrel = [&](const char* name, engine::Transform* parent) {
+        auto& object =
+            parent != nullptr ? engine::GameObject::Create(name, *parent) : engine::GameObject::Create(name);
+        object.transform().SetPosition(spot);
+        auto& made = object.AddComponent<ExplosiveBarrel>();
+        made.model =
+            engine::Ref<engine::GameObject>(&engine::GameObject::Create("Model", object.transform()));
+        return &made;
+    };
+    Play(4, DetectTree, [&] {
+        standing = barrel("Standing", nullptr);
+        // Where the scene parks the barrels the wave did not choose.
+        auto& unused = engine::GameObject::Create("Unused");
+        unused.SetActive(false);
+        parked = barrel("Parked", &unused.transform());
+    });
+    auto& bot = *player->gameObject().GetComponent<AIBotController>();
+    auto live = Live();
+    for (Zombie* zombie : live) {
+        zombie->gameObject().GetComponent<engine::NavMeshAgent>()->SetEnabled(
+            false); // they stand where they are put
+    }
+    auto gather = [&](int near) {
+        for (int i = 0; i < 4; ++i) {
+            float away = i < near ? 1.5f : 6.0f;
+            live[std::size_t(i)]->transform().SetPosition(
+                spot + glm::vec3(away * float(i % 2 ? 1 : -1), 0, 0.2f * float(i)));
+        }
+        Step(2);
+    };
+    gather(3);
+    EXPECT_TRUE(bot.barrels.empty()) << "three of the four zombies the profile asks for";
+    gather(4);
+    ASSERT_EQ(bot.barrels.size(), 1u) << "the parked barrel is not there to be shot";
+    EXPECT_EQ(bot.barrels[0].Get(), standing);
+    EXPECT_EQ(runner->GetVariable<engine::Ref<engine::Transform>>("target")->Get(),
+              &standing->model->transform());
+    gather(2);
+    EXPECT_TRUE(bot.barrels.empty()) << "the zombies walked away from it";
+    standing->gameObject().SetActive(false);
+    parked->transform().SetParent(nullptr, true);
+    gather(4);
+    ASSERT_EQ(bot.barrels.size(), 1u) << "a barrel brought into play after the battle began";
+    EXPECT_EQ(bot.barrels[0].Get(), parked);
 }

@@ -12,6 +12,8 @@
 #include "ui/hud/Radar.h"
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 using namespace Grimhollow;
 
@@ -191,4 +193,21 @@ TEST_F(BattleMarks, FloatingTextsReturnToTheirPoolTheFrameAfterTheyHide) {
         << "a text hidden this frame is back only from the next";
     Step();
     EXPECT_EQ(texts.ActiveCount(), 2);
+}
+
+TEST_F(BattleMarks, ABossUnderHeavyFireShowsItsNewestNumbersWithoutGrowingThePool) {
+    auto& texts = *FloatingTextManager::Instance();
+    constexpr int Cap = FloatingTextManager::MaxShownEach;
+    std::vector<FloatingText*> shown;
+    for (int hit = 0; hit < Cap + 3; ++hit) {
+        shown.push_back(texts.Spawn("BossDamageTextBig", {0, 0, 5}, glm::quat(1, 0, 0, 0),
+                                    "-" + std::to_string(hit), false));
+        ASSERT_NE(shown.back(), nullptr);
+    }
+    EXPECT_EQ(texts.ActiveCount(), Cap);
+    EXPECT_EQ(std::set<FloatingText*>(shown.begin(), shown.end()).size(), std::size_t(Cap));
+    EXPECT_EQ(shown[Cap], shown[0]) << "the oldest number made way for the newest";
+    EXPECT_EQ(shown[0]->Shown(), "-" + std::to_string(Cap));
+    Step();
+    EXPECT_EQ(texts.ActiveCount(), Cap) << "a text taken again is not also handed back to the pool";
 }

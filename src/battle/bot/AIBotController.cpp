@@ -57,7 +57,9 @@ void AIBotController::OnStart() {
 void AIBotController::OnBattleStart() {
     barrels.clear();
     nearBarrels_.clear();
-    sceneBarrels_ = engine::World::Get().FindObjectsOfType<ExplosiveBarrel>();
+    // Inactive ones too: which barrels stand in play, and when a burst one comes back, is decided by
+    // the frames after this one.
+    sceneBarrels_ = engine::World::Get().FindObjectsOfType<ExplosiveBarrel>(true);
 }
 
 void AIBotController::OnUpdate() {
@@ -125,7 +127,9 @@ void AIBotController::WatchBarrels() {
     const BotData& profile = *BotManager::Instance()->botData;
     int needed = std::max(1, int(std::lround(profile.shotBarrelRatio * float(profile.zombiesArroundBarrel))));
     for (auto& barrel : sceneBarrels_) {
-        if (!barrel || barrel->IsExploded() || spawner == nullptr) {
+        // Only a barrel that is there: one parked out of the wave or hidden after its blast cannot be hit.
+        if (!barrel || barrel->IsExploded() || !barrel->gameObject().ActiveInHierarchy() ||
+            spawner == nullptr) {
             continue;
         }
         glm::vec3 at = barrel->transform().Position();

@@ -2,7 +2,9 @@
 #include "content/weapons/WeaponPictures.h"
 #include "engine/animation/ModelInstance.h"
 #include "engine/assets/ModelData.h"
+#include "engine/assets/Resources.h"
 #include "engine/core/Log.h"
+#include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -13,7 +15,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 
 namespace content::lobby {
@@ -31,28 +32,22 @@ glm::vec3 ToDisplay(glm::vec3 linear) {
 
 /// The weapon models keep their colours linear, as the model format wants, while the lit shader writes
 /// its result to the screen as it is: drawn unchanged, a gunmetal grey comes out nearly black. The view
-/// draws a copy whose vertex and base colours are turned into display colours once, so the lights of
-/// its rig show the colours the model was made with.
-std::shared_ptr<engine::ModelData> DisplayModel(int gunId) {
-    static std::map<int, std::shared_ptr<engine::ModelData>> models;
-    auto& model = models[gunId];
-    if (!model) {
-        auto loaded = engine::Resources::Load<engine::ModelData>(WeaponModelFile(gunId));
-        if (!loaded) {
-            engine::Log::Error("No model for gun {} in the shop's view", gunId);
-            return nullptr;
-        }
-        model = std::make_shared<engine::ModelData>(*loaded);
-        for (auto& mesh : model->meshes) {
-            for (glm::vec4& colour : mesh.colors) {
+/// draws meshes and materials of its own (never the shared ones), whose vertex and base colours are
+/// turned into display colours, so the lights of its rig show the colours the model was made with. They
+/// go with the view's model; nothing of a gun once looked at stays behind.
+void ToDisplayColours(engine::GameObject& model) {
+    for (auto* renderer : model.GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        if (renderer->mesh) {
+            for (glm::vec4& colour : renderer->mesh->colors) {
                 colour = glm::vec4(ToDisplay(colour), colour.a);
             }
+            renderer->mesh->MarkChanged();
         }
-        for (auto& material : model->materials) {
-            material.baseColor = glm::vec4(ToDisplay(material.baseColor), material.baseColor.a);
+        for (const auto& material : renderer->sharedMaterials()) {
+            glm::vec4 base = material->Color();
+            material->SetColor(glm::vec4(ToDisplay(base), base.a));
         }
     }
-    return model;
 }
 
 engine::Bounds BoundsOf(engine::GameObject& model) {
@@ -69,11 +64,13 @@ engine::Bounds BoundsOf(engine::GameObject& model) {
 
 engine::GameObject& BuildModel(int gunId) {
     auto& root = engine::GameObject::Create(fmt::format("Gun{:02}", gunId));
-    auto data = DisplayModel(gunId);
+    auto data = engine::Resources::Load<engine::ModelData>(WeaponModelFile(gunId));
     if (!data) {
+        engine::Log::Error("No model for gun {} in the shop's view", gunId);
         return root;
     }
     auto& model = engine::ModelInstance::Create(*data, "Model", &root.transform());
+    ToDisplayColours(model);
     engine::Bounds all = BoundsOf(model);
     glm::vec3 size = all.Size();
     if (all.IsEmpty() || std::max({size.x, size.y, size.z}) <= 0) {

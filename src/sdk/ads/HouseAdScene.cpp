@@ -2,6 +2,8 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/animation/ModelInstance.h"
+#include "engine/assets/ModelData.h"
+#include "engine/assets/Resources.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
@@ -122,12 +124,15 @@ void HouseAdScene::Build() {
     Lamp(rig.transform(), {-0.8f, 3.2f, 3.0f}, {1.0f, 0.72f, 0.42f}, 9, 9);
     Lamp(rig.transform(), {3.0f, 4.5f, 11}, {0.55f, 0.70f, 1.0f}, 5, 13);
     for (const Walker& walker : Walkers) {
-        auto* zombie = engine::ModelInstance::Create(walker.model, "Walker", &rig.transform());
-        if (zombie == nullptr) {
+        auto model = engine::Resources::Load<engine::ModelData>(walker.model);
+        if (!model) {
             continue;
         }
-        Dress(*zombie, walker.skin);
-        auto& animator = zombie->AddComponent<engine::Animator>();
+        // Meshes of their own, outside the shared cache the battle's zombies never draw from, so that
+        // they go with the street when the ad ends.
+        auto& zombie = engine::ModelInstance::Create(*model, "Walker", &rig.transform());
+        Dress(zombie, walker.skin);
+        auto& animator = zombie.AddComponent<engine::Animator>();
         animator.SetController("animators/zombie.json");
         animator.SetFloat("MovingSpeed", 1);
         animator.rootMotion = animator.applyRootMotion = true;
@@ -173,9 +178,13 @@ void HouseAdScene::Advance(float seconds) {
 }
 
 void HouseAdScene::Stop() {
+    // Ads are seconds apart from minutes of play: the street and its six skinned zombies are built for
+    // each showing rather than held, which would keep megabytes of meshes alive between ads.
     if (rig_) {
-        rig_->SetActive(false);
+        engine::GameObject::Destroy(*rig_);
     }
+    rig_ = {};
+    walkers_.clear();
     if (drawing_) {
         engine::RenderSettings::Get() = gameLook_;
         drawing_ = false;

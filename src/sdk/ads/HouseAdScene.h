@@ -16,7 +16,7 @@ namespace sdk::ads {
 
 /// The moving picture behind the house ad: a few of the game's own zombies lurching out of the fog down a
 /// lamp-lit street, seen from the player's post by a camera of its own far below every scene. It is
-/// stepped by the ad while the game's frames stand still, and drawn only while the ad shows.
+/// stepped by the ad while the game's frames stand still, and exists only while the ad shows.
 class HouseAdScene {
 public:
     HouseAdScene();
@@ -31,6 +31,7 @@ public:
     void Start(int windowWidth, int windowHeight);
     /// Moves the walk on by `seconds` of real time.
     void Advance(float seconds);
+    /// Gives the game its look back and releases the street.
     void Stop();
 
 private:

@@ -8,6 +8,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include <algorithm>
+
 namespace Grimhollow {
 
 namespace {
@@ -77,11 +79,33 @@ void FloatingText::Fill() {
 
 FloatingText* FloatingTextManager::Spawn(const std::string& name, glm::vec3 position, glm::quat rotation,
                                          const std::string& text, bool) {
-    FloatingText* floating = SpawnManager<FloatingText>::Spawn(name, position, rotation);
+    FloatingText* floating = TakeOldest(name, position, rotation);
+    if (floating == nullptr) {
+        floating = SpawnManager<FloatingText>::Spawn(name, position, rotation);
+    }
     if (floating != nullptr) {
         floating->initWithString(text, false);
     }
     return floating;
+}
+
+FloatingText* FloatingTextManager::TakeOldest(const std::string& name, glm::vec3 position,
+                                              glm::quat rotation) {
+    auto found = spawners.find(name);
+    if (found == spawners.end() || found->second.Count() < MaxShownEach) {
+        return nullptr;
+    }
+    auto& actives = found->second.actives;
+    auto oldest = std::find_if(actives.begin(), actives.end(), [](const auto& text) { return bool(text); });
+    if (oldest == actives.end()) {
+        return nullptr;
+    }
+    engine::Ref<FloatingText> text = *oldest;
+    actives.erase(oldest);
+    actives.push_back(text);
+    text->transform().SetPositionAndRotation(position, rotation);
+    text->gameObject().SetActive(true);
+    return text.Get();
 }
 
 void FloatingTextManager::OnCreated() {
