@@ -53,9 +53,9 @@ namespace content {
 namespace {
 using namespace Grimhollow;
 
-constexpr std::array<std::string_view, 14> Mechanisms{
-    "hitscan",     "melee",  "dual",      "chainsaw", "blade", "flame",    "rocket",
-    "multirocket", "charge", "lightning", "throw",    "saw",   "firework", "shuriken"};
+constexpr std::array<std::string_view, 15> Mechanisms{
+    "hitscan",     "minigun", "melee",     "dual",  "chainsaw", "blade",    "flame",   "rocket",
+    "multirocket", "charge",  "lightning", "throw", "saw",      "firework", "shuriken"};
 
 /// Pool sizes: each larger than what can be in flight at the weapons' rates, so that the ring never
 /// takes back a projectile still flying. Raising one costs only idle objects.

@@ -21,6 +21,7 @@
 #include "weapons/guns/HandEventHandle.h"
 #include "weapons/hits/MeleeMechanism.h"
 #include "weapons/hits/ShootFromCamera.h"
+#include "weapons/hits/ShootMinigunFromCamera.h"
 
 #include <algorithm>
 
@@ -28,6 +29,9 @@ namespace content {
 
 namespace {
 using namespace Grimhollow;
+
+/// The minigun's shot sounds that may ring at once: its sound lasts about as long as seven shots.
+constexpr int MinigunSoundSources = 7;
 
 /// The first object named `name` under `root`, depth first: a model's bones come before its meshes.
 engine::Transform* FindNode(engine::GameObject& root, const std::string& name) {
@@ -96,6 +100,13 @@ Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, 
         auto& hitscan = AddMechanism<ShootFromCamera>(object, gun, aimingCamera);
         AddMuzzle(hitscan, entry, arms);
         mechanism = &hitscan;
+    } else if (entry.mechanism == "minigun") {
+        auto& minigun = AddMechanism<ShootMinigunFromCamera>(object, gun, aimingCamera);
+        AddMuzzle(minigun, entry, arms);
+        for (int i = 0; i < MinigunSoundSources; ++i) {
+            minigun.fireSoundSources.push_back(AddSound(object, entry.shotSound));
+        }
+        mechanism = &minigun;
     } else if (auto* arsenal = ArsenalPrefabs::AddMechanism(entry, object, gun, arms, aimingCamera)) {
         mechanism = arsenal;
     } else {

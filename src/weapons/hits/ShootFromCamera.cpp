@@ -70,9 +70,7 @@ SecondWeaponSelector* ShootFromCamera::LeftHand() const {
 
 void ShootFromCamera::Fire() {
     AutomaticShootingMechanism::Fire();
-    if (shellEffect) {
-        shellEffect->Emit(1);
-    }
+    PlayShellEffect();
     // The dual pistols alternate hands: HitCount names the hand that fires now (0 right, 1 left). A rig
     // without a separate left hand shows every shot on the one it has.
     SecondWeaponSelector* left = LeftHand();
@@ -168,6 +166,12 @@ void ShootFromCamera::AimTrailToPoint(glm::vec3 targetPoint) {
 void ShootFromCamera::PlayTrailEffect() {
     if (trailEffect) {
         trailEffect->Emit(trailEmitParams, 1);
+    }
+}
+
+void ShootFromCamera::PlayShellEffect() {
+    if (shellEffect) {
+        shellEffect->Emit(1);
     }
 }
 

@@ -51,11 +51,12 @@ public:
 
 protected:
     void OnStart() override;
+    void PlayTrailEffect();
+    void PlayShellEffect();
 
 private:
     void GenerateImpactEffect(const engine::RaycastHit& hit);
     void AimTrailToPoint(glm::vec3 targetPoint);
-    void PlayTrailEffect();
     void PlayTrailLeftEffect();
     void PierceToNextZombie(const engine::Ray& aimingRay, const engine::Transform* first);
     /// The dual pistols' left hand, when the rig has one; none for every other gun.

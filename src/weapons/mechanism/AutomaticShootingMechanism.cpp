@@ -69,6 +69,10 @@ void AutomaticShootingMechanism::Fire() {
     PlayShootSound();
     PlayShellSound(200);
     PlayMuzzleEffect();
+    ShakeCamera();
+}
+
+void AutomaticShootingMechanism::ShakeCamera() {
     if (auto* shaker = fireShake > 0 ? CameraShaker::Instance() : nullptr) {
         // A shot never calms a stronger shake already running, a blast's say.
         shaker->DoCameraShake(std::max(shaker->currentShakeAmount, fireShake));

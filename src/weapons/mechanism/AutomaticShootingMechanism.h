@@ -44,6 +44,8 @@ protected:
     void OnUpdate() override;
     void OnLateUpdate() override {}
     void UpdateFiring() override;
+    /// Each shot kicks the view by `fireShake`.
+    void ShakeCamera();
 };
 
 } // namespace Grimhollow
