@@ -180,6 +180,36 @@ TEST_F(WindowTest, AQuestClaimOrSkipIsHeardPayingOut) {
     EXPECT_EQ(cues.heard(), std::vector<std::string>{"coins"});
 }
 
+// Each tab's badge tells what waits on it: a reached tier's rewards (the premium one counts without the
+// pass too), a complete quest of the shown week.
+TEST_F(WindowTest, TheTabBadgesShowWhatWaitsToBeClaimed) {
+    window->upgradePanel->SetActive(false);
+    Step(2);
+    EXPECT_TRUE(Active(window->warningReward)) << "tier 1 is reached";
+    EXPECT_FALSE(Active(window->warningNormalQuest));
+    window->ClaimTier(1, false);
+    Step(2);
+    EXPECT_TRUE(Active(window->warningReward)) << "its premium reward still waits for the pass";
+    for (int i = 0; i < 6; ++i) {
+        QuestManager::Raise(QuestKeyName::BattleStart);
+    }
+    Step(2);
+    EXPECT_TRUE(Active(window->warningNormalQuest));
+    EXPECT_FALSE(Active(window->warningEliteQuest));
+    window->OnButtonNormalQuestClicked();
+    Press("s1w1f2");
+    Step(2);
+    EXPECT_FALSE(Active(window->warningNormalQuest));
+}
+
+TEST_F(WindowTest, ClosingTheWindowIsHeard) {
+    HeardCues cues({{&UISoundManager::panelClose, "panel close"}}, [this] { Step(30); });
+    window->upgradePanel->SetActive(false);
+    cues.heard();
+    window->OnButtonCloseClicked();
+    EXPECT_EQ(cues.heard(), std::vector<std::string>{"panel close"});
+}
+
 // Pictures of the three tabs at 16:9, 4:3 and 21:9 in build/<preset>/ui-shots, to be looked at.
 TEST_F(WindowTest, EveryTabDrawsAtEveryShape) {
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
@@ -451,4 +481,36 @@ TEST_F(WindowTest, NoTabLeavesEnglishInGerman) {
         window->ShowBPBuyTier(false);
         window->ShowClaimAllPanel(false);
     }
+}
+
+// The premium offer is put forward at the window's first opening; closing it is an answer until the
+// next process.
+TEST_F(WindowTest, ThePremiumOfferOpensOnlyAtTheFirstOpening) {
+    ASSERT_TRUE(Active(window->upgradePanel));
+    window->upgradePanel->SetActive(false);
+    window->Hide();
+    window->Show();
+    Step(3);
+    EXPECT_FALSE(Active(window->upgradePanel));
+}
+
+// The week status: the running week counts down to the season's end in orange, the next one is coming in
+// green, a past one closed in red.
+TEST_F(WindowTest, EachWeekShowsItsStatusInItsColour) {
+    window->upgradePanel->SetActive(false);
+    auto status = [&] { return window->weekStatus->GetText(); };
+    auto colour = [&] { return glm::u8vec3(glm::round(glm::vec3(window->weekStatus->color) * 255.0f)); };
+    PassDays(1.25);
+    Step(2);
+    EXPECT_EQ(status(), " 12d 18:00:00");
+    EXPECT_EQ(colour(), glm::u8vec3(0xFF, 0x6F, 0x00));
+    window->OnButtonNextClicked();
+    Step(2);
+    EXPECT_EQ(status(), "Coming soon");
+    EXPECT_EQ(colour(), glm::u8vec3(0x00, 0xFF, 0x07));
+    PassDays(7);
+    window->OnButtonPreviousClicked();
+    Step(2);
+    EXPECT_EQ(status(), "Closed");
+    EXPECT_EQ(colour(), glm::u8vec3(0xD4, 0x1F, 0x34));
 }

@@ -3,6 +3,7 @@
 #include "data/tables/BattleWaveConfig.h"
 #include "lobby/menu/StartMenu.h"
 #include "lobby/menu/UI_SwitchingMode.h"
+#include "ui/effects/UIPostEffectController.h"
 #include "weapons/player/Player.h"
 
 using namespace Grimhollow;
@@ -41,6 +42,7 @@ protected:
         overlay.imgBlockTouch->SetActive(false);
         menu->uiSwitchingMode = engine::Ref<UI_SwitchingMode>(overlay);
         fade = &overlay;
+        engine::GameObject::Create("Effects").AddComponent<UIPostEffectController>();
     }
     bool Shown(const engine::Ref<engine::GameObject>& object) const { return object->ActiveInHierarchy(); }
     template <class T>
@@ -75,6 +77,8 @@ TEST_F(ModeSwitchTest, GoldrushAndBackBehindABlockingFade) {
     EXPECT_TRUE(UserData::IsPlayedGoldRush().Value());
     EXPECT_FALSE(Shown(menu->imgGoldRushNotification));
     EXPECT_TRUE(Shown(menu->txtGoldRush));
+    Seconds(1.0);
+    EXPECT_FALSE(Shown(menu->txtGoldRush)) << "the mode's caption swells and fades out like a day caption";
 
     menu->ButtonSwitchToNormalMode();
     EXPECT_EQ(player->gameMode, Tolvane::GameDefine::EGameMode::Normal);

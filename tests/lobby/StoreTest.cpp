@@ -1,6 +1,8 @@
+#include "HeardCues.h"
 #include "LobbyFixture.h"
 
 #include "lobby/offers/AdsChecker.h"
+#include "lobby/offers/AdsPack.h"
 #include "lobby/popups/EnergyMenu.h"
 #include "lobby/store/StoreMenu.h"
 
@@ -121,4 +123,24 @@ TEST_F(LobbyTest, TheFreeEnergyRefillStopsAtItsDailyCount) {
         menu.OnButtonGetEnergyByAds();
         EXPECT_EQ(UserData::Energy().Value(), 10 * std::min(press, 2)) << press;
     }
+}
+
+// The not-enough-currency popup's free pack: the press is heard, the video pays its amount, then the
+// request's end is told after the reward.
+TEST_F(LobbyTest, AFreePackPaysItsVideoAndIsHeard) {
+    HeardCues cues({{&UISoundManager::sAccept, "accept"}}, [this] { Seconds(0.5); });
+    AdsPack* pack = nullptr;
+    {
+        engine::World::BuildScope scope;
+        pack = &engine::GameObject::Create("AdsPack").AddComponent<AdsPack>();
+    }
+    Seconds(0.1);
+    std::vector<std::string> told;
+    pack->OnCompleted.Connect([&] { told.push_back("completed"); });
+    pack->OnQuit.Connect([&] { told.push_back("quit"); });
+    auto gold = UserData::Gold().Value();
+    pack->OnButtonGetFreeByAds();
+    EXPECT_EQ(cues.heard(), std::vector<std::string>{"accept"});
+    EXPECT_EQ(UserData::Gold().Value(), gold + 200);
+    EXPECT_EQ(told, (std::vector<std::string>{"completed", "quit"}));
 }

@@ -32,6 +32,10 @@ namespace {
 using Tab = Tolvane::GameDefine::EBattlePassTab;
 using Tolvane::QuestTierType;
 constexpr int MilestoneStep = 5; ///< every fifth tier is previewed above the track
+// The week status colours: red for a closed week, orange for the running one, green for the next.
+constexpr glm::vec4 StatusClosed{0xD4 / 255.0f, 0x1F / 255.0f, 0x34 / 255.0f, 1};
+constexpr glm::vec4 StatusInWeek{0xFF / 255.0f, 0x6F / 255.0f, 0x00 / 255.0f, 1};
+constexpr glm::vec4 StatusComingSoon{0x00 / 255.0f, 0xFF / 255.0f, 0x07 / 255.0f, 1};
 
 std::string Text(const std::string& key) {
     const auto& texts = Ultility::Localization::Localization::Instance().DictLocalizationData();
@@ -141,10 +145,14 @@ void UIBattlePass::Show() {
             manager->CalculateBPAdsRealtimeWaiting();
         }
     }
-    auto offers = UserData::OfferPackage().Value();
-    bool offerTaken =
-        offers && (offers->HasOffer("gh.shop.bpnormal") || offers->HasOffer("gh.shop.bppremium"));
-    Shown(upgradePanel, !offerTaken && !UserData::isPremiumPass().Value());
+    // Put forward once: a player who closed the offer is not asked again at each opening of the window.
+    if (!offerChecked_) {
+        offerChecked_ = true;
+        auto offers = UserData::OfferPackage().Value();
+        bool offerTaken =
+            offers && (offers->HasOffer("gh.shop.bpnormal") || offers->HasOffer("gh.shop.bppremium"));
+        Shown(upgradePanel, !offerTaken && !UserData::isPremiumPass().Value());
+    }
     SelectTab(Tab::Reward);
 }
 
@@ -329,13 +337,53 @@ std::string UIBattlePass::AdsTimeText(int seconds) {
 }
 
 bool UIBattlePass::WeekComplete() const {
+    return WeekComplete(ShownTier());
+}
+
+bool UIBattlePass::WeekComplete(QuestTierType tier) const {
     for (const auto* row : QuestManager::SeasonRows()) {
-        if (row->QuestTime == battlePassId && row->QuestTier == ShownTier() &&
+        if (row->QuestTime == battlePassId && row->QuestTier == tier &&
             !QuestManager::Goal(row->Id).hasClaimed) {
             return false;
         }
     }
     return true;
+}
+
+bool UIBattlePass::QuestsToClaim(QuestTierType tier) const {
+    for (const auto* row : QuestManager::SeasonRows()) {
+        if (row->QuestTime == battlePassId && row->QuestTier == tier &&
+            QuestManager::questValueDic.contains(row->Id) && QuestManager::IsComplete(row->Id)) {
+            return true;
+        }
+    }
+    auto weeks = BattlePassManager::WeekRows();
+    if (weeks.empty()) {
+        return false;
+    }
+    auto record = BattlePassManager::weekRewardDic.find(weeks[static_cast<std::size_t>(index)]->Id);
+    if (record == BattlePassManager::weekRewardDic.end()) {
+        return false;
+    }
+    bool taken = tier == QuestTierType::Free ? record->second.isClaimNormal : record->second.isClaimElite;
+    return !taken && WeekComplete(tier);
+}
+
+// The premium rewards count without the pass too: a reached tier keeps telling the player what it holds.
+void UIBattlePass::DrawBadges() {
+    if (!StartMenu::isEnableBP || BattlePassManager::WeekRows().empty()) {
+        return;
+    }
+    bool reward = false;
+    for (const auto* row : BattlePassManager::RewardRows()) {
+        auto claim = BattlePassManager::bpRewardDic.find(row->Tier);
+        reward = reward ||
+                 (row->Tier <= BattlePassManager::tier && claim != BattlePassManager::bpRewardDic.end() &&
+                  (!claim->second.isFreeClaim || !claim->second.isPremiumClaim));
+    }
+    Shown(warningReward, reward);
+    Shown(warningNormalQuest, QuestsToClaim(QuestTierType::Free));
+    Shown(warningEliteQuest, QuestsToClaim(QuestTierType::Premium));
 }
 
 void UIBattlePass::DrawWeek() {
@@ -374,14 +422,16 @@ void UIBattlePass::OnUpdate() {
         if (seconds != shownSecond_) {
             shownSecond_ = seconds;
             bool current = (*day < BattlePassManager::SeasonDays / 2) == (index == 0);
-            std::string status =
-                seconds <= 0 ? Text("battlepass.closed")
-                : current
-                    ? fmt::format("{} {} {} {:02}:{:02}:{:02}", Text("battlepass.inweek"), seconds / 86400,
-                                  Text("common.day"), seconds / 3600 % 24, seconds / 60 % 60, seconds % 60)
-                : index == 0 ? Text("battlepass.closed")
-                             : Text("gunstore.comingsoon");
+            // The running week counts down to the season's end; a past week is closed, the next one coming.
+            bool closed = seconds <= 0 || (!current && index == 0);
+            std::string status = closed    ? Text("battlepass.closed")
+                                 : current ? fmt::format(" {}d {:02}:{:02}:{:02}", seconds / 86400,
+                                                         seconds / 3600 % 24, seconds / 60 % 60, seconds % 60)
+                                           : Text("gunstore.comingsoon");
             Write(weekStatus, status);
+            if (weekStatus) {
+                weekStatus->color = closed ? StatusClosed : current ? StatusInWeek : StatusComingSoon;
+            }
             Write(countdown, fmt::format("{} {} {:02}:{:02}:{:02}", seconds / 86400, Text("common.day"),
                                          seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
         }
@@ -392,6 +442,7 @@ void UIBattlePass::OnUpdate() {
         shownAdsTime_ = left;
         ended ? DrawQuests() : DrawAdsTime();
     }
+    DrawBadges();
     int rows = static_cast<int>(BattlePassManager::RewardRows().size());
     if (rows > 0 && track) {
         // The next milestone at or past the left edge of the visible track.
@@ -663,6 +714,8 @@ void UIBattlePass::OnButtonPurchaseClicked() {
 
 void UIBattlePass::OnButtonCloseClicked() {
     _currentTab = Tab::Reward;
+    // The panel's close follows the button's own click.
+    UISoundManager::Cue(&UISoundManager::PlayPanelClose, 0.2f);
     if (auto* ui = BattleUiManager::Instance()) {
         ui->HideBattlePass();
     } else {

@@ -61,6 +61,8 @@ public:
     engine::Ref<engine::GameObject> rewardPanel, questPanel, buyPanel, upgradePanel, claimAllPanel;
     /// The claim-all panel's part that shows, without the pass, what the pass would add.
     engine::Ref<engine::GameObject> claimAllPremium;
+    /// The tabs' badges: something on the track, or in the shown week's free or premium quests, to claim.
+    engine::Ref<engine::GameObject> warningReward, warningNormalQuest, warningEliteQuest;
     engine::Ref<engine::UiText> seasonName, countdown, tierText, tokenText, weekCaption, weekStatus,
         weekProgress, weekReward, buyCount, buyCost, buyRewards, claimAllText, claimAllPremiumText;
     engine::Ref<engine::UiImage> tokenBar, weekBar;
@@ -113,6 +115,11 @@ private:
     void DrawQuests();
     void DrawWeek();
     bool WeekComplete() const;
+    bool WeekComplete(Tolvane::QuestTierType tier) const;
+    /// Something of the shown week's quests of `tier` waits to be claimed: a complete quest, or the week
+    /// reward once every quest is claimed.
+    bool QuestsToClaim(Tolvane::QuestTierType tier) const;
+    void DrawBadges();
     Tolvane::QuestTierType ShownTier() const;
 
     Tolvane::GameDefine::EBattlePassTab _currentTab = Tolvane::GameDefine::EBattlePassTab::Reward;
@@ -122,6 +129,7 @@ private:
     std::int64_t shownSecond_ = -1;
     int shownAdsTime_ = -1;
     bool _allowNewAdsList = false;
+    bool offerChecked_ = false; ///< the premium offer is put forward at the window's first opening only
     std::uint64_t languageHook_ = 0;
 };
 

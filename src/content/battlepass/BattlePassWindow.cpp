@@ -306,6 +306,15 @@ engine::GameObject& BuildWindow() {
     window.tabPremium =
         R(Button("BP.TabPremium", top, {{0.5f, 1}, {155, -40}, {160, 50}}, UiTheme::Secondary, "",
                  T("battlepass.elite"), On(window, &UIBattlePass::OnButtonEliteQuestClicked)));
+    // A dot on each tab that has something to claim.
+    auto badge = [](AnimatedUIButton& tab) {
+        auto& dot = Panel("Badge", tab.transform(), {{1, 1}, {-6, -6}, {22, 22}}, UiTheme::Danger);
+        dot.gameObject().SetActive(false);
+        return engine::Ref<engine::GameObject>(dot.gameObject());
+    };
+    window.warningReward = badge(*window.tabReward);
+    window.warningNormalQuest = badge(*window.tabFree);
+    window.warningEliteQuest = badge(*window.tabPremium);
     BuildTrack(window, top);
     BuildQuests(window, top);
     BuildPopups(window, top);

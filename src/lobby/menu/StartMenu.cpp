@@ -26,6 +26,7 @@
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/menu/UI_SwitchingMode.h"
 #include "ui/BattleUiManager.h"
+#include "ui/effects/UIPostEffectController.h"
 #include "weapons/player/Player.h"
 
 namespace Grimhollow {
@@ -393,6 +394,10 @@ void StartMenu::OnModeSceneLoaded(bool goldrush) {
     }
     if (goldrush) {
         SetShown(txtGoldRush, true);
+        // The mode's caption greets the switch like a day caption, then clears the day card.
+        if (auto* effects = UIPostEffectController::Instance(); effects != nullptr && txtGoldRush) {
+            effects->AnimDayInfo(*txtGoldRush);
+        }
         UserData::IsPlayedGoldRush().SetValue(true);
         SetShown(imgGoldRushNotification, false);
         CheckWarningBossAppear();

@@ -2,6 +2,7 @@
 
 #include "data/economy/PlayerResourceManager.h"
 #include "lobby/offers/AdFlows.h"
+#include "ui/audio/UISoundManager.h"
 
 namespace Grimhollow {
 
@@ -16,6 +17,9 @@ void AdsPack::OnEnabled() {
 }
 
 void AdsPack::OnButtonGetFreeByAds() {
+    if (auto* sounds = UISoundManager::Instance()) {
+        sounds->PlayClickAccept();
+    }
     auto self = [this] { return engine::Ref<AdsPack>(this); };
     AdFlows::ShowRewardedVideo(
         _adPlacement,
