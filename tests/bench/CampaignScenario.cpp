@@ -1,5 +1,6 @@
 #include "CampaignScenario.h"
 
+#include "../bot/LogCells.h"
 #include "CampaignShopper.h"
 #include "MemoryCensus.h"
 
@@ -61,26 +62,6 @@ nlohmann::json Spread(const std::map<int, double>& seconds, bool boss) {
     return {{"min", int(*low)}, {"mean", int(sum / double(picked.size()))}, {"max", int(*high)}};
 }
 
-/// The cells of one line of the bot's log; a cell holding a comma or a quote comes in double quotes.
-std::vector<std::string> Cells(const std::string& line) {
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-            cells.back() += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            cells.emplace_back();
-        } else if (c != '\r') {
-            cells.back() += c;
-        }
-    }
-    return cells;
-}
-
 /// Gun switches to each slot over every battle of the bot's log: whether it reaches for its special and
 /// heavy guns at all. A main gun's count starts each battle at 1.
 nlohmann::json SwitchesBySlot(const std::string& logPath) {
@@ -91,7 +72,7 @@ nlohmann::json SwitchesBySlot(const std::string& logPath) {
     std::string line;
     std::getline(log, line); // the header
     while (std::getline(log, line)) {
-        auto cells = Cells(line);
+        auto cells = LogCells(line);
         if (cells.size() != 21 || cells[2] == "------") {
             continue;
         }

@@ -1,5 +1,6 @@
 // The bot's battle log: its cells, its file across runs, and the battle line read from the end state.
 #include "../battle/BattleFixture.h"
+#include "LogCells.h"
 
 #include "battle/bot/BotData.h"
 #include "battle/bot/BotLogLine.h"
@@ -20,26 +21,6 @@ std::string ReadAll(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     return text.str();
-}
-
-/// Cells of one line, split at commas outside quotes, as a spreadsheet reads them.
-std::vector<std::string> SplitCells(const std::string& line) {
-    std::vector<std::string> cells(1);
-    bool quoted = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        char c = line[i];
-        if (c == '"' && quoted && i + 1 < line.size() && line[i + 1] == '"') {
-            cells.back() += '"';
-            ++i;
-        } else if (c == '"') {
-            quoted = !quoted;
-        } else if (c == ',' && !quoted) {
-            cells.emplace_back();
-        } else {
-            cells.back() += c;
-        }
-    }
-    return cells;
 }
 
 class LogFileTest : public ::testing::Test {
@@ -75,7 +56,7 @@ TEST(BotLogCells, OnlyACellWithACommaAQuoteOrALineBreakIsQuoted) {
     for (const auto& c : cases) {
         std::string line = SaveLogFile::ArrayToString(c.cells);
         EXPECT_EQ(line, c.line);
-        EXPECT_EQ(SplitCells(line), c.cells) << line;
+        EXPECT_EQ(LogCells(line), c.cells) << line;
     }
     EXPECT_EQ(BotLogLine::PlayingTime(125.9f), "2:5");
     EXPECT_EQ(BotLogLine::PlayingTime(3600 + 61), "1:1") << "whole hours are dropped";
@@ -145,5 +126,5 @@ TEST_F(BattleLineTest, AWinZeroesTheZombiesHealthALossThePlayersAndEveryLineHas2
     EXPECT_EQ(win[20], "0");
     EXPECT_EQ(lose[6], "0");
     EXPECT_EQ(lose[20], std::to_string(zombiesHp));
-    EXPECT_EQ(SplitCells(BotLogLine::Separator()), std::vector<std::string>(21, "------"));
+    EXPECT_EQ(LogCells(BotLogLine::Separator()), std::vector<std::string>(21, "------"));
 }

@@ -1,3 +1,5 @@
+#include "../weapons/RigContent.h"
+
 #include "content/weapons/FirstPersonRig.h"
 #include "data/UserData.h"
 #include "data/tables/GameTables.h"
@@ -30,22 +32,12 @@ constexpr double Frame = 1.0 / 60;
 class Minigun : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::World::Reset();
-        std::filesystem::path generated = std::filesystem::path(GRIM_BINARY_DIR) / "generated";
-        if (!std::filesystem::exists(generated / "fp_arms_minigun.glb")) {
+        if (!LoadRigContent("fp_arms_minigun.glb")) {
             GTEST_SKIP() << "artgen output not built";
         }
         auto clock = std::make_unique<engine::ManualClock>(0);
         clock_ = clock.get();
         engine::Clock::Install(std::move(clock));
-        engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets", generated});
-        Tolvane::UserContext::ResetForTests();
-        Grimhollow::RegisterGameTables();
-        Grimhollow::UserData::SetDefaultConfig();
-        auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
-        ASSERT_TRUE(batch);
-        batch->Load();
         auto& rig = content::FirstPersonRig::Build();
         auto* rack = rig.GetComponent<Grimhollow::Player>()->weaponSelector.Get();
         for (auto& gun : rack->guns) {

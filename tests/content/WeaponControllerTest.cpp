@@ -1,3 +1,5 @@
+#include "../weapons/RigContent.h"
+
 #include "content/weapons/FirstPersonRig.h"
 #include "data/UserData.h"
 #include "data/tables/GameTables.h"
@@ -82,19 +84,9 @@ float EventShare(const Controller::State& state, const char* event) {
 class WeaponControllers : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::World::Reset();
-        std::filesystem::path generated = std::filesystem::path(GRIM_BINARY_DIR) / "generated";
-        if (!std::filesystem::exists(generated / "fp_arms_shurikens.glb")) {
+        if (!LoadRigContent("fp_arms_shurikens.glb")) {
             GTEST_SKIP() << "artgen output not built";
         }
-        engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets", generated});
-        Tolvane::UserContext::ResetForTests();
-        Grimhollow::RegisterGameTables();
-        Grimhollow::UserData::SetDefaultConfig();
-        auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
-        ASSERT_TRUE(batch);
-        batch->Load();
         auto& rig = content::FirstPersonRig::Build();
         rack = rig.GetComponent<Grimhollow::Player>()->weaponSelector.Get();
         engine::World::Get().Step(1.0 / 30);

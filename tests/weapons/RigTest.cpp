@@ -1,3 +1,4 @@
+#include "RigContent.h"
 #include "WeaponFixture.h"
 
 #include "content/weapons/FirstPersonRig.h"
@@ -38,19 +39,9 @@ namespace Grimhollow {
 class RigTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::Log::SetEchoToStderr(false);
-        engine::World::Reset();
-        std::filesystem::path generated = std::filesystem::path(GRIM_BINARY_DIR) / "generated";
-        if (!std::filesystem::exists(generated / "fp_arms_crowbar.glb")) {
+        if (!LoadRigContent("fp_arms_crowbar.glb")) {
             GTEST_SKIP() << "artgen output not built";
         }
-        engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets", generated});
-        Tolvane::UserContext::ResetForTests();
-        RegisterGameTables();
-        UserData::SetDefaultConfig();
-        auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
-        ASSERT_TRUE(batch);
-        batch->Load();
         engine::GameObject& rig = content::FirstPersonRig::Build();
         rig.AddComponent<GunList>();
         player = rig.GetComponent<Player>();

@@ -13,11 +13,9 @@
 #include "battle/zombie/ZombieHealth.h"
 #include "battle/zombie/ZombieSkin.h"
 #include "content/Registration.h"
+#include "content/weapons/WeaponPrefabs.h"
 #include "content/zombies/ZombieBody.h"
 #include "engine/animation/ModelInstance.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/SoundData.h"
-#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -71,15 +69,7 @@ std::string PrefabOf(const char* tag) {
 }
 
 engine::Ref<engine::AudioSource> Sound(GameObject& object, const std::string& resource) {
-    auto clip =
-        engine::Resources::Cached<engine::AudioClip>(resource, "clip", [&](const std::filesystem::path&) {
-            return std::make_shared<engine::AudioClip>(engine::Resources::Load<engine::SoundData>(resource),
-                                                       resource);
-        });
-    auto& holder = GameObject::Create("Sound", object.transform());
-    auto& source = holder.AddComponent<engine::AudioSource>();
-    source.clip = clip.get();
-    return engine::Ref<engine::AudioSource>(source);
+    return AddSound(GameObject::Create("Sound", object.transform()), resource);
 }
 
 Transform* FindBone(GameObject& root, std::string_view name) {

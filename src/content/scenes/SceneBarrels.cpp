@@ -4,9 +4,7 @@
 #include "battle/explosives/ExplosiveBarrel.h"
 #include "battle/explosives/ExplosiveBarrelManager.h"
 #include "content/scenes/SceneMeshBuilder.h"
-#include "engine/assets/Resources.h"
-#include "engine/assets/SoundData.h"
-#include "engine/audio/AudioClip.h"
+#include "content/weapons/WeaponPrefabs.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
@@ -74,15 +72,7 @@ std::shared_ptr<engine::Mesh> ShellMesh() {
 }
 
 engine::Ref<engine::AudioSource> BlastSound(engine::GameObject& object) {
-    const std::string resource = "explosion.wav";
-    auto clip =
-        engine::Resources::Cached<engine::AudioClip>(resource, "clip", [&](const std::filesystem::path&) {
-            return std::make_shared<engine::AudioClip>(engine::Resources::Load<engine::SoundData>(resource),
-                                                       resource);
-        });
-    auto& source = object.AddComponent<engine::AudioSource>();
-    source.clip = clip.get();
-    return engine::Ref<engine::AudioSource>(source);
+    return AddSound(object, "explosion.wav");
 }
 
 engine::ParticleSystem& Burst(engine::Transform& parent, const char* name, const char* picture) {
