@@ -53,7 +53,7 @@ public:
         lines_.clear();
         const auto& clusters = shaped_.clusters;
         bool wrap = style_.wrap && boxWidth > 0;
-        std::size_t start = 0, lastBreak = 0;
+        std::size_t start = 0, lastBreak = 0, lastCut = 0;
         float x = 0;
         for (std::size_t k = 0; k < clusters.size(); ++k) {
             if (clusters[k].newline) {
@@ -62,10 +62,13 @@ public:
                 x = 0;
                 continue;
             }
+            lastBreak = clusters[k].breakBefore && k > start ? k : lastBreak;
+            lastCut = clusters[k].cutBefore && k > start ? k : lastCut;
             float w = WidthOf(clusters[k]);
-            // A word with no break inside overflows rather than being cut; shrink-to-fit then shrinks it.
-            if (wrap && lastBreak > start && !clusters[k].space && x + w > boxWidth + kFitSlack) {
-                std::size_t end = lastBreak;
+            // A word wider than the line is cut only where its script allows; a Latin one overflows, and
+            // shrink-to-fit then shrinks it.
+            std::size_t end = lastBreak > start ? lastBreak : lastCut > start ? lastCut : start;
+            if (wrap && end > start && !clusters[k].space && x + w > boxWidth + kFitSlack) {
                 Finish(start, end);
                 start = end;
                 while (start < k && clusters[start].space) {
@@ -76,9 +79,6 @@ public:
                     x += WidthOf(clusters[j]);
                 }
                 lastBreak = start;
-            }
-            if (clusters[k].breakBefore && k > start) {
-                lastBreak = k;
             }
             x += w;
         }
