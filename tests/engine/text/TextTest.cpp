@@ -170,16 +170,18 @@ TEST(Text, WrapsWhereTheLanguageAllowsABreak) {
 }
 
 // A Thai, Korean or Japanese word wider than its box is cut between letters, at the size asked for,
-// instead of overflowing the box or shrinking the whole text to the one word's width.
+// instead of overflowing the box or shrinking the whole text to the one word's width; shrink-to-fit still
+// prefers a slightly smaller size to a cut.
 TEST(Text, CutsAWordWiderThanTheLineWhereItsScriptAllows) {
     struct Case {
         const char* language;
         const char* text;
         const char* part; ///< the box is this wide
+        const char* word; ///< one word of the text
     } cases[] = {
-        {"th", "ผู้เชี่ยวชาญ", "ผู้เชี่ยว"},
-        {"ko", "드래그해서 주위를", "드래그"},
-        {"ja", "サンダークラップ・ショットガン", "ショット"},
+        {"th", "ผู้เชี่ยวชาญ", "ผู้เชี่ยว", "เชี่ยวชาญ"},
+        {"ko", "드래그해서 주위를", "드래그", "드래그해서"},
+        {"ja", "サンダークラップ・ショットガン", "ショット", "ショットガン"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -195,6 +197,11 @@ TEST(Text, CutsAWordWiderThanTheLineWhereItsScriptAllows) {
         TextMesh fitted = Lay(c.text, style, box, 1000);
         EXPECT_EQ(fitted.size, style.size);
         EXPECT_TRUE(fitted.fits);
+        // A word only a little too wide shrinks a little rather than break.
+        TextMesh whole = Lay(c.word, style, WidthOf(c.word, style) * 0.9f, 1000);
+        EXPECT_EQ(whole.lineCount, 1);
+        EXPECT_LT(whole.size, style.size);
+        EXPECT_GE(whole.size, style.size * 0.8f);
     }
 }
 
