@@ -3,6 +3,7 @@
 #include "engine/assets/Pictures.h"
 
 #include "data/weapons/GunSpec.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/WorldUiRenderer.h"
@@ -13,9 +14,12 @@
 #include "ui/anim/PulsingUI.h"
 #include "ui/anim/SwipeMenu.h"
 #include "ui/bindings/BindWeaponIcon.h"
+#include "ui/effects/ParticleEffectManager.h"
 #include "ui/feedback/DamageTextController.h"
+#include "ui/hud/HudWidgets.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/loadout/WeaponSelector.h"
+#include "weapons/player/Health.h"
 #include "weapons/player/Player.h"
 
 using namespace Grimhollow;
@@ -168,4 +172,32 @@ TEST_F(UiWorld, AThrownDamageNumberFadesByItsCurveAndFreezesAtTheEnd) {
     EXPECT_LE(thrown.CountDuration(), 0);
     EXPECT_NEAR(thrown.Alpha(), 0.2f, 0.03f);
     EXPECT_TRUE(body.IsKinematic());
+}
+
+// A heal kit used on a hurt player shows its motes at the player and takes one kit; on a player at full
+// health it does neither.
+TEST_F(UiWorld, AHealKitShowsItsEffectAtThePlayer) {
+    auto button = engine::World::Get().FindObjectOfType<UIBtnFirstAid>(true);
+    ASSERT_TRUE(button);
+    auto& player = engine::GameObject::Create("Player");
+    player.transform().SetPosition({3, 1.6f, -2});
+    auto& health = player.AddComponent<Health>();
+    Step();
+    button->health = engine::Ref<Health>(health);
+    UserData::FirstAid().SetValue(2);
+    ASSERT_FALSE(ParticleEffectManager::Instance()->systems.empty());
+    engine::ParticleSystem* effect = ParticleEffectManager::Instance()->systems.front().Get();
+    health.SetHealthPoint(health.MaxHealthPoint());
+    button->ConsumeFirstAid();
+    Step();
+    EXPECT_EQ(UserData::FirstAid().Value(), 2);
+    EXPECT_EQ(effect->AliveCount(), 0) << "nothing to heal";
+
+    health.SetHealthPoint(3);
+    button->ConsumeFirstAid();
+    Step(10);
+    EXPECT_EQ(UserData::FirstAid().Value(), 1);
+    ASSERT_EQ(effect->gameObject().name, "Particle_FirstAid");
+    EXPECT_GT(effect->AliveCount(), 10);
+    EXPECT_EQ(effect->transform().Position(), glm::vec3(3, 1.6f, -2));
 }
