@@ -404,6 +404,8 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
         auto& launcher = Attach<LaunchFromCamera>(object, gun);
         launcher.aimingCamera = camera;
         launcher.firePos = AddMuzzle(entry, object, arms);
+        // The launch's flash at the tube's mouth, as every shot has one.
+        launcher.muzzleEffect = ShotEffects::AddFlash(*launcher.firePos);
         static_cast<RocketLauncher&>(gun).rocketModel = FindPart(arms, "RocketModel");
         EventsOf(arms).rocketLaunchers.emplace_back(launcher);
         return &launcher;
