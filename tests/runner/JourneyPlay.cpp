@@ -4,6 +4,7 @@
 #include "Journey.h"
 #include "WorldProbe.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Input.h"
 #include "engine/widgets/UiSystem.h"
@@ -13,6 +14,7 @@
 #include <algorithm>
 #include <charconv>
 #include <ostream>
+#include <vector>
 
 namespace runner {
 namespace {
@@ -23,6 +25,22 @@ constexpr double DefaultFightSeconds = 300;
 constexpr double CloseSeconds = 3;
 /// More popups than this in a row means closing one opens another, for ever.
 constexpr int MostPopups = 20;
+/// Seconds of play with nothing to touch after which random play counts the screen as a dead end: longer
+/// than a loading screen or a video that runs to its reward.
+constexpr double DeadEndSeconds = 90;
+/// The balances random play must never drive below zero.
+constexpr const char* Balances[] = {"Gold", "Diamond", "Energy"};
+
+/// The visible widgets a touch at their centre would reach and use.
+std::vector<engine::UiSystem::WidgetInfo> UsableWidgets() {
+    std::vector<engine::UiSystem::WidgetInfo> usable;
+    for (auto& widget : engine::UiSystem::Get().VisibleWidgets()) {
+        if (widget.usable && WorldProbe::Reachable(widget)) {
+            usable.push_back(widget);
+        }
+    }
+    return usable;
+}
 
 std::optional<int> Count(const std::string& text) {
     int value = 0;
@@ -139,11 +157,27 @@ bool Journey::Monkey(const std::vector<std::string>& args, std::string& error) {
         error = "monkey wants a number of actions";
         return false;
     }
+    double lastWayOn = clock_.MonotonicSeconds();
     for (int i = 1; i <= *count; ++i) {
         int before = engine::Log::ExceptionCount();
         std::string action = MonkeyAction();
+        std::string at = " at action " + std::to_string(i) + " (" + action + ")";
         if (engine::Log::ExceptionCount() > before) {
-            error = "the game caught an exception at action " + std::to_string(i) + " (" + action + ")";
+            error = "the game caught an exception" + at;
+            return false;
+        }
+        for (const char* key : Balances) {
+            auto value = probe_->Value(key);
+            if (value && CompareValues(*value, "<", "0")) {
+                error = std::string(key) + " fell to " + *value + at;
+                return false;
+            }
+        }
+        if (!UsableWidgets().empty()) {
+            lastWayOn = clock_.MonotonicSeconds();
+        } else if (clock_.MonotonicSeconds() - lastWayOn > DeadEndSeconds) {
+            error = "nothing to touch on screen " + Screen() + " for " + std::to_string(int(DeadEndSeconds)) +
+                    " s" + at;
             return false;
         }
     }
@@ -153,12 +187,7 @@ bool Journey::Monkey(const std::vector<std::string>& args, std::string& error) {
 std::string Journey::MonkeyAction() {
     float roll = monkey_.Value();
     if (roll < 0.7f) { // mostly what a player can see and use
-        std::vector<engine::UiSystem::WidgetInfo> usable;
-        for (auto& widget : engine::UiSystem::Get().VisibleWidgets()) {
-            if (widget.usable && WorldProbe::Reachable(widget)) {
-                usable.push_back(widget);
-            }
-        }
+        auto usable = UsableWidgets();
         if (!usable.empty()) {
             auto& widget = usable[std::size_t(monkey_.Range(0, int(usable.size())))];
             TapAt(widget.rect.CenterX(), widget.rect.CenterY());

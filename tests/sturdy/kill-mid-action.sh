@@ -26,7 +26,8 @@ tap Lobby.Store
 until widget Store.FreeGold within 3
 wait 1
 until value IsRewardedVideoAvailable == true within 10"
-# A won day of the short fixture days, on the result screen with its Next buttons live.
+# A won day, on the result screen with its Next buttons live: day 4, which the fight wins with the
+# starting guns alone (day 5 it may lose).
 won="$lobby
 tap Lobby.Play
 until widget Shop.Play within 5
@@ -47,6 +48,12 @@ tap BP.CloseOffer
 until not widget BP.CloseOffer within 3"
 day='--set Energy=20 --set IsFirstLaunch=1'
 day5="--set CurrentWave=5 $day"
+# Day 6 opens with the day's new gun, then the lobby's offers one after the other.
+offers="until widget UnlockWeapon.Close within 8
+wait 1
+tap UnlockWeapon.Close
+until widget CanvasStarterOffer.Close within 5
+wait 1"
 quest='--set QuestData={"s1w1f2":{"value":6,"goalValue":6,"hasClaimed":false}}'
 
 # Each case: its runner flags, the journey up to the action, the action, the span in seconds after which
@@ -61,9 +68,18 @@ wait 1" "tap Shop.UnlockGold" 3 "Gold|WeaponList/weaponDatas/4/level|EquippedMai
 add pack "$day5" "$store" "tap Store.Take.gh.shop.diamondpack.dp01" 3 "Diamond|OfferPackage"
 add video "$day5" "$store" "tap Store.FreeGold" 40 "Gold|AdsData|NextEventScheduled/RecoverAdsFreeGold"
 add next "--set CurrentWave=3 $day" "$won" "tap Result.Next" 6 "Gold|CurrentWave"
-add next-video "--set CurrentWave=4 $day" "$won" "tap Result.NextWithAds" 45 \
+add next-video "--set CurrentWave=3 $day" "$won" "tap Result.NextWithAds" 45 \
     "Gold|CurrentWave"
 add tier "$day5 --set BattlePassToken=24 --set Gold=1000" "$pass" "tap BP.ClaimFree" 3 "Gold|BattlePassReward"
+add offer "--set CurrentWave=6 $day" "$offers" "tap Store.Take.gh.shop.offerpack.op01" 3 \
+    "Gold|FirstAid|WeaponList/weaponDatas/4/level|OfferPackage"
+add premium "--set CurrentWave=6 $day" "$offers
+tap CanvasStarterOffer.Close
+until widget CanvasProOffer.Close within 5
+wait 1
+tap CanvasProOffer.Close
+until widget BattlePassOffer.Premium within 5
+wait 1" "tap BattlePassOffer.Premium" 3 "isPremiumPass|OfferPackage"
 add quest "$day5 --set BattlePassToken=8 $quest" "$pass
 tap BP.TabFree
 wait 1" "tap BP.Quest0" 3 "BattlePassToken|QuestData/s1w1f2/hasClaimed"
@@ -138,7 +154,7 @@ check() { # check CASE: the sweep of one case
 }
 
 cases=("$@")
-[ ${#cases[@]} -gt 0 ] || cases=(upgrade gun pack video next next-video tier quest)
+[ ${#cases[@]} -gt 0 ] || cases=(upgrade gun pack offer premium video next next-video tier quest)
 for name in "${cases[@]}"; do check "$name"; done
 echo "$failures failures"
 [ "$failures" -eq 0 ]

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Seeded random play over three profiles (new, mid-game, late): no exception or crash, no negative
-# balance, and always a named screen. Usage: monkey.sh RUNNER SEEDS ACTIONS
+# balance, and always a named screen with something to touch (the runner's monkey checks the balances and
+# the way on after every action). Usage: monkey.sh RUNNER SEEDS ACTIONS
 set -euo pipefail
 runner=$1
 seeds=$2
