@@ -55,7 +55,8 @@ const std::vector<glm::mat4>* JointsOf(const MeshRenderer& renderer) {
 /// The detail level of the mesh for how much of this camera's view its box spans.
 int DetailLevelOf(const FrameContext& context, const MeshRenderer& renderer) {
     const Mesh& mesh = *renderer.mesh;
-    if (mesh.detailLevels.empty()) {
+    // Levels edited in place but not yet uploaded have no indices on the GPU to draw.
+    if (mesh.detailLevels.empty() || mesh.gpu.levelStarts.size() != mesh.detailLevels.size()) {
         return 0;
     }
     const Bounds& box = renderer.WorldBounds();
