@@ -69,6 +69,9 @@ std::shared_ptr<engine::Mesh> ToMesh(const engine::MeshData& data) {
         mesh->subMeshes.push_back({part.firstIndex, part.indexCount});
     }
     mesh->MarkChanged();
+    // A crowd is mostly far bodies a few dozen pixels tall, where the full triangles are wasted.
+    static constexpr engine::Mesh::DetailStep Steps[] = {{0.35f, 0.5f, 0.01f}, {0.2f, 0.25f, 0.025f}};
+    mesh->BuildDetailLevels(Steps);
     return mesh;
 }
 

@@ -65,15 +65,31 @@ bool Mesh::Validate() const {
         Log::Error("mesh '{}': vertex streams differ in length", name);
         return false;
     }
-    for (std::uint32_t index : indices) {
-        if (index >= count) {
-            Log::Error("mesh '{}': index {} is past its {} vertices", name, index, count);
+    auto valid = [&](std::span<const std::uint32_t> list, std::span<const SubMesh> ranges) {
+        for (std::uint32_t index : list) {
+            if (index >= count) {
+                Log::Error("mesh '{}': index {} is past its {} vertices", name, index, count);
+                return false;
+            }
+        }
+        for (const auto& sub : ranges) {
+            if (std::size_t(sub.firstIndex) + sub.indexCount > list.size()) {
+                Log::Error("mesh '{}': a sub-mesh runs past its {} indices", name, list.size());
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!valid(indices, subMeshes)) {
+        return false;
+    }
+    for (const auto& level : detailLevels) {
+        if (level.subMeshes.size() != std::size_t(SubMeshCount())) {
+            Log::Error("mesh '{}': a detail level has {} sub-meshes, not {}", name, level.subMeshes.size(),
+                       SubMeshCount());
             return false;
         }
-    }
-    for (const auto& sub : subMeshes) {
-        if (std::size_t(sub.firstIndex) + sub.indexCount > indices.size()) {
-            Log::Error("mesh '{}': a sub-mesh runs past its {} indices", name, indices.size());
+        if (!valid(level.indices, level.subMeshes)) {
             return false;
         }
     }

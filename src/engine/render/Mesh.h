@@ -40,6 +40,31 @@ public:
     /// Empty means one sub-mesh over all indices.
     std::vector<SubMesh> subMeshes;
 
+    /// Coarser triangles over the same vertices (so skinning and every stream stay as they are), drawn
+    /// instead of `indices` when the mesh is small on screen. Finest first; one sub-mesh range each
+    /// sub-mesh has, in the same order.
+    struct DetailLevel {
+        /// Drawn while the mesh's box spans less than this share of the view's height.
+        float screenShare = 0;
+        std::vector<std::uint32_t> indices;
+        std::vector<SubMesh> subMeshes;
+    };
+    std::vector<DetailLevel> detailLevels;
+
+    /// How coarse a level built by BuildDetailLevels is.
+    struct DetailStep {
+        float screenShare = 0;
+        float triangleShare = 1; ///< of each sub-mesh's triangles, as a target
+        float maxError = 0;      ///< the furthest a surface may move, as a share of the mesh's size
+    };
+    /// Replaces the detail levels with simplified copies of the triangles, one a step (coarsest last).
+    /// Borders stay where they are, so open edges and sub-mesh seams do not gape; a step that would save
+    /// little is left out. Build again after editing the triangles.
+    void BuildDetailLevels(std::span<const DetailStep> steps);
+    /// 0 for the full triangles, else 1 + the index into detailLevels, for a box spanning
+    /// `screenShare` of the view's height.
+    int DetailLevelFor(float screenShare) const;
+
     int SubMeshCount() const { return subMeshes.empty() ? 1 : int(subMeshes.size()); }
     SubMesh GetSubMesh(int index) const;
     bool HasSkin() const { return !joints.empty() && joints.size() == positions.size(); }
@@ -73,6 +98,8 @@ public:
         std::uint32_t indexBuffer = 0;
         std::uint64_t version = 0;
         std::uint32_t jointCount = 0; ///< one more than the highest joint a vertex uses
+        /// Where each detail level's indices start in the index buffer, after the full list.
+        std::vector<std::uint32_t> levelStarts;
         /// A run of consecutive triangles and the box around them, in the mesh's own space.
         struct Chunk {
             std::uint32_t firstIndex = 0;

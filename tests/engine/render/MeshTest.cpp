@@ -11,6 +11,9 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 using namespace engine;
 
 namespace {
@@ -87,6 +90,62 @@ TEST(MeshTest, ValidateRejectsBadIndicesAndStreams) {
         ASSERT_TRUE(mesh->Validate());
         c.spoil(*mesh);
         EXPECT_FALSE(mesh->Validate()) << c.what;
+    }
+}
+
+TEST(MeshTest, DetailLevelsAreCoarserValidAndKeepTheShapeAndTheColourSeam) {
+    const glm::vec4 top(1, 0, 0, 1), bottom(0, 0, 1, 1);
+    auto ball = testmesh::TwoToneBall(32, 48, top, bottom); // 2,976 triangles
+    // A small second sub-mesh, as the eyes of a body.
+    auto eyes = testmesh::Box({0.2f, 0.1f, 0.1f}, glm::vec4(1));
+    Mesh::Part parts[] = {{ball.get(), glm::mat4(1)}, {eyes.get(), glm::mat4(1)}};
+    auto mesh = Mesh::Combine(parts, false);
+    const Mesh::DetailStep steps[] = {{0.3f, 0.5f, 0.02f}, {0.15f, 0.25f, 0.05f}};
+    mesh->BuildDetailLevels(steps);
+
+    ASSERT_EQ(mesh->detailLevels.size(), 2u);
+    EXPECT_TRUE(mesh->Validate());
+    Mesh::SubMesh body = mesh->GetSubMesh(0), small = mesh->GetSubMesh(1);
+    for (std::size_t l = 0; l < 2; ++l) {
+        const auto& level = mesh->detailLevels[l];
+        ASSERT_EQ(level.subMeshes.size(), 2u);
+        // Near its target, however the seam is doubled.
+        EXPECT_LE(level.subMeshes[0].indexCount, body.indexCount * steps[l].triangleShare * 1.1f) << l;
+        EXPECT_TRUE(std::equal(mesh->indices.begin() + small.firstIndex, mesh->indices.end(),
+                               level.indices.begin() + level.subMeshes[1].firstIndex,
+                               level.indices.begin() + level.subMeshes[1].firstIndex + small.indexCount))
+            << "level " << l << " keeps the small sub-mesh whole";
+        Bounds used;
+        for (std::uint32_t index : level.indices) {
+            used.Encapsulate(mesh->positions[index]);
+        }
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(used.min[axis], mesh->GetBounds().min[axis], 0.05f) << "level " << l;
+            EXPECT_NEAR(used.max[axis], mesh->GetBounds().max[axis], 0.05f) << "level " << l;
+        }
+        // A corner on the seam has a copy of either colour: it takes the one of its triangle's side.
+        int wrong = 0;
+        for (std::uint32_t i = 0; i < level.subMeshes[0].indexCount; i += 3) {
+            const std::uint32_t* corners = &level.indices[level.subMeshes[0].firstIndex + i];
+            bool above = false, below = false;
+            for (int c = 0; c < 3; ++c) {
+                above |= mesh->positions[corners[c]].y > 1e-4f;
+                below |= mesh->positions[corners[c]].y < -1e-4f;
+            }
+            for (int c = 0; c < 3 && above != below; ++c) {
+                bool onSeam = std::abs(mesh->positions[corners[c]].y) <= 1e-4f;
+                wrong += onSeam && mesh->colors[corners[c]] != (above ? top : bottom) ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(wrong, 0) << "level " << l;
+    }
+
+    struct Case {
+        float share;
+        int level;
+    };
+    for (Case c : {Case{1, 0}, Case{0.3f, 0}, Case{0.29f, 1}, Case{0.15f, 1}, Case{0.1f, 2}, Case{0, 2}}) {
+        EXPECT_EQ(mesh->DetailLevelFor(c.share), c.level) << "a box spanning " << c.share << " of the view";
     }
 }
 

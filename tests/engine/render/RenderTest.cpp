@@ -371,6 +371,33 @@ TEST_F(RenderTest, CullsByFrustumAndLayerAndCountsTheFrame) {
     EXPECT_EQ(stats.drawCalls, 3);
 }
 
+TEST_F(RenderTest, AMeshSmallInTheViewDrawsItsCoarserLevel) {
+    auto& camera = AddCamera("Camera", {0, 1, 0}, {0, 0, 0});
+    camera.clear = CameraClear::Color;
+    auto ball = testmesh::TwoToneBall(32, 48, {1, 0, 0, 1}, {0, 0, 1, 1});
+    const Mesh::DetailStep steps[] = {{0.3f, 0.5f, 0.02f}, {0.15f, 0.25f, 0.05f}};
+    ball->BuildDetailLevels(steps);
+    ASSERT_EQ(ball->detailLevels.size(), 2u);
+    const std::int64_t counts[] = {std::int64_t(ball->TriangleCount()),
+                                   std::int64_t(ball->detailLevels[0].indices.size() / 3),
+                                   std::int64_t(ball->detailLevels[1].indices.size() / 3)};
+    auto& drawn = AddMesh("Ball", ball, {0, 1, 5}, Plain(glm::vec4(1)));
+    // The ball's box reaches sqrt(3) from its centre: in a 60 degree view it spans 3 / distance of the
+    // view's height, so the first level starts at 10 m and the second at 20 m.
+    struct Case {
+        float distance;
+        float fieldOfView;
+        int level;
+    };
+    for (Case c : {Case{8, 60, 0}, Case{12, 60, 1}, Case{25, 60, 2}, Case{25, 20, 0}}) {
+        drawn.transform().SetPosition({0, 1, c.distance});
+        camera.fieldOfView = c.fieldOfView;
+        Draw();
+        EXPECT_EQ(renderer->LastFrame().triangles, counts[c.level])
+            << c.distance << " m away in a " << c.fieldOfView << " degree view";
+    }
+}
+
 TEST_F(RenderTest, ALargeStaticMeshDrawsOnlyTheRunsInViewAndLooksTheSame) {
     auto& camera = AddCamera("Camera", {0, 1, 0}, {0, 0, 0});
     camera.clear = CameraClear::Color;

@@ -3,6 +3,9 @@
 #include "engine/render/Mesh.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
+
+#include <cmath>
 
 #include <memory>
 
@@ -61,6 +64,50 @@ inline std::shared_ptr<engine::Mesh> Ground(float size, glm::vec4 color) {
     mesh->name = "ground";
     float h = size * 0.5f;
     AddQuad(*mesh, {-h, 0, -h}, {-h, 0, h}, {h, 0, h}, {h, 0, -h}, {0, 1, 0}, color);
+    mesh->MarkChanged();
+    return mesh;
+}
+
+/// A ball of radius 1 in `rings` by `segments` quads, its upper half `top` and lower half `bottom`: the
+/// halves meet on a colour seam of doubled vertices, as colour regions of a modelled body do.
+inline std::shared_ptr<engine::Mesh> TwoToneBall(int rings, int segments, glm::vec4 top, glm::vec4 bottom) {
+    auto mesh = std::make_shared<engine::Mesh>();
+    mesh->name = "ball";
+    auto add = [&](int ring, int segment, glm::vec4 color) {
+        float polar = glm::pi<float>() * float(ring) / float(rings);
+        float around = glm::two_pi<float>() * float(segment % segments) / float(segments);
+        glm::vec3 p(std::sin(polar) * std::cos(around), std::cos(polar), std::sin(polar) * std::sin(around));
+        mesh->positions.push_back(p);
+        mesh->normals.push_back(p);
+        mesh->colors.push_back(color);
+    };
+    // Each half keeps its own vertices on the equator ring.
+    for (int half = 0; half < 2; ++half) {
+        auto base = std::uint32_t(mesh->positions.size());
+        int firstRing = half == 0 ? 0 : rings / 2;
+        int lastRing = half == 0 ? rings / 2 : rings;
+        for (int ring = firstRing; ring <= lastRing; ++ring) {
+            for (int segment = 0; segment < segments; ++segment) {
+                add(ring, segment, half == 0 ? top : bottom);
+            }
+        }
+        auto at = [&](int ring, int segment) {
+            return base + std::uint32_t((ring - firstRing) * segments + segment % segments);
+        };
+        for (int ring = firstRing; ring < lastRing; ++ring) {
+            for (int segment = 0; segment < segments; ++segment) {
+                std::uint32_t a = at(ring, segment), b = at(ring, segment + 1);
+                std::uint32_t c = at(ring + 1, segment + 1), d = at(ring + 1, segment);
+                // Clockwise seen from outside; the pole rows lose their degenerate half.
+                if (ring != 0) {
+                    mesh->indices.insert(mesh->indices.end(), {a, b, c});
+                }
+                if (ring + 1 != rings) {
+                    mesh->indices.insert(mesh->indices.end(), {a, c, d});
+                }
+            }
+        }
+    }
     mesh->MarkChanged();
     return mesh;
 }

@@ -99,6 +99,25 @@ void Chunk(const Mesh& mesh, std::vector<Mesh::GpuState::Chunk>& chunks) {
     }
 }
 
+/// The full list first, then each detail level's, in one buffer so that a level is only another range.
+void UploadIndices(const Mesh& mesh) {
+    auto& gpu = mesh.gpu;
+    std::size_t total = mesh.indices.size();
+    gpu.levelStarts.clear();
+    for (const auto& level : mesh.detailLevels) {
+        gpu.levelStarts.push_back(std::uint32_t(total));
+        total += level.indices.size();
+    }
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(total * 4), nullptr, GL_STATIC_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, GLsizeiptr(mesh.indices.size() * 4), mesh.indices.data());
+    for (std::size_t l = 0; l < mesh.detailLevels.size(); ++l) {
+        const auto& list = mesh.detailLevels[l].indices;
+        glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, GLintptr(gpu.levelStarts[l]) * 4,
+                        GLsizeiptr(list.size() * 4), list.data());
+    }
+}
+
 template <class Delete>
 void Drain(std::vector<std::uint32_t>& names, Delete erase) {
     if (!names.empty()) {
@@ -164,9 +183,7 @@ bool GpuResources::PrepareMesh(const Mesh& mesh) {
     glBindVertexArray(gpu.vertexArray);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch_.size()), scratch_.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * 4), mesh.indices.data(),
-                 GL_STATIC_DRAW);
+    UploadIndices(mesh);
     DescribeVertex();
     glBindVertexArray(0);
     Chunk(mesh, gpu.chunks);

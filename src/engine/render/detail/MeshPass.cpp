@@ -52,6 +52,25 @@ const std::vector<glm::mat4>* JointsOf(const MeshRenderer& renderer) {
     return joints != nullptr && !joints->empty() ? joints : nullptr;
 }
 
+/// The detail level of the mesh for how much of this camera's view its box spans.
+int DetailLevelOf(const FrameContext& context, const MeshRenderer& renderer) {
+    const Mesh& mesh = *renderer.mesh;
+    // Levels edited in place but not yet uploaded have no indices on the GPU to draw.
+    if (mesh.detailLevels.empty() || mesh.gpu.levelStarts.size() != mesh.detailLevels.size()) {
+        return 0;
+    }
+    const Bounds& box = renderer.WorldBounds();
+    float radius = glm::length(box.Extents());
+    // projection[1][1] is the cotangent of half the vertical field of view, so a zoomed view keeps the
+    // finer levels further out. An orthographic view (no divide by depth) shows sizes as they are.
+    bool perspective = context.projection[2][3] != 0;
+    float distance = perspective ? glm::length(box.Center() - context.position) : 1.0f;
+    if (distance <= radius) {
+        return 0;
+    }
+    return mesh.DetailLevelFor(radius * context.projection[1][1] / distance);
+}
+
 ProgramId ProgramFor(const FrameContext& context, bool skinned, bool outline) {
     if (outline) {
         return skinned ? OutlineSkinned : Outline;
@@ -103,10 +122,11 @@ void MeshPass::Add(const FrameContext& context, const MeshRenderer& renderer) {
     }
     const auto* joints = JointsOf(renderer);
     float distance = glm::dot(renderer.WorldBounds().Center() - context.position, context.forward);
+    int level = DetailLevelOf(context, renderer);
     for (int s = 0; s < mesh->SubMeshCount(); ++s) {
         const Material* material = renderer.MaterialFor(s);
         material = material != nullptr ? material : &DefaultMaterial();
-        Item item{&renderer, material, mesh, joints, s, material->renderQueue, distance};
+        Item item{&renderer, material, mesh, joints, s, material->renderQueue, distance, level};
         (material->IsTransparent() ? transparent_ : opaque_).push_back(item);
         if (renderer.outlined && !material->IsTransparent()) {
             outlined_.push_back(item);
@@ -140,9 +160,9 @@ void MeshPass::DrawItem(const FrameContext& context, const Item& item, GlProgram
     bool mirrored = glm::determinant(glm::mat3(model)) < 0;
     context.gl->SetCull(!item.material->doubleSided, mirrored);
     glBindVertexArray(item.mesh->gpu.vertexArray);
-    Mesh::SubMesh range = item.mesh->GetSubMesh(item.subMesh);
+    Mesh::SubMesh range = RangeOf(item);
     bool lit = program.pointCount >= 0;
-    if (item.mesh->gpu.chunks.empty()) {
+    if (item.mesh->gpu.chunks.empty() || item.level > 0) {
         if (lit) {
             context.UsePointLights(program, context.PointLightsTouching(item.renderer->WorldBounds()));
         }
@@ -167,6 +187,16 @@ void MeshPass::DrawItem(const FrameContext& context, const Item& item, GlProgram
         run.end = chunk.firstIndex + chunk.indexCount;
     }
     DrawRun(context, program, run);
+}
+
+Mesh::SubMesh MeshPass::RangeOf(const Item& item) {
+    if (item.level == 0) {
+        return item.mesh->GetSubMesh(item.subMesh);
+    }
+    auto level = std::size_t(item.level - 1);
+    Mesh::SubMesh range = item.mesh->detailLevels[level].subMeshes[std::size_t(item.subMesh)];
+    range.firstIndex += item.mesh->gpu.levelStarts[level];
+    return range;
 }
 
 void MeshPass::DrawRun(const FrameContext& context, GlProgram& program, const Run& run) {
@@ -255,11 +285,13 @@ void MeshPass::DrawShadowCasters(const FrameContext& context, const Frustum& fru
         bool seen = (context.cullingMask & (1u << (renderer->gameObject().layer & 31))) != 0;
         if (seen && renderer->castShadows && renderer->mesh && frustum.Intersects(renderer->WorldBounds()) &&
             context.gpu->PrepareMesh(*renderer->mesh)) {
+            // The camera's level, so that a far body's shadow is as coarse as the body.
+            int level = DetailLevelOf(context, *renderer);
             for (int s = 0; s < renderer->mesh->SubMeshCount(); ++s) {
                 const Material* material = renderer->MaterialFor(s);
                 if (material == nullptr || !material->IsTransparent()) {
-                    casters_.push_back(
-                        {renderer, &CasterMaterial(), renderer->mesh.get(), JointsOf(*renderer), s, 0, 0});
+                    casters_.push_back({renderer, &CasterMaterial(), renderer->mesh.get(),
+                                        JointsOf(*renderer), s, 0, 0, level});
                 }
             }
         }

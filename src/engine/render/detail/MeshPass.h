@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Frustum.h"
+#include "engine/render/Mesh.h"
 
 #include <glm/vec4.hpp>
 
@@ -10,7 +11,6 @@
 
 namespace engine {
 class Material;
-class Mesh;
 class MeshRenderer;
 } // namespace engine
 
@@ -40,6 +40,7 @@ private:
         int subMesh;
         int queue;
         float distance;
+        int level; ///< 0 for the full triangles, else the mesh's detail level + 1
     };
     /// Consecutive indices of a chunked mesh drawn in one call, and the point lights that reach them.
     struct Run {
@@ -50,6 +51,7 @@ private:
     void Add(const FrameContext& context, const MeshRenderer& renderer);
     void Draw(const FrameContext& context, const std::vector<Item>& items, bool outline);
     void DrawItem(const FrameContext& context, const Item& item, GlProgram& program);
+    static Mesh::SubMesh RangeOf(const Item& item);
     static void DrawRun(const FrameContext& context, GlProgram& program, const Run& run);
     static void DrawRange(const FrameContext& context, std::uint32_t firstIndex, std::uint32_t indexCount);
     void UploadJoints(const GlProgram& program, const std::vector<glm::mat4>& joints, std::uint32_t used);
