@@ -267,6 +267,7 @@ void Renderer::Impl::WarmUp(const FrameContext& base, glm::ivec2 sceneSize) {
         context.camera = main;
         context.viewProjection = main->ProjectionMatrix() * main->ViewMatrix();
         context.position = main->transform().Position();
+        PipelineWarmUp::AddQuads(context.position + main->transform().Forward());
     }
     context.viewportSize = glm::vec2(sceneSize);
     const auto& quality = RenderSettings::Get().quality;

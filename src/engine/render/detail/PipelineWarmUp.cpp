@@ -1,12 +1,16 @@
 #include "engine/render/detail/PipelineWarmUp.h"
 
+#include "engine/render/Billboards.h"
 #include "engine/render/Image.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/detail/FrameContext.h"
 #include "engine/render/detail/GpuResources.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
@@ -64,8 +68,7 @@ void PipelineWarmUp::DrawMeshes(const FrameContext& context) {
             // Every picture goes up now, whether or not its draw teaches the driver anything new.
             std::uint32_t texture = context.gpu->Texture(material->MainTexture());
             bool depthWrite = material->depthWrite && !material->IsTransparent();
-            Key key{program.id, int(material->blend), depthWrite, material->doubleSided,
-                    TextureKind(material->MainTexture())};
+            Key key{program.id, int(material->blend), depthWrite, TextureKind(material->MainTexture())};
             if (!drawn_.insert(key).second) {
                 continue;
             }
@@ -78,6 +81,20 @@ void PipelineWarmUp::DrawMeshes(const FrameContext& context) {
         }
     }
     glBindVertexArray(0);
+}
+
+void PipelineWarmUp::AddQuads(glm::vec3 ahead) {
+    auto add = [&](const auto& renderers) {
+        for (const auto& renderer : renderers) {
+            Billboards::Add({.image = renderer->image,
+                             .blend = renderer->blend,
+                             .position = ahead,
+                             .size = {0, 0},
+                             .layer = renderer->gameObject().layer});
+        }
+    };
+    add(World::Get().FindObjectsOfType<LineRenderer>(true));
+    add(World::Get().FindObjectsOfType<SpriteRenderer>(true));
 }
 
 void PipelineWarmUp::DrawShadowCasters(const FrameContext& context) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 #include <cstdint>
 #include <set>
 #include <tuple>
@@ -17,14 +19,19 @@ class PipelineWarmUp {
 public:
     /// Every sub-mesh with the lit program and states its frame draw would use, into the bound target.
     void DrawMeshes(const FrameContext& context);
+    /// An empty quad for every line and sprite renderer (inactive ones too), with its picture and blend,
+    /// in front of the camera at `ahead`: the frame's own quad pass then draws them, which shows no pixel
+    /// but brings each picture up and each blend compiled.
+    static void AddQuads(glm::vec3 ahead);
     /// The depth-only draw of every shadow caster, into the bound shadow map.
     void DrawShadowCasters(const FrameContext& context);
 
 private:
-    /// What decides the driver's machine code for a draw: the program, the blend, depth and cull state
-    /// and the kind of the texture bound (its filters, wrap, mip levels, and whether its sides are powers
-    /// of two). Draws that repeat a key cost nothing new, so only the first of each is made.
-    using Key = std::tuple<std::uint32_t, int, bool, bool, std::uint32_t>;
+    /// What decides the driver's machine code for a draw: the program, the blend and depth state and the
+    /// kind of the texture bound (its filters, wrap, mip levels, and whether its sides are powers of two).
+    /// Culling is not part of it. Draws that repeat a key cost nothing new, so only the first of each is
+    /// made: each new one costs tens of milliseconds.
+    using Key = std::tuple<std::uint32_t, int, bool, std::uint32_t>;
     std::set<Key> drawn_;
 };
 
