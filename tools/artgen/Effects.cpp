@@ -124,6 +124,20 @@ Image Spark() {
     });
 }
 
+/// A soft green cross round a white heart on a faint glow: a mote of a heal kit taking effect.
+Image HealMote() {
+    return Paint(32, 32, [](glm::vec2 p) {
+        glm::vec2 a = glm::abs(p);
+        // Distance outside a plus whose arms are 0.44 wide and 1.4 long.
+        float outside = std::min(std::max(a.x - 0.22f, a.y - 0.7f), std::max(a.y - 0.22f, a.x - 0.7f));
+        float cross = 1.0f - Smoothstep(-0.06f, 0.12f, outside);
+        float r2 = glm::dot(p, p);
+        float glow = std::exp(-r2 * 4.0f) * 0.45f, core = std::exp(-r2 * 16.0f);
+        return Texel{glm::mix(glm::vec3(0.3f, 1.0f, 0.42f), glm::vec3(0.92f, 1.0f, 0.92f), core),
+                     std::min(1.0f, cross + glow)};
+    });
+}
+
 /// A soft, lumpy cloud: the shape of dust and smoke, lighter on top as if lit from above.
 Image Cloud(glm::vec3 color, unsigned seed, float density) {
     return Paint(64, 64, [=](glm::vec2 p) {
@@ -252,6 +266,7 @@ OutputGroup EffectGroup() {
     png("blood_splat.png", BloodSplat);
     png("blood_drop.png", BloodDrop);
     png("spark.png", Spark);
+    png("heal_mote.png", HealMote);
     png("dust_puff.png", [] { return Cloud({0.62f, 0.55f, 0.44f}, 71, 0.8f); });
     png("smoke.png", [] { return Cloud({0.45f, 0.45f, 0.47f}, 72, 0.75f); });
     png("flame.png", Flame);

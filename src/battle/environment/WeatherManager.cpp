@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/Material.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -51,6 +52,9 @@ void WeatherManager::OnDestroyed() {
 void WeatherManager::OnStart() {
     _cacheShadowResolution = engine::RenderSettings::Get().quality.shadowResolution;
     _cacheWhiteBalance = whiteBalance;
+    if (zombieEyesMat) {
+        _zombieEyeColor = zombieEyesMat->Color();
+    }
     if (!hasBase_) {
         TakeBase();
     }
@@ -87,6 +91,7 @@ void WeatherManager::SetUpWeather() {
     whiteBalance = row.WhiteBalance;
     if (firstTime || isDay != _isDay) {
         ChangleLight();
+        ChangeZombieEyes();
         ChangeZombieOutline();
         _isDay = isDay;
     }
@@ -116,6 +121,13 @@ void WeatherManager::ChangleLight() {
         ChangeCloudy();
     } else {
         ApplySky();
+    }
+}
+
+void WeatherManager::ChangeZombieEyes() {
+    // The eyes' shader multiplies its colour into the picture: that colour is the tint.
+    if (zombieEyesMat) {
+        zombieEyesMat->SetColor(isDay ? DayEyes : NightEyes);
     }
 }
 
@@ -225,6 +237,10 @@ void WeatherManager::OnDisabled() {
     if (_cacheWhiteBalance != -1) {
         whiteBalance = _cacheWhiteBalance;
         ChangeWhiteBalance();
+    }
+    // The material outlives the battle scene: the next one starts from the eyes as they were made.
+    if (zombieEyesMat) {
+        zombieEyesMat->SetColor(_zombieEyeColor);
     }
 }
 

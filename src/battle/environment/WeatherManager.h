@@ -3,11 +3,14 @@
 #include "engine/core/Ref.h"
 #include "engine/scene/Component.h"
 #include <cstdint>
+#include <memory>
 
 #include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
 
 namespace engine {
 class Light;
+class Material;
 class ParticleSystem;
 } // namespace engine
 
@@ -41,10 +44,16 @@ public:
     engine::Ref<engine::Light> sunLight;
     engine::Ref<engine::ParticleSystem> rain;
     engine::Ref<engine::ParticleSystem> dust;
+    /// The material every zombie's eyes share; none leaves the eyes as they are.
+    std::shared_ptr<engine::Material> zombieEyesMat;
+    /// The eyes' tint: a dull red by day, a full red that burns out of the dark at night.
+    static constexpr glm::vec4 DayEyes{0.34f, 0, 0, 1};
+    static constexpr glm::vec4 NightEyes{1, 0, 0, 1};
 
     int AppliedPreset() const { return _weatherConfigID; }
     void SetUpWeather();
     void ChangleLight();
+    void ChangeZombieEyes();
     void ChangeZombieOutline();
     void ChangeRain();
     void ChangeCloudy();
@@ -75,6 +84,7 @@ private:
     float _whiteBalance = -1;
     float _cacheWhiteBalance = -1;
     int _cacheShadowResolution = 0;
+    glm::vec4 _zombieEyeColor{1};
     bool firstTime = true;
     std::uint64_t loaded_ = 0;
     static inline engine::Ref<WeatherManager> instance_;

@@ -13,12 +13,14 @@
 #include "data/texts/Localization.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UiImage.h"
 #include "engine/widgets/UiText.h"
 #include "lobby/menu/StartMenu.h"
 #include "lobby/offers/AdFlows.h"
+#include "lobby/store/StoreMenu.h"
 #include "ui/audio/UISoundManager.h"
 #include "ui/manager/BattleUiManager.h"
 #include "ui/theme/UiTheme.h"
@@ -31,7 +33,8 @@ namespace {
 
 using Tab = Tolvane::GameDefine::EBattlePassTab;
 using Tolvane::QuestTierType;
-constexpr int MilestoneStep = 5; ///< every fifth tier is previewed above the track
+constexpr int MilestoneStep = 5;       ///< every fifth tier is previewed above the track
+constexpr int StoreDiamondSection = 1; ///< the store's section of free and bought diamonds
 // The week status colours: red for a closed week, orange for the running one, green for the next.
 constexpr glm::vec4 StatusClosed{0xD4 / 255.0f, 0x1F / 255.0f, 0x34 / 255.0f, 1};
 constexpr glm::vec4 StatusInWeek{0xFF / 255.0f, 0x6F / 255.0f, 0x00 / 255.0f, 1};
@@ -720,6 +723,16 @@ void UIBattlePass::OnButtonCloseClicked() {
         ui->HideBattlePass();
     } else {
         Hide();
+    }
+}
+
+void UIBattlePass::OnButtonGotoDiamondClicked() {
+    OnButtonCloseClicked();
+    if (auto* ui = BattleUiManager::Instance()) {
+        ui->ShowStoreMenu();
+    }
+    if (auto store = engine::World::Get().FindObjectOfType<StoreMenu>(true)) {
+        store->MoveToSection(StoreDiamondSection);
     }
 }
 

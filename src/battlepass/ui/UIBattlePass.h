@@ -83,6 +83,8 @@ public:
     void OnButtonClaimWeekClicked();
     void OnButtonClaimAllClicked();
     void OnButtonCloseClicked();
+    /// Closes the window as the close button does and opens the store at its diamonds.
+    void OnButtonGotoDiamondClicked();
     void OnButtonUpgradeBPClicked();
     void ShowBPBuyTier(bool active);
     void ChangeBuyCount(int step);

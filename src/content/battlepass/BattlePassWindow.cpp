@@ -13,6 +13,7 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollView.h"
 #include "lobby/CanvasFit.h"
+#include "lobby/FillTallWindow.h"
 #include "ui/theme/UiTheme.h"
 
 namespace content::battlepass {
@@ -237,10 +238,16 @@ void BuildPopups(UIBattlePass& window, engine::Transform& border) {
            On(window, &UIBattlePass::ChangeBuyCount, 1));
     window.buyRewards = R(
         Label("Rewards", buy, {{0.5f, 0.5f}, {0, -10}, {480, 130}}, "", UiTheme::Body, UiTheme::Gold, true));
-    window.buyCost = R(
-        Label("Cost", buy, {{0.5f, 0}, {-90, 70}, {120, 50}}, "", UiTheme::Heading, UiTheme::Diamond, true));
-    Button("BP.Purchase", buy, {{0.5f, 0}, {90, 70}, {200, 64}}, UiTheme::Accent, "shop", T("battlepass.buy"),
-           On(window, &UIBattlePass::OnButtonPurchaseClicked));
+    // The price in the resource bar's look, with its way to more diamonds where a player short of them
+    // looks first.
+    auto& price = Panel("Price", buy, {{0.5f, 0}, {-120, 70}, {200, 60}}, UiTheme::Inset);
+    Icon("Diamond", price.transform(), {{0, 0.5f}, {28, 0}, {36, 36}}, "lobby/diamond");
+    window.buyCost = R(Label("Cost", price.transform(), {{0.5f, 0.5f}, {-2, 0}, {96, 50}}, "",
+                             UiTheme::Heading, UiTheme::Diamond, true));
+    Button("BP.GotoDiamond", price.transform(), {{1, 0.5f}, {-30, 0}, {46, 46}}, UiTheme::Accent, "", "+",
+           On(window, &UIBattlePass::OnButtonGotoDiamondClicked));
+    Button("BP.Purchase", buy, {{0.5f, 0}, {110, 70}, {200, 64}}, UiTheme::Accent, "shop",
+           T("battlepass.buy"), On(window, &UIBattlePass::OnButtonPurchaseClicked));
     Button("BP.CloseBuy", buy, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", "",
            On(window, &UIBattlePass::ShowBPBuyTier, false));
 
@@ -289,6 +296,8 @@ engine::GameObject& BuildWindow() {
     auto& border = Panel("Border", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {-139, 640}}, UiTheme::Panel);
     border.gameObject().GetComponent<engine::RectTransform>()->anchorMin.x = 0.0785f;
     border.gameObject().GetComponent<engine::RectTransform>()->anchorMax.x = 0.9215f;
+    // A 4:3 window has the width of 16:9 and a third more height: the window grows into it.
+    border.gameObject().AddComponent<Grimhollow::FillTallWindow>().maxScale = 1.25f;
     window.border =
         engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
     auto& top = border.transform();

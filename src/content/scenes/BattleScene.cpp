@@ -14,6 +14,7 @@
 #include "content/ui/GoldrushHudPrefab.h"
 #include "content/weapons/ArsenalPrefabs.h"
 #include "content/weapons/FirstPersonRig.h"
+#include "content/zombies/ZombieBody.h"
 #include "content/zombies/ZombiePrefabs.h"
 #include "data/waves/WaveConfigLoader.h"
 #include "data/weapons/GunList.h"
@@ -91,6 +92,7 @@ engine::ParticleSystem& WeatherEffect(engine::Transform& parent, const char* nam
 void BuildWeather() {
     auto& object = Manager("WeatherManager");
     auto& weather = object.AddComponent<WeatherManager>();
+    weather.zombieEyesMat = ZombieBody::EyeMaterial();
     auto& rain = WeatherEffect(object.transform(), "Rain", "rain_streak.png");
     rain.transform().SetRotation(glm::quat(glm::radians(glm::vec3(90, 0, 0)))); // +Z points down
     rain.shape.kind = engine::ParticleShape::Kind::Cone;

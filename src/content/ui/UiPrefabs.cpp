@@ -2,6 +2,7 @@
 
 #include "content/Registration.h"
 #include "content/ui/BattleMarksPrefabs.h"
+#include "content/ui/EffectPrefabs.h"
 #include "content/ui/FeedbackPrefabs.h"
 #include "content/ui/UiKit.h"
 #include "engine/audio/AudioSource.h"
@@ -10,7 +11,6 @@
 #include "ui/audio/MusicManager.h"
 #include "ui/audio/UISoundManager.h"
 #include "ui/audio/UiClips.h"
-#include "ui/effects/ParticleEffectManager.h"
 #include "ui/effects/UIPostEffectController.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/manager/BattleUiManager.h"
@@ -126,8 +126,7 @@ engine::GameObject& BuildInterface() {
     music.battleTracks = {UiClips::Get("music_battle.wav")};
     music.bossTracks = {UiClips::Get("music_boss.wav", "music_battle.wav")};
     music.gameOverTracks = {UiClips::Get("music_gameover.wav", "music_battle.wav")};
-    engine::GameObject::Create("ParticleEffectManager", root.transform())
-        .AddComponent<ParticleEffectManager>();
+    AddParticleEffects(root.transform());
     BuildHud().transform().SetParent(&root.transform(), false);
     BuildBuffCanvas().transform().SetParent(&root.transform(), false);
     AddFeedbackScreens(manager, root.transform());

@@ -91,9 +91,10 @@ std::shared_ptr<const engine::AnimatorController> ControllerFor(std::string_view
 }
 
 std::shared_ptr<engine::Material> MaterialFor(const engine::MaterialData& data) {
-    bool eyes = data.name == "ZombieEyes";
-    // Eyes are unlit so that they catch the player's eye in the dark.
-    auto material = std::make_shared<engine::Material>(eyes ? "unlit" : "lit");
+    if (data.name == "ZombieEyes") {
+        return ZombieBody::EyeMaterial();
+    }
+    auto material = std::make_shared<engine::Material>("lit");
     material->SetColor(data.baseColor);
     return material;
 }
@@ -204,6 +205,13 @@ void AddShadow(engine::GameObject& root, const Bones& bones) {
 }
 
 } // namespace
+
+const std::shared_ptr<engine::Material>& ZombieBody::EyeMaterial() {
+    // Unlit so that they catch the player's eye in the dark; white, so the eyes' own colours show until
+    // the weather tints them.
+    static const auto eyes = std::make_shared<engine::Material>("unlit");
+    return eyes;
+}
 
 void ZombieBody::Build(engine::GameObject& root, std::string_view modelName,
                        std::string_view controllerPath) {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 namespace engine {
 class GameObject;
-}
+class Material;
+} // namespace engine
 
 namespace content {
 
@@ -20,6 +22,8 @@ public:
     /// file the clips of `model` play in (the bosses have their own).
     static void Build(engine::GameObject& root, std::string_view model,
                       std::string_view controller = ControllerPath);
+    /// The one material of every zombie's eyes, so that the weather tints them all at once.
+    static const std::shared_ptr<engine::Material>& EyeMaterial();
 };
 
 } // namespace content

@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/scene/Transform.h"
+#include "ui/anim/Waves.h"
 
 #include <algorithm>
 #include <cmath>
@@ -15,18 +16,6 @@ namespace {
 float Noise(float x, float y) {
     // glm's Perlin noise lies in -1..1; the shake wants 0..1 as a sample of a unit noise would give.
     return glm::perlin(glm::vec2(x, y)) * 0.5f + 0.5f;
-}
-
-float PingPong(double t, float length) {
-    double period = 2.0 * length;
-    double at = t - period * std::floor(t / period);
-    return float(length - std::abs(at - length));
-}
-
-float SmoothStep(float from, float to, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    t = t * t * (3 - 2 * t);
-    return from + (to - from) * t;
 }
 
 } // namespace

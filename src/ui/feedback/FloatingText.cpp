@@ -5,6 +5,7 @@
 #include "engine/render/WorldUiRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "ui/feedback/FloatingTextManager.h"
+#include "ui/feedback/WorldTextMesh.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -49,31 +50,8 @@ void FloatingText::OnDisabled() {
 }
 
 void FloatingText::Fill() {
-    if (!txtMesh) {
-        return;
-    }
-    float width = 0, height = 0;
-    text_.PreferredSize(width, height);
-    text_.SetBox(width + 2 * style.outlineWidth + 2, height + 2 * style.outlineWidth + 2);
-    const engine::TextMesh& mesh = text_.Mesh();
-    engine::UiDrawList& list = txtMesh->list;
-    list.Clear();
-    // Centred on the object: the renderer's origin is the top left of the laid-out box.
-    float dx = -(width / 2 + style.outlineWidth + 1), dy = -(height / 2 + style.outlineWidth + 1);
-    for (const engine::TextQuad& quad : mesh.quads) {
-        if (list.batches.empty() || list.batches.back().image != quad.image) {
-            list.batches.push_back({quad.image, std::uint32_t(list.indices.size()), 0});
-            list.batches.back().alphaMask = quad.alphaMask;
-        }
-        auto base = std::uint32_t(list.vertices.size());
-        list.vertices.push_back({quad.x0 + dx, quad.y0 + dy, quad.u0, quad.v0, quad.rgba});
-        list.vertices.push_back({quad.x1 + dx, quad.y0 + dy, quad.u1, quad.v0, quad.rgba});
-        list.vertices.push_back({quad.x1 + dx, quad.y1 + dy, quad.u1, quad.v1, quad.rgba});
-        list.vertices.push_back({quad.x0 + dx, quad.y1 + dy, quad.u0, quad.v1, quad.rgba});
-        for (std::uint32_t corner : {0u, 1u, 2u, 0u, 2u, 3u}) {
-            list.indices.push_back(base + corner);
-        }
-        list.batches.back().indexCount += 6;
+    if (txtMesh) {
+        FillCentred(text_, txtMesh->list);
     }
 }
 
