@@ -48,12 +48,6 @@ void BattleUiManager::OnStart() {
         tutorialMenu->SetActive(false);
     }
     StartOffersWhenDue();
-    // The popup's widgets, texts and preview take a long frame to build: one waits closed from the start,
-    // behind the loading screen, so that the first new weapon shows without a stall.
-    if (engine::Ref<UiScreen> popup = MakeUnlockPopup()) {
-        popup->gameObject().SetActive(false);
-        unlockWeapon_[0] = popup; // under no gun's id, so the first show takes it as a closed one
-    }
     // A quick win must not leave the second day's prompt pending: it would freeze the next screen.
     if (auto* flow = BattleFlow::Instance()) {
         battleEnd_ = flow->OnBattleEnd.Subscribe([this](const engine::Unit&) { StopSwitchHeavyTutorial(); });
@@ -327,7 +321,11 @@ void BattleUiManager::ShowUnlockWeapon(int gunID) {
         popup = TakeClosedUnlockPopup();
     }
     if (!popup) {
-        popup = MakeUnlockPopup();
+        std::string path = "Prefabs/UI/CanvasUnlockWeapon";
+        auto& world = engine::World::Get();
+        engine::GameObject* object = world.HasPrefab(path) ? world.Instantiate(path, &transform()) : nullptr;
+        popup = engine::Ref<UiScreen>(object != nullptr ? object->GetComponentInChildren<UiScreen>(true)
+                                                        : nullptr);
     }
     if (!popup) {
         return;
@@ -341,14 +339,6 @@ void BattleUiManager::ShowUnlockWeapon(int gunID) {
         popup->gameObject().SetActive(false); // waits its turn
     }
     weaponUnlockList_.push_back(popup);
-}
-
-engine::Ref<UiScreen> BattleUiManager::MakeUnlockPopup() {
-    std::string path = "Prefabs/UI/CanvasUnlockWeapon";
-    auto& world = engine::World::Get();
-    engine::GameObject* object = world.HasPrefab(path) ? world.Instantiate(path, &transform()) : nullptr;
-    return engine::Ref<UiScreen>(object != nullptr ? object->GetComponentInChildren<UiScreen>(true)
-                                                   : nullptr);
 }
 
 engine::Ref<UiScreen> BattleUiManager::TakeClosedUnlockPopup() {

@@ -127,7 +127,6 @@ private:
     /// A popup that has closed, taken from the gun it last showed: a gun is unlocked only once, so a
     /// popup kept for each gun would pile up cameras, lights and models for nothing. Empty when none.
     engine::Ref<UiScreen> TakeClosedUnlockPopup();
-    engine::Ref<UiScreen> MakeUnlockPopup();
     std::map<int, engine::Ref<UiScreen>> unlockWeapon_;
     std::vector<engine::Ref<UiScreen>> weaponUnlockList_;
     engine::RoutineHandle heavyPrompt_;
