@@ -56,8 +56,8 @@ std::uint64_t Fnv1a(const std::string& text) {
 
 } // namespace
 
-BattleBench::BattleBench(const Options& options)
-    : options_(options), host_(std::make_unique<grimhollow::GameHost>()) {}
+BattleBench::BattleBench(const Options& options, std::vector<std::pair<std::string, std::string>> entries)
+    : options_(options), entries_(std::move(entries)), host_(std::make_unique<grimhollow::GameHost>()) {}
 
 BattleBench::~BattleBench() {
     journey_.reset();
@@ -80,7 +80,8 @@ bool BattleBench::Open(std::string& error) {
     grimhollow::LaunchOptions launch;
     launch.dataDir = data_;
     // Day 3: both lessons are behind the player, so the battle starts at once.
-    if (auto failure = host_->Open(launch, {}, {{"CurrentWave", "2"}})) {
+    entries_.insert(entries_.begin(), {"CurrentWave", "2"});
+    if (auto failure = host_->Open(launch, {}, entries_)) {
         error = *failure;
         return false;
     }
@@ -99,8 +100,15 @@ bool BattleBench::Play(const std::string& text, std::string& error) {
     return true;
 }
 
-bool BattleBench::EnterBattle(std::string& error) {
+void BattleBench::StepFrame() {
+    journey_->StepFrame();
+}
+
+bool BattleBench::EnterBattle(std::string& error, const std::function<void(const std::string&)>& beforeLine) {
     for (const char* line : WayIntoBattle) {
+        if (beforeLine) {
+            beforeLine(line);
+        }
         if (!Play(line, error)) {
             return false;
         }

@@ -7,6 +7,8 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace engine {
 class ManualClock;
@@ -28,30 +30,38 @@ class FrameMeter;
 /// runner's fighter shoots at them through the HUD.
 class BattleBench {
 public:
-    explicit BattleBench(const Options& options);
+    /// `entries` go into the save before the boot, after the day's own.
+    explicit BattleBench(const Options& options,
+                         std::vector<std::pair<std::string, std::string>> entries = {});
     ~BattleBench();
     BattleBench(const BattleBench&) = delete;
     BattleBench& operator=(const BattleBench&) = delete;
 
     /// Opens a fresh data folder and boots the game. A front that draws opens its GL context first.
     bool Open(std::string& error);
-    /// From the first screen into the running battle, crowded.
-    bool EnterBattle(std::string& error);
+    /// From the first screen into the running battle, crowded. `beforeLine` hears each line of the way
+    /// in before it runs, so that a scenario can time what a line opens.
+    bool EnterBattle(std::string& error, const std::function<void(const std::string&)>& beforeLine = {});
     /// Fights until the crowd is complete and has settled, then for the options' number of frames, all
     /// measured by `meter`, which starts recording at that point.
     bool Fight(FrameMeter& meter, std::string& error);
+    /// Runs one line of a journey script against the game, as the way into the battle does.
+    bool Play(const std::string& line, std::string& error);
+    /// Steps one frame of the simulated clock.
+    void StepFrame();
     /// A digest of the battle's state (player, weapon, every live zombie): one seed, one result.
     std::string StateHash() const;
+    /// Zombies of the crowd on their feet.
+    int LiveZombies() const;
     /// Frames of the measured run in which the weapon in hand spent a round: whether it was under fire.
     int Shots() const { return shots_; }
 
 private:
-    bool Play(const std::string& line, std::string& error);
     bool Crowd(std::string& error);
-    int LiveZombies() const;
     void CountShot();
 
     Options options_;
+    std::vector<std::pair<std::string, std::string>> entries_;
     std::string data_;
     std::unique_ptr<grimhollow::GameHost> host_;
     engine::ManualClock* clock_ = nullptr;

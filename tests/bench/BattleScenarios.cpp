@@ -2,23 +2,15 @@
 
 #include "AllocationCounter.h"
 #include "BattleBench.h"
+#include "DrawnFrames.h"
 #include "FrameMeter.h"
 
-#include "engine/particles/ParticleBillboards.h"
-#include "engine/platform/Window.h"
-#include "engine/render/Renderer.h"
-#include "engine/widgets/UiSystem.h"
 #include "framework/quality/QualityControlSystem.h"
 
-#include <GLES3/gl3.h>
 #include <nlohmann/json.hpp>
-
-#include <cstdlib>
 
 namespace bench {
 namespace {
-
-constexpr int Width = 1280, Height = 720;
 
 /// The figures every battle run shares.
 nlohmann::json Figures(const FrameMeter::Summary& summary) {
@@ -48,24 +40,13 @@ bool RunSimulate(const Options& options, std::string& line, std::string& error) 
 }
 
 bool RunDraw(const Options& options, std::string& line, std::string& error) {
-    // No display is needed, nor wanted: the figures must not depend on a desktop.
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    auto window = engine::Window::Open({Width, Height, false, false, "Grimhollow"});
-    engine::Renderer renderer;
-    if (!window || !renderer.Initialize()) {
-        error = "no GL context";
+    DrawnFrames drawn;
+    if (!drawn.Open(error)) {
         return false;
     }
+    engine::Renderer& renderer = drawn.Renderer();
     BattleBench battle(options);
-    // What the game's own loop does after each step, finished before the clock stops.
-    FrameMeter meter([&] {
-        engine::ParticleBillboards::Submit();
-        auto& ui = engine::UiSystem::Get();
-        const engine::UiDrawList& list = ui.DrawList();
-        renderer.SetInterface(&list, ui.DrawListVersion());
-        renderer.DrawFrame(Width, Height);
-        glFinish();
-    });
+    FrameMeter meter([&] { drawn.Draw(); });
     if (!battle.Open(error) || !battle.EnterBattle(error)) {
         return false;
     }

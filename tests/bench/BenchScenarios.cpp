@@ -2,6 +2,7 @@
 
 #include "BattleScenarios.h"
 #include "CampaignScenario.h"
+#include "FirstsScenario.h"
 #include "StartScenario.h"
 
 #include <charconv>
@@ -69,10 +70,8 @@ bool ParseOptions(int argc, char** argv, Options& options, std::string& error) {
 
 Scenario FindScenario(const std::string& name) {
     static const std::map<std::string, Scenario> scenarios = {
-        {"simulate", RunSimulate},
-        {"draw", RunDraw},
-        {"start", RunStart},
-        {"campaign", RunCampaign},
+        {"simulate", RunSimulate}, {"draw", RunDraw},     {"start", RunStart},
+        {"campaign", RunCampaign}, {"firsts", RunFirsts},
     };
     auto found = scenarios.find(name);
     return found == scenarios.end() ? Scenario() : found->second;

@@ -37,6 +37,11 @@ public:
     /// Frames count from here on; the ones before are warm-up.
     void StartRecording();
     Summary Summarize() const;
+    /// Every recorded frame's wall time, in order.
+    const std::vector<double>& Milliseconds() const { return milliseconds_; }
+    /// Every recorded frame's processor time on the game's own thread, in order: GL compiles there, and
+    /// it stretches far less than the wall time when other programs crowd the machine.
+    const std::vector<double>& ThreadCpuMilliseconds() const { return threadCpuMilliseconds_; }
 
 private:
     void Begin();

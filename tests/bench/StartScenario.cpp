@@ -67,6 +67,10 @@ bool RunStart(const Options&, std::string& line, std::string& error) {
             host.Step(engine::Clock::Current().MonotonicSeconds());
         }
         renderer.DrawFrame(launch.width, launch.height);
+        // The renderer warms up on the frame after a load, once the scene's objects have started: the
+        // change is over for the player when that frame is drawn.
+        host.Step(engine::Clock::Current().MonotonicSeconds());
+        renderer.DrawFrame(launch.width, launch.height);
         sceneChange = MillisecondsSince(change);
     }
     host.Quit();

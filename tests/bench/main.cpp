@@ -8,7 +8,7 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: grimhollow-bench simulate|draw|start|campaign [options]\n");
+        std::fprintf(stderr, "usage: grimhollow-bench simulate|draw|start|campaign|firsts [options]\n");
         return 2;
     }
     engine::Log::SetEchoToStderr(false); // the figures are the only output; the log has the rest

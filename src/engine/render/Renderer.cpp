@@ -14,10 +14,12 @@
 #include "engine/render/detail/GpuResources.h"
 #include "engine/render/detail/Lighting.h"
 #include "engine/render/detail/MeshPass.h"
+#include "engine/render/detail/PipelineWarmUp.h"
 #include "engine/render/detail/QuadBatch.h"
 #include "engine/render/detail/ScreenPasses.h"
 #include "engine/render/detail/Shaders.h"
 #include "engine/scene/Transform.h"
+#include "engine/scene/World.h"
 
 #include <GLES3/gl3.h>
 #include <glm/gtc/type_ptr.hpp>
@@ -25,6 +27,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -57,6 +60,13 @@ struct Renderer::Impl {
     GLint output = 0;
     int outputWidth = 0, outputHeight = 0;
     ScreenPasses screen;
+    PipelineWarmUp warmUp;
+    /// A small target of the kind cameras draw previews into, which the warm-up draws into too.
+    RenderTexture warmTarget{4, 4};
+    /// Frames until the next warm-up, counted down from a scene load; 0 when none is due. The frame
+    /// after the load has let the scene's new objects start and fill their pools.
+    int warmUpIn = 0;
+    std::uint64_t sceneLoadedHook = 0;
 
     bool BuildPrograms();
     void SortCameras();
@@ -67,6 +77,7 @@ struct Renderer::Impl {
     void DrawShadowMap(FrameContext& base, const Camera& camera);
     void DrawCamera(const FrameContext& base, Camera& camera, glm::ivec2 targetSize, bool flipped);
     void Clear(const Camera& camera);
+    void WarmUp(const FrameContext& base, glm::ivec2 sceneSize);
 };
 
 bool Renderer::Impl::BuildPrograms() {
@@ -249,6 +260,49 @@ void Renderer::Impl::DrawCamera(const FrameContext& base, Camera& camera, glm::i
     gl.flipped = false;
 }
 
+void Renderer::Impl::WarmUp(const FrameContext& base, glm::ivec2 sceneSize) {
+    auto start = std::chrono::steady_clock::now();
+    FrameContext context = base;
+    if (const Camera* main = Camera::Main()) {
+        context.camera = main;
+        context.viewProjection = main->ProjectionMatrix() * main->ViewMatrix();
+        context.position = main->transform().Position();
+        PipelineWarmUp::AddQuads(context.position + main->transform().Forward());
+    }
+    context.viewportSize = glm::vec2(sceneSize);
+    const auto& quality = RenderSettings::Get().quality;
+    if (quality.shadows && Lighting::SunCastsShadows() && targets.PrepareShadow(quality.shadowResolution)) {
+        FrameContext light = context;
+        light.stamp = ++stamp;
+        targets.BindShadow();
+        glViewport(0, 0, 1, 1);
+        warmUp.DrawShadowCasters(light);
+        context.shadows = true;
+        glActiveTexture(GL_TEXTURE1);
+        glBindTexture(GL_TEXTURE_2D, targets.ShadowTexture());
+        glActiveTexture(GL_TEXTURE0);
+    }
+    // One pixel of the scene, which the frame's own drawing clears and covers right after.
+    context.stamp = ++stamp;
+    targets.BindScene();
+    glViewport(0, 0, 1, 1);
+    warmUp.DrawMeshes(context);
+    if (gpu.PrepareTarget(warmTarget)) {
+        // Previews have no shadows and a target of their own format.
+        context.shadows = false;
+        context.stamp = ++stamp;
+        glBindFramebuffer(GL_FRAMEBUFFER, warmTarget.gpuFramebuffer);
+        gl.flipped = true;
+        glViewport(0, 0, 1, 1);
+        warmUp.DrawMeshes(context);
+        gl.flipped = false;
+    }
+    Log::Info("renderer: warmed up with {} draws in {:.0f} ms", gl.drawCalls,
+              std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    gl.Reset();
+    gl.drawCalls = 0;
+}
+
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
     if (current == nullptr) {
         current = this;
@@ -257,6 +311,7 @@ Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
 
 Renderer::~Renderer() {
     if (impl_->ready) {
+        World::Get().sceneLoaded.Disconnect(impl_->sceneLoadedHook);
         for (auto& program : impl_->programs) {
             program.Release();
         }
@@ -295,6 +350,9 @@ bool Renderer::Initialize() {
     impl_->screen.Initialize();
     impl_->cameras.reserve(16);
     impl_->ready = true;
+    impl_->warmUpIn = 2;
+    impl_->sceneLoadedHook =
+        World::Get().sceneLoaded.Connect([impl = impl_.get()](Scene&) { impl->warmUpIn = 2; });
     Log::Info("renderer: {} on {}", version, reinterpret_cast<const char*>(glGetString(GL_RENDERER)));
     return true;
 }
@@ -338,6 +396,9 @@ void Renderer::DrawFrame(int width, int height) {
     r.SortCameras();
     r.FindShownTargets();
     FrameContext base = r.BaseContext();
+    if (r.warmUpIn > 0 && --r.warmUpIn == 0) {
+        r.WarmUp(base, sceneSize);
+    }
     Camera* main = Camera::Main();
     if (quality.shadows && Lighting::SunCastsShadows() && main != nullptr && main->targetTexture == nullptr) {
         r.DrawShadowMap(base, *main);

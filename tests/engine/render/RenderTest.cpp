@@ -621,6 +621,35 @@ TEST_F(RenderTest, BillboardsLastOneFrame) {
     EXPECT_TRUE(Billboards::Quads().empty()) << "a new frame starts empty, drawn or not";
 }
 
+TEST_F(RenderTest, TheFrameAfterASceneLoadBringsInactiveMeshesAndPicturesUpWithoutAMark) {
+    AddSun({45, 30, 0});
+    AddCamera("Camera", {0, 1, -5}, {0, 0, 0}).clear = CameraClear::Color;
+    AddMesh("Shown", testmesh::Box({1, 1, 1}, {0.6f, 0.5f, 0.4f, 1}), {0, 1, 0}, Plain(glm::vec4(1)));
+    Draw();
+    Draw();
+    std::vector<std::uint8_t> before = frame.Pixels();
+    // A scene whose blast model waits in its pool, textured and additive as effects are.
+    auto picture = Spot(16);
+    picture->mipmaps = true;
+    auto glow = Plain(glm::vec4(1, 0.5f, 0.2f, 1));
+    glow->SetTexture("mainTexture", picture.get());
+    glow->blend = BlendMode::Additive;
+    MeshRenderer* waiting = nullptr;
+    World::Get().RegisterScene(1, "Pool", [&] {
+        waiting = &AddMesh("Waiting", testmesh::Box({1, 1, 1}, {1, 1, 1, 1}), {2, 1, 0}, glow);
+        waiting->gameObject().SetActive(false);
+    });
+    World::Get().LoadSceneAsync(1, LoadMode::Additive);
+    World::Get().Step(1.0 / 60);
+    ASSERT_NE(waiting, nullptr);
+    Draw();
+    EXPECT_EQ(waiting->mesh->gpu.vertexArray, 0u) << "the scene's objects start before the warm-up";
+    Draw();
+    EXPECT_NE(waiting->mesh->gpu.vertexArray, 0u) << "the inactive mesh reached the GPU";
+    EXPECT_NE(picture->gpuHandle, 0u) << "and so did its picture";
+    EXPECT_EQ(frame.Pixels(), before) << "the warm-up left no pixel of its own";
+}
+
 TEST_F(RenderTest, TheSkyShowsTheSunDiscWhereTheSunIs) {
     AddSun({30, 180, 0});
     AddCamera("Camera", {0, 1, 0}, {-30, 0, 0});

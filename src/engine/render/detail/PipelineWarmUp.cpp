@@ -1,0 +1,120 @@
+#include "engine/render/detail/PipelineWarmUp.h"
+
+#include "engine/render/Billboards.h"
+#include "engine/render/Image.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/detail/FrameContext.h"
+#include "engine/render/detail/GpuResources.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+
+#include <GLES3/gl3.h>
+
+namespace engine::detail {
+
+namespace {
+
+bool PowerOfTwo(int side) {
+    return side > 0 && (side & (side - 1)) == 0;
+}
+
+std::uint32_t TextureKind(const Image* image) {
+    if (image == nullptr || image->renderTarget) {
+        return 0;
+    }
+    return 1u | (image->mipmaps ? 2u : 0u) | (image->linearFilter ? 4u : 0u) | (image->repeat ? 8u : 0u) |
+           (PowerOfTwo(image->Width()) ? 16u : 0u) | (PowerOfTwo(image->Height()) ? 32u : 0u);
+}
+
+bool Skinned(const MeshRenderer& renderer) {
+    return dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr && renderer.mesh->HasSkin();
+}
+
+/// The first triangle of a sub-mesh: enough for the driver to build what the whole would need.
+void DrawFirstTriangle(const FrameContext& context, const Mesh& mesh, int subMesh) {
+    Mesh::SubMesh range = mesh.GetSubMesh(subMesh);
+    if (range.indexCount < 3) {
+        return;
+    }
+    glBindVertexArray(mesh.gpu.vertexArray);
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT,
+                   reinterpret_cast<void*>(std::size_t(range.firstIndex) * 4));
+    ++context.gl->drawCalls;
+}
+
+} // namespace
+
+void PipelineWarmUp::DrawMeshes(const FrameContext& context) {
+    drawn_.clear();
+    for (const auto& renderer : World::Get().FindObjectsOfType<MeshRenderer>(true)) {
+        const Mesh* mesh = renderer->mesh.get();
+        if (mesh == nullptr || !context.gpu->PrepareMesh(*mesh)) {
+            continue;
+        }
+        bool skinned = Skinned(*renderer);
+        ProgramId id =
+            context.shadows ? (skinned ? LitSkinnedShadowed : LitShadowed) : (skinned ? LitSkinned : Lit);
+        GlProgram& program = context.Program(id);
+        for (int s = 0; s < mesh->SubMeshCount(); ++s) {
+            const Material* material = renderer->MaterialFor(s);
+            if (material == nullptr) {
+                continue;
+            }
+            // Every picture goes up now, whether or not its draw teaches the driver anything new.
+            std::uint32_t texture = context.gpu->Texture(material->MainTexture());
+            bool depthWrite = material->depthWrite && !material->IsTransparent();
+            Key key{program.id, int(material->blend), depthWrite, TextureKind(material->MainTexture())};
+            if (!drawn_.insert(key).second) {
+                continue;
+            }
+            context.Use(program);
+            context.gl->SetBlend(material->blend);
+            context.gl->SetDepth(true, depthWrite);
+            context.gl->SetCull(!material->doubleSided, false);
+            context.gl->BindTexture(texture);
+            DrawFirstTriangle(context, *mesh, s);
+        }
+    }
+    glBindVertexArray(0);
+}
+
+void PipelineWarmUp::AddQuads(glm::vec3 ahead) {
+    auto add = [&](const auto& renderers) {
+        for (const auto& renderer : renderers) {
+            Billboards::Add({.image = renderer->image,
+                             .blend = renderer->blend,
+                             .position = ahead,
+                             .size = {0, 0},
+                             .layer = renderer->gameObject().layer});
+        }
+    };
+    add(World::Get().FindObjectsOfType<LineRenderer>(true));
+    add(World::Get().FindObjectsOfType<SpriteRenderer>(true));
+}
+
+void PipelineWarmUp::DrawShadowCasters(const FrameContext& context) {
+    bool drawn[2] = {false, false};
+    context.gl->SetDepth(true, true);
+    context.gl->SetBlend(BlendMode::Opaque);
+    context.gl->SetCull(false, false);
+    for (const auto& renderer : World::Get().FindObjectsOfType<MeshRenderer>(true)) {
+        const Mesh* mesh = renderer->mesh.get();
+        if (!renderer->castShadows || mesh == nullptr || !context.gpu->PrepareMesh(*mesh)) {
+            continue;
+        }
+        bool skinned = Skinned(*renderer);
+        if (!drawn[skinned]) {
+            drawn[skinned] = true;
+            context.Use(context.Program(skinned ? DepthSkinned : Depth));
+            DrawFirstTriangle(context, *mesh, 0);
+        }
+    }
+    glBindVertexArray(0);
+}
+
+} // namespace engine::detail

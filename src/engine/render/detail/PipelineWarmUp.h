@@ -1,0 +1,38 @@
+#pragma once
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <set>
+#include <tuple>
+
+namespace engine::detail {
+
+struct FrameContext;
+
+/// Software GL turns a program into machine code on its first draw with each set of blend and depth
+/// states, texture kinds and target format, at tens of milliseconds a time, and meshes and pictures reach
+/// the GPU on their first draw. Drawing every mesh renderer of the loaded scenes once, inactive ones
+/// included (the guns in the rack, the blast models, the popups' previews), into the bound target through
+/// a viewport of one pixel moves all of that behind the load, away from a first shot or a first screen.
+class PipelineWarmUp {
+public:
+    /// Every sub-mesh with the lit program and states its frame draw would use, into the bound target.
+    void DrawMeshes(const FrameContext& context);
+    /// An empty quad for every line and sprite renderer (inactive ones too), with its picture and blend,
+    /// in front of the camera at `ahead`: the frame's own quad pass then draws them, which shows no pixel
+    /// but brings each picture up and each blend compiled.
+    static void AddQuads(glm::vec3 ahead);
+    /// The depth-only draw of every shadow caster, into the bound shadow map.
+    void DrawShadowCasters(const FrameContext& context);
+
+private:
+    /// What decides the driver's machine code for a draw: the program, the blend and depth state and the
+    /// kind of the texture bound (its filters, wrap, mip levels, and whether its sides are powers of two).
+    /// Culling is not part of it. Draws that repeat a key cost nothing new, so only the first of each is
+    /// made: each new one costs tens of milliseconds.
+    using Key = std::tuple<std::uint32_t, int, bool, std::uint32_t>;
+    std::set<Key> drawn_;
+};
+
+} // namespace engine::detail
