@@ -124,6 +124,17 @@ engine::RectTransform& Highlight(const std::string& name, engine::Transform& par
     return RectOf(frame);
 }
 
+/// A weapon slot is a rounded box, so its mark is a rounded frame just outside it, not a ring.
+engine::RectTransform& FrameHighlight(const std::string& name, engine::Transform& parent, glm::vec2 size) {
+    auto& frame =
+        Rect(name, parent, {{0.5f, 0.5f}, {0, 0}, size}).gameObject().AddComponent<engine::UiImage>();
+    frame.sprite = UiTheme::RoundedFrame();
+    frame.type = engine::UiImage::Type::Sliced;
+    frame.color = UiTheme::Gold;
+    frame.raycastTarget = false;
+    return RectOf(frame);
+}
+
 engine::RectTransform& Hand(engine::Transform& parent, glm::vec2 at) {
     auto& hand = Icon("Hand", parent, {{0.5f, 0.5f}, at, {96, 96}}, "hand");
     hand.raycastTarget = false;
@@ -170,7 +181,7 @@ engine::GameObject& BuildTutorial(engine::Transform& parent) {
     auto& gunPos = Rect("GunButtonPos", change.page->transform(), {{0.5f, 0.5f}, {0, 0}, {10, 10}});
     menu.gunButtonPos = engine::Ref<engine::RectTransform>(gunPos);
     menu.switchHighlight =
-        engine::Ref<engine::RectTransform>(Highlight("Highlight", gunPos.transform(), {120, 120}));
+        engine::Ref<engine::RectTransform>(FrameHighlight("Highlight", gunPos.transform(), {126, 102}));
     for (const TutorialPage& page : {aim, shoot, change}) {
         page.page->gameObject().SetActive(false);
     }

@@ -2,7 +2,9 @@
 
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieComponents.h"
+#include "battle/zombie/ZombieHealth.h"
 #include "content/Registration.h"
+#include "content/weapons/WeaponPrefabs.h"
 #include "content/zombies/ZombieBody.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -48,6 +50,11 @@ void ZombiePrefabs::Register() {
             Grimhollow::ZombieComponents::AddTo(root);
             root.GetComponent<Grimhollow::Zombie>()->SetZombieType(kind.zombieType);
             ZombieBody::Build(root, kind.model);
+            // Each body dies with one of the four groans, so a crowd's deaths do not all sound alike.
+            if (auto* health = root.GetComponent<Grimhollow::ZombieHealth>()) {
+                health->sfxDie = AddSound(engine::GameObject::Create("Sound", root.transform()),
+                                          "zombie_groan_" + std::to_string(kind.zombieType % 4) + ".wav");
+            }
             return root;
         });
     }
