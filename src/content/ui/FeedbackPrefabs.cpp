@@ -335,11 +335,11 @@ engine::GameObject& BuildGamePaused() {
     auto& goldrush = Localize(wave, "common.wavename", true);
     goldrush.SetEnabled(false);
     menu._localizedWave = engine::Ref<LocalizationText>(goldrush);
-    auto& sense = Label("SensitivityLabel", top, {{0.5f, 1}, {0, -200}, {600, 30}}, "LOOK SENSITIVITY",
+    auto& sense = Label("SensitivityLabel", top, {{0.5f, 1}, {0, -208}, {600, 30}}, "LOOK SENSITIVITY",
                         UiTheme::Body, UiTheme::TextDim);
     Localize(sense, "pause.sensitivity");
     menu.sensitivitySlider =
-        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 1}, {0, -250}, {560, 28}}, 1, 10));
+        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 1}, {0, -254}, {560, 28}}, 1, 10));
     auto& resume = Button("Pause.Resume", top, {{0.5f, 0}, {0, 130}, {420, 90}, {0.5f, 0}}, UiTheme::Accent,
                           "play", "RESUME", Call(menu, &GamePausedMenu::OnResumeButtonClicked));
     LocalizeButton(resume, "pause.resume");
@@ -389,9 +389,10 @@ engine::RectTransform& AddKillStreak(engine::Transform& hudRoot) {
     // to slide past it.
     auto& group = Rect("KillStreak", hudRoot, {{0, 0.5f}, {96, 120}, {360, 120}, {0, 0.5f}});
     auto& view = group.gameObject().AddComponent<UIKillStreak>();
-    auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {0, 0}, {120, 100}, {0, 0.5f}}, "",
+    auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {0, 0}, {98, 100}, {0, 0.5f}}, "",
                                  UiTheme::Title, UiTheme::Gold));
-    count.alignH = engine::TextAlignH::Left;
+    // Against the title, so one digit and three read alike: "2 Kills", not "2" and a gap.
+    count.alignH = engine::TextAlignH::Right;
     view._txtKillStreak = engine::Ref<engine::UiText>(count);
     auto& title = Outlined(Label("Feedback", group.transform(), {{0, 0.5f}, {110, 0}, {330, 70}, {0, 0.5f}},
                                  "", UiTheme::Heading, UiTheme::Text));
