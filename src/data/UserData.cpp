@@ -123,259 +123,65 @@ engine::Signal<>& UserData::OnConsumeFirstAid() {
     return signal;
 }
 
-Tolvane::ContextProperty<std::string>& UserData::UserName() {
-    static Tolvane::ContextProperty<std::string> handle("UserName");
-    return handle;
-}
+// Each handle is made on first use and keyed by its own name, so a key cannot drift from its accessor.
+#define USER_DATA_HANDLE(Type, Name)                                                                         \
+    Tolvane::ContextProperty<Type>& UserData::Name() {                                                       \
+        static Tolvane::ContextProperty<Type> handle(#Name);                                                 \
+        return handle;                                                                                       \
+    }
 
-Tolvane::ContextProperty<std::string>& UserData::UserId() {
-    static Tolvane::ContextProperty<std::string> handle("UserId");
-    return handle;
-}
+USER_DATA_HANDLE(std::string, UserName)
+USER_DATA_HANDLE(std::string, UserId)
+USER_DATA_HANDLE(std::string, GoogleId)
+USER_DATA_HANDLE(std::string, GameCenterId)
+USER_DATA_HANDLE(std::string, Language)
+USER_DATA_HANDLE(std::int64_t, Gold)
+USER_DATA_HANDLE(std::int64_t, PayMoney)
+USER_DATA_HANDLE(int, Energy)
+USER_DATA_HANDLE(int, Diamond)
+USER_DATA_HANDLE(std::string, FirebaseUserID)
+USER_DATA_HANDLE(int, Retension)
+USER_DATA_HANDLE(std::int64_t, LastTimeOnline)
+USER_DATA_HANDLE(int, Resurrections)
+USER_DATA_HANDLE(int, HighestWave)
+USER_DATA_HANDLE(int, CurrentWave)
+USER_DATA_HANDLE(int, WaveHpKilled)
+USER_DATA_HANDLE(UserData::UserAdsData, AdsData)
+USER_DATA_HANDLE(UserData::UserEventsScheduled, NextEventScheduled)
+USER_DATA_HANDLE(::WeaponList, WeaponList)
+USER_DATA_HANDLE(bool, HasRated)
+USER_DATA_HANDLE(int, ShowRatingWave)
+USER_DATA_HANDLE(bool, AdRemoved)
+USER_DATA_HANDLE(int, EquippedMainWeapon)
+USER_DATA_HANDLE(int, EquippedMeleeWeapon)
+USER_DATA_HANDLE(int, EquippedSpecialWeapon)
+USER_DATA_HANDLE(int, EquippedHeavyWeapon)
+USER_DATA_HANDLE(std::string, LoginDay)
+USER_DATA_HANDLE(std::int64_t, BattlePassToken)
+USER_DATA_HANDLE(bool, isPremiumPass)
+USER_DATA_HANDLE(int, FirstAid)
+USER_DATA_HANDLE(int, SoundVolume)
+USER_DATA_HANDLE(int, MusicVolume)
+USER_DATA_HANDLE(int, TouchSensitivity)
+USER_DATA_HANDLE(bool, isStartBattlePass)
+USER_DATA_HANDLE(bool, IsPlayedGoldRush)
+USER_DATA_HANDLE(int, DayToUnlockGoldRush)
+USER_DATA_HANDLE(int, currentEndlessWave)
+USER_DATA_HANDLE(int, DayToUnlockBattlePass)
+USER_DATA_HANDLE(int, AdsImpressionTotalCount)
+USER_DATA_HANDLE(std::string, CurrentDay)
+USER_DATA_HANDLE(int, AdsQuestTime)
+USER_DATA_HANDLE(::OfferPackage, OfferPackage)
+USER_DATA_HANDLE(int, BoltTheDualAdsRequired)
+USER_DATA_HANDLE(::Language, LanguageSelected)
+USER_DATA_HANDLE(::AdsGunRequirementLeft, AdsGunRequirementLeft)
+USER_DATA_HANDLE(int, TotalGunAdsWatched)
+USER_DATA_HANDLE(int, CurrentTryGun)
+USER_DATA_HANDLE(int, PreviousMainGunEquipped)
+USER_DATA_HANDLE(int, PreviousMeleeGunEquipped)
+USER_DATA_HANDLE(int, PreviousSpecialGunEquipped)
+USER_DATA_HANDLE(int, PreviousHeavyGunEquipped)
 
-Tolvane::ContextProperty<std::string>& UserData::GoogleId() {
-    static Tolvane::ContextProperty<std::string> handle("GoogleId");
-    return handle;
-}
-
-Tolvane::ContextProperty<std::string>& UserData::GameCenterId() {
-    static Tolvane::ContextProperty<std::string> handle("GameCenterId");
-    return handle;
-}
-
-Tolvane::ContextProperty<std::string>& UserData::Language() {
-    static Tolvane::ContextProperty<std::string> handle("Language");
-    return handle;
-}
-
-Tolvane::ContextProperty<std::int64_t>& UserData::Gold() {
-    static Tolvane::ContextProperty<std::int64_t> handle("Gold");
-    return handle;
-}
-
-Tolvane::ContextProperty<std::int64_t>& UserData::PayMoney() {
-    static Tolvane::ContextProperty<std::int64_t> handle("PayMoney");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::Energy() {
-    static Tolvane::ContextProperty<int> handle("Energy");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::Diamond() {
-    static Tolvane::ContextProperty<int> handle("Diamond");
-    return handle;
-}
-
-Tolvane::ContextProperty<std::string>& UserData::FirebaseUserID() {
-    static Tolvane::ContextProperty<std::string> handle("FirebaseUserID");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::Retension() {
-    static Tolvane::ContextProperty<int> handle("Retension");
-    return handle;
-}
-
-Tolvane::ContextProperty<std::int64_t>& UserData::LastTimeOnline() {
-    static Tolvane::ContextProperty<std::int64_t> handle("LastTimeOnline");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::Resurrections() {
-    static Tolvane::ContextProperty<int> handle("Resurrections");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::HighestWave() {
-    static Tolvane::ContextProperty<int> handle("HighestWave");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::CurrentWave() {
-    static Tolvane::ContextProperty<int> handle("CurrentWave");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::WaveHpKilled() {
-    static Tolvane::ContextProperty<int> handle("WaveHpKilled");
-    return handle;
-}
-
-Tolvane::ContextProperty<UserData::UserAdsData>& UserData::AdsData() {
-    static Tolvane::ContextProperty<UserAdsData> handle("AdsData");
-    return handle;
-}
-
-Tolvane::ContextProperty<UserData::UserEventsScheduled>& UserData::NextEventScheduled() {
-    static Tolvane::ContextProperty<UserEventsScheduled> handle("NextEventScheduled");
-    return handle;
-}
-
-Tolvane::ContextProperty<::WeaponList>& UserData::WeaponList() {
-    static Tolvane::ContextProperty<::WeaponList> handle("WeaponList");
-    return handle;
-}
-
-Tolvane::ContextProperty<bool>& UserData::HasRated() {
-    static Tolvane::ContextProperty<bool> handle("HasRated");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::ShowRatingWave() {
-    static Tolvane::ContextProperty<int> handle("ShowRatingWave");
-    return handle;
-}
-
-Tolvane::ContextProperty<bool>& UserData::AdRemoved() {
-    static Tolvane::ContextProperty<bool> handle("AdRemoved");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::EquippedMainWeapon() {
-    static Tolvane::ContextProperty<int> handle("EquippedMainWeapon");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::EquippedMeleeWeapon() {
-    static Tolvane::ContextProperty<int> handle("EquippedMeleeWeapon");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::EquippedSpecialWeapon() {
-    static Tolvane::ContextProperty<int> handle("EquippedSpecialWeapon");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::EquippedHeavyWeapon() {
-    static Tolvane::ContextProperty<int> handle("EquippedHeavyWeapon");
-    return handle;
-}
-
-Tolvane::ContextProperty<std::string>& UserData::LoginDay() {
-    static Tolvane::ContextProperty<std::string> handle("LoginDay");
-    return handle;
-}
-
-Tolvane::ContextProperty<std::int64_t>& UserData::BattlePassToken() {
-    static Tolvane::ContextProperty<std::int64_t> handle("BattlePassToken");
-    return handle;
-}
-
-Tolvane::ContextProperty<bool>& UserData::isPremiumPass() {
-    static Tolvane::ContextProperty<bool> handle("isPremiumPass");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::FirstAid() {
-    static Tolvane::ContextProperty<int> handle("FirstAid");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::SoundVolume() {
-    static Tolvane::ContextProperty<int> handle("SoundVolume");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::MusicVolume() {
-    static Tolvane::ContextProperty<int> handle("MusicVolume");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::TouchSensitivity() {
-    static Tolvane::ContextProperty<int> handle("TouchSensitivity");
-    return handle;
-}
-
-Tolvane::ContextProperty<bool>& UserData::isStartBattlePass() {
-    static Tolvane::ContextProperty<bool> handle("isStartBattlePass");
-    return handle;
-}
-
-Tolvane::ContextProperty<bool>& UserData::IsPlayedGoldRush() {
-    static Tolvane::ContextProperty<bool> handle("IsPlayedGoldRush");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::DayToUnlockGoldRush() {
-    static Tolvane::ContextProperty<int> handle("DayToUnlockGoldRush");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::currentEndlessWave() {
-    static Tolvane::ContextProperty<int> handle("currentEndlessWave");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::DayToUnlockBattlePass() {
-    static Tolvane::ContextProperty<int> handle("DayToUnlockBattlePass");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::AdsImpressionTotalCount() {
-    static Tolvane::ContextProperty<int> handle("AdsImpressionTotalCount");
-    return handle;
-}
-
-Tolvane::ContextProperty<std::string>& UserData::CurrentDay() {
-    static Tolvane::ContextProperty<std::string> handle("CurrentDay");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::AdsQuestTime() {
-    static Tolvane::ContextProperty<int> handle("AdsQuestTime");
-    return handle;
-}
-
-Tolvane::ContextProperty<::OfferPackage>& UserData::OfferPackage() {
-    static Tolvane::ContextProperty<::OfferPackage> handle("OfferPackage");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::BoltTheDualAdsRequired() {
-    static Tolvane::ContextProperty<int> handle("BoltTheDualAdsRequired");
-    return handle;
-}
-
-Tolvane::ContextProperty<::Language>& UserData::LanguageSelected() {
-    static Tolvane::ContextProperty<::Language> handle("LanguageSelected");
-    return handle;
-}
-
-Tolvane::ContextProperty<::AdsGunRequirementLeft>& UserData::AdsGunRequirementLeft() {
-    static Tolvane::ContextProperty<::AdsGunRequirementLeft> handle("AdsGunRequirementLeft");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::TotalGunAdsWatched() {
-    static Tolvane::ContextProperty<int> handle("TotalGunAdsWatched");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::CurrentTryGun() {
-    static Tolvane::ContextProperty<int> handle("CurrentTryGun");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::PreviousMainGunEquipped() {
-    static Tolvane::ContextProperty<int> handle("PreviousMainGunEquipped");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::PreviousMeleeGunEquipped() {
-    static Tolvane::ContextProperty<int> handle("PreviousMeleeGunEquipped");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::PreviousSpecialGunEquipped() {
-    static Tolvane::ContextProperty<int> handle("PreviousSpecialGunEquipped");
-    return handle;
-}
-
-Tolvane::ContextProperty<int>& UserData::PreviousHeavyGunEquipped() {
-    static Tolvane::ContextProperty<int> handle("PreviousHeavyGunEquipped");
-    return handle;
-}
+#undef USER_DATA_HANDLE
 
 } // namespace Grimhollow

@@ -15,6 +15,7 @@
 #include "framework/context/UserContext.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
+#include "weapons/guns/MinigunSpinSound.h"
 #include "weapons/hits/ShootMinigunFromCamera.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/player/Player.h"
@@ -138,6 +139,38 @@ TEST_F(Minigun, RapidShotsRingOnTheSoundsInTurn) {
     EXPECT_FALSE(minigun->sfxShoot->IsPlaying());
     shooting->Fire();
     EXPECT_TRUE(minigun->sfxShoot->IsPlaying()) << "all sounds busy: the gun's own takes the shot";
+}
+
+// The barrels are heard coming up to speed before the first round goes, and running down once the
+// trigger is let go, which cuts the spin-up short when it comes early.
+TEST_F(Minigun, TheSpinUpIsHeardBeforeTheFirstRoundAndTheWindDownAfterTheLast) {
+    auto* spin = minigun->hand->gameObject().GetComponent<Grimhollow::MinigunSpinSound>();
+    ASSERT_NE(spin, nullptr);
+    ASSERT_TRUE(spin->spinUp && spin->spinDown);
+    int full = minigun->LoadedBulletCount();
+    shooting->RequestFiring();
+    bool heard = false;
+    for (int i = 0; i < 200 && minigun->LoadedBulletCount() == full; ++i) {
+        Step();
+        heard = heard || spin->spinUp->IsPlaying();
+    }
+    ASSERT_LT(minigun->LoadedBulletCount(), full) << "the minigun never fired";
+    EXPECT_TRUE(heard) << "no spin-up sound before the first round";
+    EXPECT_FALSE(spin->spinDown->IsPlaying());
+    for (bool early : {false, true}) {
+        SCOPED_TRACE(early ? "let go during the spin-up" : "let go while firing");
+        shooting->CancelFiringRequest();
+        for (int i = 0; i < 20 && !spin->spinDown->IsPlaying(); ++i) {
+            Step();
+        }
+        EXPECT_TRUE(spin->spinDown->IsPlaying()) << "no wind-down";
+        EXPECT_FALSE(spin->spinUp->IsPlaying());
+        shooting->RequestFiring();
+        for (int i = 0; i < 20 && !spin->spinUp->IsPlaying(); ++i) {
+            Step();
+        }
+        EXPECT_TRUE(spin->spinUp->IsPlaying()) << "the trigger again does not spin the barrels up";
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "data/texts/LocalizationData.h"
 #include "engine/assets/FileBytes.h"
 #include "engine/scene/GameObject.h"
+#include "framework/common/ProjectUtils.h"
 #include "services/remote/FirebaseRemoteConfigManager.h"
 
 #include <nlohmann/json.hpp>
@@ -38,16 +39,6 @@ using Grimhollow::GunType;
 using Grimhollow::Config::ConfigRules;
 
 namespace {
-
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(';', start)) != std::string::npos; start = at + 1) {
-        parts.push_back(text.substr(start, at - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
 
 std::optional<int> Number(const std::string& text) {
     int value = 0;
@@ -267,7 +258,8 @@ TEST_F(ContentTest, BattlePassQuestsAndPacksNameWhatExists) {
         ASSERT_TRUE(weeks.contains(tier.BattlePassId));
         EXPECT_EQ(tier.Tier, ++lastTier[tier.BattlePassId]);
         EXPECT_TRUE(Number(tier.FreeRewardQuantily));
-        auto types = Split(tier.PremiumRewardType), amounts = Split(tier.PremiumRewardQuantily);
+        auto types = ProjectUtils::SplitList(tier.PremiumRewardType),
+             amounts = ProjectUtils::SplitList(tier.PremiumRewardQuantily);
         ASSERT_EQ(types.size(), amounts.size());
         for (std::size_t i = 0; i < types.size(); ++i) {
             ASSERT_TRUE(Number(amounts[i]));
@@ -275,7 +267,7 @@ TEST_F(ContentTest, BattlePassQuestsAndPacksNameWhatExists) {
                 EXPECT_TRUE(IsGun(*Number(amounts[i])));
             }
         }
-        auto drop = Split(tier.TokenQuantity);
+        auto drop = ProjectUtils::SplitList(tier.TokenQuantity);
         ASSERT_TRUE(drop.size() == 1 || drop.size() == 2);
         EXPECT_TRUE(Number(drop.front()) && Number(drop.back()) &&
                     *Number(drop.front()) <= *Number(drop.back()));
@@ -288,7 +280,7 @@ TEST_F(ContentTest, BattlePassQuestsAndPacksNameWhatExists) {
         SCOPED_TRACE(quest.Id);
         ASSERT_TRUE(weeks.contains(quest.BattlePassId));
         EXPECT_TRUE(QuestKeys.contains(quest.QuestKey));
-        auto value = Split(quest.QuestValue);
+        auto value = ProjectUtils::SplitList(quest.QuestValue);
         ASSERT_TRUE(Number(value[0]));
         if (quest.QuestKey == "KillNZombieTypeY") {
             ASSERT_EQ(value.size(), 2u);

@@ -388,8 +388,39 @@ TEST_F(LobbyScreensTest, TheStoreScrollsToASectionAtEveryShape) {
         engine::UiSystem::Get().Refresh();
         auto view = Named(object, "Viewport")->GetComponent<engine::RectTransform>();
         auto title = Named(object, "Title.iapstore.gold")->GetComponent<engine::RectTransform>();
-        float scale = view->FindCanvas()->ScaleFactor();
+        // The view grows on a tall window, its margin with it.
+        float scale = view->FindCanvas()->ScaleFactor() * view->transform().LocalScale().x;
         EXPECT_NEAR(title->WindowRect().x - view->WindowRect().x, 40 * scale, 2);
+        EXPECT_NEAR(view->WindowRect().width, float(width), 1) << "the view spans the window";
     }
     engine::UiSystem::Get().SetWindowSize(1280, 720);
+}
+
+// The store's cards on a 4:3 window, which has the width of 16:9 and a third more height: they grow into
+// that height, taking about the share of it they take on 16:9 instead of floating between two empty bands,
+// and stay inside the window and clear of the bar above and the scrollbar below at every shape.
+TEST_F(LobbyScreensTest, TheStoreCardsUseTheHeightOfEveryShape) {
+    auto& object = Open(Shots[2]);
+    const std::pair<int, int> sizes[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    std::vector<float> shares;
+    for (auto [width, height] : sizes) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        engine::UiSystem::Get().SetWindowSize(width, height);
+        Seconds(0.02);
+        Widgets widgets = engine::UiSystem::Get().VisibleWidgets();
+        engine::UiRect cards = Around(widgets, "Free.", true);
+        engine::UiRect window{0, 0, float(width), float(height)};
+        ASSERT_FALSE(cards.Empty());
+        EXPECT_EQ(cards.Intersect(window), cards);
+        for (const char* other : {"Energy", "Store.Close", "Scrollbar"}) {
+            engine::UiRect box = Around(widgets, other);
+            ASSERT_FALSE(box.Empty()) << other;
+            EXPECT_TRUE(cards.Intersect(box).Empty()) << "the cards overlap " << other;
+        }
+        shares.push_back(cards.height / float(height));
+    }
+    EXPECT_GT(shares[1], shares[0] * 0.9f) << "4:3 leaves the cards small between empty bands";
+    EXPECT_GT(shares[2], shares[0] * 0.9f);
+    engine::UiSystem::Get().SetWindowSize(1280, 720);
+    engine::GameObject::Destroy(object);
 }

@@ -188,3 +188,47 @@ TEST(Banner, WithoutANetworkARequestFailsAtOnceAndABeforeRegistrationOneComplete
     EXPECT_EQ(error, "Internet not available");
     EXPECT_EQ(world.house->bannerLoads, 0);
 }
+
+TEST(Banner, ARequestLetsGoOfItsHandlersOnceAnsweredReplacedOrHidden) {
+    auto request = [] {
+        AdsSystem::Instance()->ShowBannerAds(true, "").Subscribe([] {}, [](const engine::StreamError&) {});
+    };
+    struct Case {
+        const char* name;
+        bool silent;
+        std::function<void(AdsWorld&)> then;
+    };
+    const Case cases[] = {
+        {"replaced once shown", false,
+         [&](AdsWorld&) {
+             StepFrames(3);
+             request();
+         }},
+        {"replaced while loading", false,
+         [&](AdsWorld&) {
+             request();
+             StepFrames(3);
+         }},
+        {"hidden", false,
+         [](AdsWorld&) {
+             StepFrames(3);
+             AdsSystem::Instance()->HideBanner();
+         }},
+        {"its load failed", true, [](AdsWorld& world) { world.house->bannerLoadFailed.Emit("No fill"); }},
+    };
+    for (const Case& c : cases) {
+        AdsWorld world;
+        world.house->silentBanner = c.silent;
+        auto held = std::make_shared<int>(0);
+        std::weak_ptr<int> handlers = held;
+        // The handle is dropped at once, as every caller in the game does.
+        AdsSystem::Instance()->ShowBannerAds(true, "").Subscribe([held] {},
+                                                                 [held](const engine::StreamError&) {});
+        held.reset();
+        ASSERT_FALSE(handlers.expired()) << c.name << ": the request ended before it was answered";
+        c.then(world);
+        EXPECT_TRUE(handlers.expired()) << c.name;
+        engine::World::Reset();
+        AdsSystem::ResetForTests();
+    }
+}

@@ -32,6 +32,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace Grimhollow {
 
@@ -88,100 +90,154 @@ float Changed(const engine::Image& a, const engine::Image& b, glm::ivec4 rect) {
 }
 } // namespace
 
-// The player's view of a street corner, with a ledge where the weapon is held:
-// the arms and pistol come up through their clips' events, draw over the wall rather than into it, fill
-// the lower right and leave the crosshair's square in the middle alone.
-TEST(FirstPersonView, TheRaisedPistolShowsOverSceneryAndKeepsClearOfTheCrosshair) {
-    engine::Log::SetEchoToStderr(false);
-    engine::World::Reset();
-    std::filesystem::path generated = std::filesystem::path(GRIM_BINARY_DIR) / "generated";
-    if (!std::filesystem::exists(generated / "fp_arms_crowbar.glb")) {
-        GTEST_SKIP() << "artgen output not built";
+// The player's view of a street corner, with a ledge where the weapon is held, and the game's own rig
+// with all 17 weapons, drawn offscreen by the game's renderer.
+class FirstPersonView : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Log::SetEchoToStderr(false);
+        engine::World::Reset();
+        std::filesystem::path generated = std::filesystem::path(GRIM_BINARY_DIR) / "generated";
+        if (!std::filesystem::exists(generated / "fp_arms_crowbar.glb")) {
+            GTEST_SKIP() << "artgen output not built";
+        }
+        gl = std::make_unique<OffscreenGl>(Width, Height);
+        if (!gl->Ok()) {
+            GTEST_SKIP() << "no OpenGL ES 3 context can be made here";
+        }
+        ASSERT_TRUE(renderer.Initialize());
+        engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets", generated});
+        engine::RenderSettings::Get().ApplyDayPreset();
+        Tolvane::UserContext::ResetForTests();
+        RegisterGameTables();
+        UserData::SetDefaultConfig();
+        auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
+        ASSERT_TRUE(batch);
+        batch->Load();
+
+        AddBox("Ground", {0, -1.7f, 10}, {40, 0.2f, 40}, {0.42f, 0.40f, 0.36f, 1});
+        // A ledge right where the weapon is held: the weapon must draw over it, not be cut by it.
+        AddBox("Ledge", {0.25f, -0.35f, 0.55f}, {0.5f, 0.3f, 0.6f}, {0.55f, 0.35f, 0.28f, 1});
+        AddBox("Wall", {1.2f, 0, 3}, {0.2f, 4, 4}, {0.55f, 0.5f, 0.45f, 1});
+        AddBox("Crate", {-2.5f, -1.1f, 6}, {1.2f, 1.2f, 1.2f}, {0.50f, 0.38f, 0.22f, 1});
+        AddBox("House", {0, 1, 22}, {16, 6, 1}, {0.40f, 0.45f, 0.52f, 1});
+        engine::GameObject* zombie = engine::ModelInstance::Create("zombie_shambler.glb", "Zombie");
+        ASSERT_NE(zombie, nullptr);
+        zombie->transform().SetPosition({-0.8f, -1.6f, 7});
+        zombie->transform().SetEulerAngles({0, 170, 0});
+        sun = &engine::GameObject::Create("Sun").AddComponent<engine::Light>();
+        sun->type = engine::LightType::Directional;
+        sun->transform().SetEulerAngles({50, 210, 0});
+
+        engine::GameObject& rig = content::FirstPersonRig::Build();
+        rig.AddComponent<GunList>();
+        player = rig.GetComponent<Player>();
+        rack = player->weaponSelector.Get();
+        ASSERT_EQ(rack->guns.size(), 17u);
     }
-    OffscreenGl gl(Width, Height);
-    if (!gl.Ok()) {
-        GTEST_SKIP() << "no OpenGL ES 3 context can be made here";
-    }
-    engine::Renderer renderer;
-    ASSERT_TRUE(renderer.Initialize());
     // The scene goes before the renderer and the context, which its meshes were drawn with.
-    struct ResetWorld {
-        ~ResetWorld() { engine::World::Reset(); }
-    } resetWorld;
-    engine::Resources::SetSearchPath({std::filesystem::path(GRIM_SOURCE_DIR) / "assets", generated});
-    engine::RenderSettings::Get().ApplyDayPreset();
-    Tolvane::UserContext::ResetForTests();
-    RegisterGameTables();
-    UserData::SetDefaultConfig();
-    auto batch = Tolvane::ConfigBatch::FromResources("TolProjectConfigBatch");
-    ASSERT_TRUE(batch);
-    batch->Load();
+    void TearDown() override { engine::World::Reset(); }
 
-    AddBox("Ground", {0, -1.7f, 10}, {40, 0.2f, 40}, {0.42f, 0.40f, 0.36f, 1});
-    // A ledge right where the weapon is held: the weapon must draw over it, not be cut by it.
-    AddBox("Ledge", {0.25f, -0.35f, 0.55f}, {0.5f, 0.3f, 0.6f}, {0.55f, 0.35f, 0.28f, 1});
-    AddBox("Wall", {1.2f, 0, 3}, {0.2f, 4, 4}, {0.55f, 0.5f, 0.45f, 1});
-    AddBox("Crate", {-2.5f, -1.1f, 6}, {1.2f, 1.2f, 1.2f}, {0.50f, 0.38f, 0.22f, 1});
-    AddBox("House", {0, 1, 22}, {16, 6, 1}, {0.40f, 0.45f, 0.52f, 1});
-    engine::GameObject* zombie = engine::ModelInstance::Create("zombie_shambler.glb", "Zombie");
-    ASSERT_NE(zombie, nullptr);
-    zombie->transform().SetPosition({-0.8f, -1.6f, 7});
-    zombie->transform().SetEulerAngles({0, 170, 0});
-    auto& sun = engine::GameObject::Create("Sun").AddComponent<engine::Light>();
-    sun.type = engine::LightType::Directional;
-    sun.transform().SetEulerAngles({50, 210, 0});
-
-    engine::GameObject& rig = content::FirstPersonRig::Build();
-    rig.AddComponent<GunList>();
-    Player& player = *rig.GetComponent<Player>();
-    WeaponSelector& rack = *player.weaponSelector;
-    ASSERT_EQ(rack.guns.size(), 17u);
-
-    double now = 0;
-    auto step = [&](double seconds) {
+    void Step(double seconds) {
         for (; seconds > 1e-9; seconds -= 1.0 / 30) {
             now += 1.0 / 30;
             engine::World::Get().Step(now);
         }
-    };
-    engine::Image withWeapon, without;
-    auto draw = [&](engine::Image& into) {
-        gl.Bind();
+    }
+    void Draw(engine::Image& into) {
+        gl->Bind();
         renderer.DrawFrame(Width, Height);
         ASSERT_TRUE(renderer.ReadFrame(into));
-    };
-    rack.SetActive(true);
-    step(1.5); // the raise and a moment of idle sway
-    EXPECT_TRUE(rack.guns[0]->hand->IsHandReady()) << "the raise clip's end event readies the arms";
-    draw(withWeapon);
+    }
+    /// The enabled camera that draws over the scene's: the weapon's.
+    static engine::Camera* WeaponCamera() {
+        for (auto* camera : engine::Camera::AllCameras()) {
+            if (camera->depth > 0) {
+                return camera;
+            }
+        }
+        return nullptr;
+    }
+
+    std::unique_ptr<OffscreenGl> gl;
+    engine::Renderer renderer;
+    engine::Light* sun = nullptr;
+    Player* player = nullptr;
+    WeaponSelector* rack = nullptr;
+    double now = 0;
+};
+
+// The arms and pistol come up through their clips' events, draw over the wall rather than into it, fill
+// the lower right and leave the crosshair's square in the middle alone.
+TEST_F(FirstPersonView, TheRaisedPistolShowsOverSceneryAndKeepsClearOfTheCrosshair) {
+    engine::Image withWeapon, without;
+    rack->SetActive(true);
+    Step(1.5); // the raise and a moment of idle sway
+    EXPECT_TRUE(rack->guns[0]->hand->IsHandReady()) << "the raise clip's end event readies the arms";
+    Draw(withWeapon);
     std::filesystem::create_directories(std::filesystem::path(GRIM_BINARY_DIR) / "weapons");
     std::string picture =
         (std::filesystem::path(GRIM_BINARY_DIR) / "weapons" / "first_person_view.png").string();
     EXPECT_TRUE(renderer.SaveFrame(picture));
 
-    player.weaponTrigger->OnShootButtonDown();
-    step(1.0 / 30);
-    player.weaponTrigger->OnShootButtonUp();
+    player->weaponTrigger->OnShootButtonDown();
+    Step(1.0 / 30);
+    player->weaponTrigger->OnShootButtonUp();
     engine::ParticleBillboards::Submit(); // the app's drawing phase does this
-    gl.Bind();
+    gl->Bind();
     renderer.DrawFrame(Width, Height);
     renderer.SaveFrame(
         (std::filesystem::path(GRIM_BINARY_DIR) / "weapons" / "first_person_fire.png").string());
-    EXPECT_EQ(rack.guns[0]->LoadedBulletCount(), 11);
+    EXPECT_EQ(rack->guns[0]->LoadedBulletCount(), 11);
 
-    for (auto* camera : engine::Camera::AllCameras()) {
-        if (camera->depth > 0) {
-            camera->SetEnabled(false);
-            break;
-        }
-    }
-    step(1.0);
-    draw(without);
+    WeaponCamera()->SetEnabled(false);
+    Step(1.0);
+    Draw(without);
 
     const glm::ivec4 crosshair{Width / 2 - 40, Height / 2 - 40, 80, 80};
     const glm::ivec4 lowerRight{Width / 2, Height / 2, Width / 2, Height / 2};
     EXPECT_EQ(Changed(withWeapon, without, crosshair), 0.0f) << "the weapon covers the crosshair";
     EXPECT_GT(Changed(withWeapon, without, lowerRight), 0.1f) << "the weapon does not show over the ledge";
+}
+
+// By moonlight the weapon and hands keep enough light to read their shape by: the weapon camera's own
+// fill reaches them, where the moon and the night's shade alone leave them near black.
+TEST_F(FirstPersonView, AtNightTheWeaponStillReads) {
+    rack->SetActive(true);
+    Step(1.5);
+    engine::Image day, night, empty;
+    Draw(day);
+    engine::Camera* weaponCamera = WeaponCamera();
+    ASSERT_NE(weaponCamera, nullptr);
+    weaponCamera->SetEnabled(false);
+    Draw(empty);
+    weaponCamera->SetEnabled(true);
+    // The weapon's own pixels: where it draws over the scene by day.
+    std::vector<std::size_t> weapon;
+    for (std::size_t i = 0; i + 3 < day.Pixels().size(); i += 4) {
+        int d = 0;
+        for (int c = 0; c < 3; ++c) {
+            d += std::abs(day.Pixels()[i + c] - empty.Pixels()[i + c]);
+        }
+        if (d > 12) {
+            weapon.push_back(i);
+        }
+    }
+    ASSERT_GT(weapon.size(), 10000u);
+    auto brightness = [&](const engine::Image& image) {
+        double sum = 0;
+        for (std::size_t i : weapon) {
+            sum += 0.3 * image.Pixels()[i] + 0.59 * image.Pixels()[i + 1] + 0.11 * image.Pixels()[i + 2];
+        }
+        return sum / double(weapon.size());
+    };
+    // As the places and the weather light a clear night.
+    engine::RenderSettings::Get().ApplyNightPreset();
+    sun->color = {0.55f, 0.65f, 0.95f};
+    sun->intensity = 0.45f;
+    Step(1.0 / 30);
+    Draw(night);
+    EXPECT_GT(brightness(night), 0.6 * brightness(day)) << "by day " << brightness(day);
 }
 
 } // namespace Grimhollow

@@ -105,8 +105,9 @@ TEST_F(WeaponTest, TheDualPistolsPierceIntoTheZombieBehind) {
     }
 }
 
-// The dual pistols fire from the hand HitCount names: the right tracer and flash for 0, the left hand's
-// (from the player's second weapon) for 1. Raising them shows the left-hand model listed last for them.
+// The dual pistols fire from the hand HitCount names: the right tracer, flash and spent case for 0, the
+// left hand's (from the player's second weapon) for 1. Raising them shows the left-hand model listed last for
+// them.
 TEST_F(WeaponTest, TheDualPistolsShowEachShotOnTheHandThatFires) {
     BuildPlayer();
     ShootFromCamera& dual = *pistols[0];
@@ -116,10 +117,12 @@ TEST_F(WeaponTest, TheDualPistolsShowEachShotOnTheHandThatFires) {
     };
     dual.muzzleEffect = engine::Ref<engine::ParticleSystem>(effect("RightMuzzle"));
     dual.trailEffect = engine::Ref<engine::ParticleSystem>(effect("RightTrail"));
+    dual.shellEffect = engine::Ref<engine::ParticleSystem>(effect("RightShells"));
     auto& leftObject = engine::GameObject::Create("LeftHand");
     auto& left = leftObject.AddComponent<SecondWeaponSelector>();
     left.muzzleEffect = engine::Ref<engine::ParticleSystem>(effect("LeftMuzzle"));
     left.trailEffect = engine::Ref<engine::ParticleSystem>(effect("LeftTrail"));
+    left.shellEffect = engine::Ref<engine::ParticleSystem>(effect("LeftShells"));
     for (const char* name : {"Other", "DualFirst", "DualLast"}) {
         auto& model = engine::GameObject::Create(name, leftObject.transform());
         model.SetActive(false);
@@ -133,8 +136,8 @@ TEST_F(WeaponTest, TheDualPistolsShowEachShotOnTheHandThatFires) {
     EXPECT_TRUE(left.currentGun->ActiveSelf());
     for (int hand : {0, 1}) {
         SCOPED_TRACE(hand);
-        for (auto* mark : {dual.muzzleEffect.Get(), dual.trailEffect.Get(), left.muzzleEffect.Get(),
-                           left.trailEffect.Get()}) {
+        for (auto* mark : {dual.muzzleEffect.Get(), dual.trailEffect.Get(), dual.shellEffect.Get(),
+                           left.muzzleEffect.Get(), left.trailEffect.Get(), left.shellEffect.Get()}) {
             mark->Stop();
             mark->Clear();
         }
@@ -144,6 +147,8 @@ TEST_F(WeaponTest, TheDualPistolsShowEachShotOnTheHandThatFires) {
         EXPECT_EQ(left.muzzleEffect->IsPlaying(), hand == 1);
         EXPECT_EQ(dual.trailEffect->AliveCount(), hand == 0 ? 1 : 0);
         EXPECT_EQ(left.trailEffect->AliveCount(), hand == 1 ? 1 : 0);
+        EXPECT_EQ(dual.shellEffect->AliveCount(), hand == 0 ? 1 : 0);
+        EXPECT_EQ(left.shellEffect->AliveCount(), hand == 1 ? 1 : 0);
     }
 }
 

@@ -12,7 +12,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "framework/config/ConfigBatch.h"
@@ -25,6 +28,7 @@
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
 #include "weapons/mechanism/ShootingMechanism.h"
+#include "weapons/player/ArmsFillLight.h"
 #include "weapons/player/CameraShaker.h"
 #include "weapons/player/Player.h"
 
@@ -222,6 +226,40 @@ TEST_F(RigTest, APistolShotThrowsACaseAndMarksWhatItMeetsWithItsOwnMark) {
         }
         target->SetActive(false);
         Step(1.5); // every mark and case has died away
+    }
+}
+
+// At night the moon and the flat shade leave the first-person weapon a silhouette, so the arms get a fill
+// of their own that only the weapon's camera sees; by day, clear or overcast, it stays off and the weapon
+// looks as it always did. The shade and sun are those the places and the weather set.
+TEST_F(RigTest, TheArmsGetAFillLightOnlyInTheDarkAndOnlyTheWeaponCameraSeesIt) {
+    auto* arms = player->gameObject().GetComponentInChildren<ArmsFillLight>(true);
+    ASSERT_NE(arms, nullptr);
+    ASSERT_TRUE(arms->fill);
+    auto& sun = engine::GameObject::Create("Sun").AddComponent<engine::Light>();
+    sun.type = engine::LightType::Directional;
+    struct Case {
+        const char* name;
+        glm::vec3 shade, sunColour;
+        float sunIntensity;
+        bool lit;
+    };
+    const Case cases[] = {{"clear day", {0.50f, 0.56f, 0.68f}, {1.0f, 0.88f, 0.70f}, 1.15f, false},
+                          {"overcast day", {0.46f, 0.52f, 0.63f}, {1.0f, 0.82f, 0.60f}, 0.85f, false},
+                          {"night", {0.16f, 0.20f, 0.32f}, {0.55f, 0.65f, 0.95f}, 0.45f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::RenderSettings::Get().ambientSky = c.shade;
+        sun.color = c.sunColour;
+        sun.intensity = c.sunIntensity;
+        Step(1.0 / 30);
+        EXPECT_EQ(arms->fill->IsEnabled(), c.lit);
+        EXPECT_EQ(arms->fill->intensity > 1, c.lit) << "too weak to read the weapon by";
+    }
+    int layer = arms->fill->gameObject().layer;
+    for (auto* camera : engine::Camera::AllCameras()) {
+        bool weaponCamera = (camera->cullingMask & (1u << content::FirstPersonRig::WeaponLayer)) != 0;
+        EXPECT_EQ((camera->cullingMask & (1u << layer)) != 0, weaponCamera) << camera->gameObject().name;
     }
 }
 

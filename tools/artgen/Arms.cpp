@@ -18,8 +18,10 @@ OutputGroup ArmsGroup() {
         g.outputs.push_back({"fp_arms_" + file + ".glb", [def] { return WriteGlb(BuildFpArms(def())); }});
         g.outputs.push_back({file + ".glb", [def] { return WriteGlb(BuildWeaponAlone(def())); }});
         // The shop's and the cards' picture, drawn from the same model.
-        g.outputs.push_back(
-            {file + "_picture.png", [def] { return WeaponPicture(WriteGlb(BuildWeaponAlone(def())), 256); }});
+        g.outputs.push_back({file + "_picture.png", [def] {
+                                 WeaponDef d = def();
+                                 return WeaponPicture(WriteGlb(BuildWeaponAlone(d)), 256, d.pictureYaw);
+                             }});
     }
     g.outputs.push_back({"rocket.glb", [] { return WriteGlb(RocketModel()); }});
     g.outputs.push_back({"saw_blade.glb", [] { return WriteGlb(SawBladeModel()); }});

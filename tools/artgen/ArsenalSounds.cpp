@@ -84,6 +84,33 @@ Samples Looped(float seconds, const std::function<float(float, Rng&)>& sample, u
     return out;
 }
 
+/// The minigun's barrels coming up to speed (`up`) or running down once the trigger is let go: a motor
+/// whine and the whirr of the barrels passing, both rising or falling with the speed. The speed eases in
+/// towards full, as a motor against the cluster's weight does, and dies away slowly on the way down.
+Samples BarrelSpin(float length, bool up, unsigned seed) {
+    Samples out(Frames(length), 0.0f);
+    Rng rng(seed);
+    Biquad whirr = Biquad::BandPass(900.0f, 1.2f);
+    float motor = 0.0f, barrels = 0.0f;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float u = float(i) / float(out.size());
+        float speed = up ? 1.0f - (1.0f - u) * (1.0f - u) : (1.0f - u) * std::exp(-2.0f * u);
+        if (i % 64 == 0)
+            whirr = Biquad::BandPass(700.0f + 1600.0f * speed, 1.2f).WithStateOf(whirr);
+        motor += kTau * (60.0f + 360.0f * speed) / kSampleRate;
+        // Six barrels at up to 7.5 turns a second: each pass is a swell in the whirr.
+        barrels += kTau * 45.0f * speed / kSampleRate;
+        float hum = std::sin(motor) + 0.35f * std::sin(2.0f * motor) + 0.15f * std::sin(3.0f * motor);
+        float pass = 0.55f + 0.45f * std::sin(barrels);
+        float loud = up ? 0.25f + 0.75f * speed : std::pow(speed, 0.7f);
+        out[i] = (0.45f * hum + 1.4f * whirr.Run(rng.Signed()) * pass) * loud * std::min(1.0f, u * 60.0f);
+    }
+    // The motor's clutch biting as the trigger goes down.
+    if (up)
+        AddRing(out, 0.0f, 260.0f, 0.35f, 0.03f);
+    return out;
+}
+
 Samples ChargeShot() {
     Samples out = Arc(0.9f, 90.0f, 0.01f, 0.25f, 701);
     Biquad lp = Biquad::LowPass(300.0f);
@@ -151,6 +178,10 @@ void AddArsenalSounds(OutputGroup& g) {
     add("shuriken_throw.wav", [] { return Swish(0.22f, 1800.0f, 5000.0f, 711); });
     add("blade_swing.wav", BladeSwing);
     add("can_throw.wav", CanThrow);
+    // Under the shots: at full speed the hum is half as loud as a shot's crack.
+    g.outputs.push_back({"minigun_spin_up.wav", [] { return OneShot(BarrelSpin(0.45f, true, 714), 0.5f); }});
+    g.outputs.push_back(
+        {"minigun_spin_down.wav", [] { return OneShot(BarrelSpin(0.7f, false, 715), 0.5f); }});
     g.outputs.push_back({"lightning_idle_loop.wav", [] {
                              return EncodeWav(Looped(
                                                   2.0f,

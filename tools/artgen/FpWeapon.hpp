@@ -129,6 +129,9 @@ struct WeaponDef {
     std::function<void(WeaponShapes&)> shapes;
     std::function<void(FpClips&)> clips;
     float roughness = 0.45f, metallic = 0.5f;
+    /// Degrees about the upright the shop's picture sees the weapon from: side on (-90) unless its outline
+    /// lies in another plane.
+    float pictureYaw = -90.0f;
 };
 
 /// Builds clips from holds for one weapon's rig.

@@ -174,6 +174,41 @@ std::vector<Tri> NearClipped(const std::vector<Tri>& tris, float near) {
     return out;
 }
 
+/// Draws one triangle already on the screen (x, y in pixels, z growing towards the eye) into the cell at
+/// `ox`, `oy` of `w` by `h`, lit by a fixed light in the model's frame.
+void FillTriangle(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
+                  const glm::vec3 (&s)[3], const Tri& t) {
+    const glm::vec3 light = glm::normalize(glm::vec3(0.4f, 0.8f, 0.6f));
+    glm::vec3 n = glm::normalize(glm::cross(t.p[1] - t.p[0], t.p[2] - t.p[0]));
+    float shade = 0.35f + 0.65f * std::max(0.0f, glm::dot(n, light));
+    glm::vec3 c = glm::pow(glm::clamp(t.color * shade, 0.0f, 1.0f), glm::vec3(1.0f / 2.2f)) * 255.0f;
+    float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[2].x - s[0].x) * (s[1].y - s[0].y);
+    if (std::fabs(area) < 1e-9f)
+        return;
+    int x0 = std::max(ox, int(std::floor(std::min({s[0].x, s[1].x, s[2].x}))));
+    int x1 = std::min(ox + w - 1, int(std::ceil(std::max({s[0].x, s[1].x, s[2].x}))));
+    int y0 = std::max(oy, int(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
+    int y1 = std::min(oy + h - 1, int(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
+    for (int y = y0; y <= y1; ++y)
+        for (int x = x0; x <= x1; ++x) {
+            float px = x + 0.5f, py = y + 0.5f;
+            float b0 = ((s[1].x - px) * (s[2].y - py) - (s[2].x - px) * (s[1].y - py)) / area;
+            float b1 = ((s[2].x - px) * (s[0].y - py) - (s[0].x - px) * (s[2].y - py)) / area;
+            float b2 = 1.0f - b0 - b1;
+            if (b0 < 0 || b1 < 0 || b2 < 0)
+                continue;
+            float z = b0 * s[0].z + b1 * s[1].z + b2 * s[2].z;
+            size_t i = size_t(y) * size_t(img.width) + size_t(x);
+            if (z <= depth[i])
+                continue;
+            depth[i] = z;
+            img.rgba[i * 4] = uint8_t(c.r);
+            img.rgba[i * 4 + 1] = uint8_t(c.g);
+            img.rgba[i * 4 + 2] = uint8_t(c.b);
+            img.rgba[i * 4 + 3] = 255;
+        }
+}
+
 void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h, const std::vector<Tri>& tris,
             float yaw, glm::vec3 lo, glm::vec3 hi, bool eye, float zoom) {
     glm::mat4 view = glm::rotate(glm::mat4(1.0f), glm::radians(12.0f), glm::vec3(1, 0, 0)) *
@@ -181,7 +216,6 @@ void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
                      glm::translate(glm::mat4(1.0f), -(lo + hi) * 0.5f);
     float extent = std::max({hi.x - lo.x, hi.y - lo.y, hi.z - lo.z}) * 0.56f / zoom;
     float scale = std::min(w, h) * 0.5f / extent;
-    const glm::vec3 light = glm::normalize(glm::vec3(0.4f, 0.8f, 0.6f));
     // The game's weapon camera, from the bottom of the picture to the top.
     const float focal = h * 0.5f / std::tan(glm::radians(kWeaponFieldOfView * 0.5f));
     // Zoomed, the eye looks at the middle of the framed part instead of straight ahead.
@@ -204,36 +238,8 @@ void Raster(Image& img, std::vector<float>& depth, int ox, int oy, int w, int h,
             glm::vec3 v = glm::vec3(view * glm::vec4(t.p[i], 1.0f));
             s[i] = glm::vec3(ox + w * 0.5f + v.x * scale, oy + h * 0.5f - v.y * scale, v.z);
         }
-        if (behind)
-            continue;
-        glm::vec3 n = glm::normalize(glm::cross(t.p[1] - t.p[0], t.p[2] - t.p[0]));
-        float shade = 0.35f + 0.65f * std::max(0.0f, glm::dot(n, light));
-        glm::vec3 c = glm::pow(glm::clamp(t.color * shade, 0.0f, 1.0f), glm::vec3(1.0f / 2.2f)) * 255.0f;
-        float area = (s[1].x - s[0].x) * (s[2].y - s[0].y) - (s[2].x - s[0].x) * (s[1].y - s[0].y);
-        if (std::fabs(area) < 1e-9f)
-            continue;
-        int x0 = std::max(ox, int(std::floor(std::min({s[0].x, s[1].x, s[2].x}))));
-        int x1 = std::min(ox + w - 1, int(std::ceil(std::max({s[0].x, s[1].x, s[2].x}))));
-        int y0 = std::max(oy, int(std::floor(std::min({s[0].y, s[1].y, s[2].y}))));
-        int y1 = std::min(oy + h - 1, int(std::ceil(std::max({s[0].y, s[1].y, s[2].y}))));
-        for (int y = y0; y <= y1; ++y)
-            for (int x = x0; x <= x1; ++x) {
-                float px = x + 0.5f, py = y + 0.5f;
-                float b0 = ((s[1].x - px) * (s[2].y - py) - (s[2].x - px) * (s[1].y - py)) / area;
-                float b1 = ((s[2].x - px) * (s[0].y - py) - (s[0].x - px) * (s[2].y - py)) / area;
-                float b2 = 1.0f - b0 - b1;
-                if (b0 < 0 || b1 < 0 || b2 < 0)
-                    continue;
-                float z = b0 * s[0].z + b1 * s[1].z + b2 * s[2].z;
-                size_t i = size_t(y) * size_t(img.width) + size_t(x);
-                if (z <= depth[i])
-                    continue;
-                depth[i] = z;
-                img.rgba[i * 4] = uint8_t(c.r);
-                img.rgba[i * 4 + 1] = uint8_t(c.g);
-                img.rgba[i * 4 + 2] = uint8_t(c.b);
-                img.rgba[i * 4 + 3] = 255;
-            }
+        if (!behind)
+            FillTriangle(img, depth, ox, oy, w, h, s, t);
     }
 }
 
@@ -297,23 +303,51 @@ void Outline(Image& img, int width) {
         }
 }
 
-std::vector<uint8_t> WeaponPicture(const std::vector<uint8_t>& glb, int size) {
+/// A weapon's picture seen from `yaw` and a little from above: the view, and the weapon's outline in it.
+struct PictureView {
+    glm::mat4 view{1.0f};
+    glm::vec2 lo{1e9f}, hi{-1e9f}; ///< The weapon's outline on the picture, in metres.
+
+    PictureView(const std::vector<Tri>& tris, float yaw) {
+        view = glm::rotate(glm::mat4(1.0f), glm::radians(12.0f), glm::vec3(1, 0, 0)) *
+               glm::rotate(glm::mat4(1.0f), glm::radians(-yaw), glm::vec3(0, 1, 0));
+        for (const Tri& t : tris)
+            for (const auto& p : t.p) {
+                glm::vec2 v(view * glm::vec4(p, 1.0f));
+                lo = glm::min(lo, v);
+                hi = glm::max(hi, v);
+            }
+    }
+    float Longest() const { return std::max(hi.x - lo.x, hi.y - lo.y); }
+};
+
+std::vector<uint8_t> WeaponPicture(const std::vector<uint8_t>& glb, int size, float yaw) {
     tinygltf::TinyGLTF loader;
     tinygltf::Model m;
     std::string err, warn;
     Image img{size, size, std::vector<uint8_t>(size_t(size) * size_t(size) * 4, 0)};
     if (loader.LoadBinaryFromMemory(&m, &err, &warn, glb.data(), unsigned(glb.size()))) {
         std::vector<Tri> tris = Pose(m, "", 0.0f);
-        glm::vec3 lo(1e9f), hi(-1e9f);
-        for (const Tri& tri : tris)
-            for (const auto& p : tri.p) {
-                lo = glm::min(lo, p);
-                hi = glm::max(hi, p);
-            }
+        // Level, so that a long gun fills the width of the battle's wide weapon slots; framed by its
+        // outline on the picture rather than by its depth, which the picture does not show.
+        const PictureView framing(tris, yaw);
+        // A bold outline, so that a slim weapon still shows at the size of a slot (76 pixels of the
+        // 256), and a little air on every side.
+        const int outline = 4;
+        const float margin = float(outline + 4);
+        float scale = (float(size) - 2.0f * margin) / framing.Longest();
+        glm::vec2 centre = (framing.lo + framing.hi) * 0.5f;
         std::vector<float> depth(img.rgba.size() / 4, -1e30f);
-        // Side on, the muzzle to the right, a little from above: the outline a player knows it by.
-        Raster(img, depth, 0, 0, size, size, tris, -90.0f, lo, hi, false, 1.0f);
-        Outline(img, 2);
+        for (const Tri& t : tris) {
+            glm::vec3 s[3];
+            for (int i = 0; i < 3; ++i) {
+                glm::vec3 v(framing.view * glm::vec4(t.p[i], 1.0f));
+                s[i] = glm::vec3(size * 0.5f + (v.x - centre.x) * scale,
+                                 size * 0.5f - (v.y - centre.y) * scale, v.z);
+            }
+            FillTriangle(img, depth, 0, 0, size, size, s, t);
+        }
+        Outline(img, outline);
     }
     return EncodePng(img);
 }

@@ -19,7 +19,9 @@ bool RenderPreview(const std::string& out, const std::string& model, std::vector
                    bool firstPerson, bool sheet, bool portrait = false, float zoom = 1.0f,
                    bool screen = false);
 
-/// The shop's picture of a weapon model (a .glb's bytes): side on, on a clear ground, `size` pixels square.
-std::vector<uint8_t> WeaponPicture(const std::vector<uint8_t>& glb, int size);
+/// The shop's picture of a weapon model (a .glb's bytes), on a clear ground, `size` pixels square: seen
+/// from `yaw` degrees about the upright (-90 is side on, the muzzle to the right) and a little above,
+/// filling the square.
+std::vector<uint8_t> WeaponPicture(const std::vector<uint8_t>& glb, int size, float yaw = -90.0f);
 
 } // namespace artgen

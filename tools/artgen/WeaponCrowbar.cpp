@@ -82,6 +82,8 @@ WeaponDef CrowbarDef() {
     d.leftFreeAtRest = true;
     d.shapes = CrowbarShapes;
     d.clips = CrowbarClips;
+    // Face on to the hook's curl: side on the bar is a bare line.
+    d.pictureYaw = 0.0f;
     d.roughness = 0.6f;
     d.metallic = 0.3f;
     return d;

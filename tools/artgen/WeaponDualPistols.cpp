@@ -97,6 +97,9 @@ WeaponDef DualPistolsDef() {
     d.left.fingers = {0.55f, 0, 1};
     d.shapes = DualShapes;
     d.clips = DualClips;
+    // A little from the front, so that the second pistol stands out beside the first instead of hiding
+    // behind it.
+    d.pictureYaw = -55.0f;
     return d;
 }
 

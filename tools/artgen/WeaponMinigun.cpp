@@ -48,6 +48,19 @@ void MinigunShapes(WeaponShapes& s) {
     s.Box(Cover, kHinge + glm::vec3(0.0f, 0.003f, 0.06f), {0.041f, 0.004f, 0.062f}, box * 0.8f);
 }
 
+/// The barrels' turn at full speed, degrees a second: one barrel's turn (60 degrees) each 0.1 s loop.
+constexpr float kFullSpin = 600.0f;
+/// Seconds of the spin-up and the wind-down; the sounds of the same names last as long.
+constexpr float kSpinUp = 0.45f, kSpinDown = 0.7f;
+
+/// The gun's shudder in the hands with the barrels turning at `speed` (0 to 1), `u` through a loop.
+Hold Shudder(float speed, float u) {
+    Hold h;
+    h.offset = speed * glm::vec3(0.0015f * std::sin(31.4f * u), 0.003f * std::sin(6.2831853f * u), -0.004f);
+    h.turn = {-0.8f * speed * std::sin(6.2831853f * u), 0.0f, 0.0f};
+    return h;
+}
+
 void MinigunClips(FpClips& c) {
     Hold ready;
     c.AddCommon(ready);
@@ -55,14 +68,39 @@ void MinigunClips(FpClips& c) {
     c.Add(c.Sampled(
         "Armature_Fire", 0.1f,
         [](float t) {
-            Hold h;
-            float u = t / 0.1f;
-            h.spin[Barrels] = 60.0f * u;
-            h.offset = {0.0015f * std::sin(31.4f * u), 0.003f * std::sin(6.2831853f * u), -0.004f};
-            h.turn = {-0.8f * std::sin(6.2831853f * u), 0.0f, 0.0f};
+            Hold h = Shudder(1.0f, t / 0.1f);
+            h.spin[Barrels] = 60.0f * t / 0.1f;
             return h;
         },
         60.0f));
+    // From rest to full speed, easing in as the motor fights the cluster's weight: the speed is
+    // 1 - (1 - u)^2, which turns the barrels 2/3 of full speed's turn over the clip, 180 degrees, so the
+    // loop above takes over on a barrel's edge at the same speed.
+    c.Add(c.Sampled(
+              "Armature_SpinUp", kSpinUp,
+              [](float t) {
+                  float u = t / kSpinUp;
+                  Hold h = Shudder(1.0f - (1.0f - u) * (1.0f - u), t / 0.1f);
+                  h.spin[Barrels] = kFullSpin * kSpinUp * (u * u - u * u * u / 3.0f);
+                  return h;
+              },
+              60.0f),
+          {{0.01f, "OnBarrelsSpinUp", 0}});
+    // Let go, the barrels run on and die away, the speed (1 - u) e^(-2u), stopping on a barrel's edge
+    // (120 degrees) so the idle takes over without a jump.
+    c.Add(c.Sampled(
+              "Armature_SpinDown", kSpinDown,
+              [](float t) {
+                  auto turned = [](float u) {
+                      return 0.25f * (1.0f + (2.0f * u - 1.0f) * std::exp(-2.0f * u));
+                  };
+                  float u = t / kSpinDown;
+                  Hold h = Shudder((1.0f - u) * std::exp(-2.0f * u), t / 0.1f);
+                  h.spin[Barrels] = 120.0f * turned(u) / turned(1.0f);
+                  return h;
+              },
+              60.0f),
+          {{0.01f, "OnBarrelsSpinDown", 0}});
     Hold tilt;
     tilt.offset = {0.0f, -0.03f, -0.04f};
     tilt.turn = {8.0f, 25.0f, -15.0f};

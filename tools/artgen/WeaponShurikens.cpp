@@ -105,6 +105,8 @@ WeaponDef ShurikensDef() {
     d.left.fingers = {-1.0f, -0.7f, 0.0f};
     d.shapes = ShurikenShapes;
     d.clips = ShurikenClips;
+    // A little from the front, so that the two fans stand apart instead of one over the other.
+    d.pictureYaw = -125.0f;
     d.roughness = 0.3f;
     d.metallic = 0.8f;
     return d;

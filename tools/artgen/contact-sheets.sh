@@ -39,12 +39,14 @@ launch() {
 to_battle=("wait 3" dismiss "until screen StartMenu within 3" "tap Lobby.Play" "until widget Shop.Play within 3"
            "wait 1" "tap Shop.Play" "until screen Battle within 5" "wait 2")
 
-# The 17 weapons in hand, at rest and firing: each launch fills the four slots (a slot shows its weapon
-# once another was in hand before it).
-if stale "$out/weapons.png"; then
-    owned=$(printf '{"id":%d,"level":1,"hasTriedAdsBefore":false},' $(seq 17))
-    owned="{\"weaponDatas\":[${owned%,}]}"
-    loadouts=("1 2 3 4" "5 6 8 10" "7 16 9 13" "17 2 11 14" "1 2 12 4" "1 2 15 4")
+# The 17 weapons in hand, at rest and firing, by day and by night (day 3 is the first night): each launch
+# fills the four slots (a slot shows its weapon once another was in hand before it).
+owned=$(printf '{"id":%d,"level":1,"hasTriedAdsBefore":false},' $(seq 17))
+owned="{\"weaponDatas\":[${owned%,}]}"
+loadouts=("1 2 3 4" "5 6 8 10" "7 16 9 13" "17 2 11 14" "1 2 12 4" "1 2 15 4")
+for light in "3 weapons" "2 weapons_night"; do
+    read -r wave sheet <<< "$light"
+    stale "$out/$sheet.png" || continue
     for loadout in "${loadouts[@]}"; do
         read -r -a id <<< "$loadout"
         {
@@ -54,7 +56,7 @@ if stale "$out/weapons.png"; then
                 printf '%s\n' "tap Hud.Slot$slot" "wait 1.2" "shot $work/hand_$n.png" "press Hud.Shoot" "wait 0.12" \
                     "shot $work/fire_$n.png" release "wait 1.5"
             done
-        } | launch --set CurrentWave=3 --set "WeaponList=$owned" --set EquippedMainWeapon="${id[0]}" \
+        } | launch --set CurrentWave="$wave" --set "WeaponList=$owned" --set EquippedMainWeapon="${id[0]}" \
             --set EquippedMeleeWeapon="${id[1]}" --set EquippedSpecialWeapon="${id[2]}" \
             --set EquippedHeavyWeapon="${id[3]}" &
         (($(jobs -r | wc -l) < jobs / 2)) || wait -n
@@ -62,8 +64,8 @@ if stale "$out/weapons.png"; then
     wait
     pictures=()
     for n in $(seq -w 1 17); do pictures+=("$work/hand_$n.png" "$work/fire_$n.png"); done
-    "$artgen" --tile "$out/weapons.png" 4 480 "${pictures[@]}"
-fi
+    "$artgen" --tile "$out/$sheet.png" 4 480 "${pictures[@]}"
+done
 
 # Each region from the post, by day and by night: the first day that plays in each scene.
 if stale "$out/scenes.png"; then

@@ -1,5 +1,6 @@
 #include "battle/boss/AIBossController.h"
 
+#include "battle/TreeRunners.h"
 #include "battle/boss/tasks/BossTasks.h"
 #include "battle/boss/tasks/DefineSpawnPosition.h"
 #include "battle/boss/tasks/MaleBossChangePosition.h"
@@ -20,16 +21,9 @@ void AIBossController::OnCreated() {
 }
 
 void AIBossController::OnStart() {
-    auto* runner = gameObject().GetComponent<engine::BehaviourTreeRunner>();
-    if (runner == nullptr) {
-        runner = &gameObject().AddComponent<engine::BehaviourTreeRunner>();
-    }
-    behaviorTree = engine::Ref<engine::BehaviourTreeRunner>(runner);
-    runner->startWhenEnabled = true;
-    runner->pauseWhenDisabled = false;
-    runner->restartWhenComplete = true;
     // A paused battle freezes the boss: its waits count real time and would run on behind the pause.
-    runner->tickWhenTimeStopped = false;
+    auto* runner = &LoopingTreeRunner(gameObject(), false);
+    behaviorTree = engine::Ref<engine::BehaviourTreeRunner>(runner);
     auto asset = BossTasks::LoadTree(aiBoss);
     if (!asset) {
         return;

@@ -61,7 +61,6 @@ public:
     static constexpr float LandingDistance = 10;      ///< metres from the target at which the landing plays
     static constexpr float JoltSeconds = 0.5f;        ///< real seconds the view is held after a blow
 
-    const BallisticArc& JumpArc() const { return jump_; }
     float duration() const { return jump_.duration; }
     bool IsSlowMotion() const { return slowMotion_; }
     /// Counts respawns and resets: a wait that began in an earlier life does nothing in this one.
@@ -114,6 +113,8 @@ private:
     void EndAttack();
     void HideTarget();
     void RestoreTime();
+    /// Hides the weak spots and gives the boss and the player their own time and view back.
+    void ClearBlow();
     engine::Routine ThrowBonusLater(int life);
     engine::Routine ReleaseViewLater(int life);
 

@@ -1,5 +1,6 @@
 #include "battle/bot/AIBotController.h"
 
+#include "battle/TreeRunners.h"
 #include "battle/boss/BossObject.h"
 #include "battle/bot/BotData.h"
 #include "battle/bot/BotManager.h"
@@ -20,16 +21,9 @@
 namespace Grimhollow {
 
 void AIBotController::Init() {
-    auto* runner = gameObject().GetComponent<engine::BehaviourTreeRunner>();
-    if (runner == nullptr) {
-        runner = &gameObject().AddComponent<engine::BehaviourTreeRunner>();
-    }
-    behaviorTree = engine::Ref<engine::BehaviourTreeRunner>(runner);
-    runner->startWhenEnabled = true;
-    runner->pauseWhenDisabled = false;
-    runner->restartWhenComplete = true;
     // The screens after a battle stop the time; the bot must still answer them.
-    runner->tickWhenTimeStopped = true;
+    auto* runner = &LoopingTreeRunner(gameObject(), true);
+    behaviorTree = engine::Ref<engine::BehaviourTreeRunner>(runner);
     BotManager* bot = BotManager::Instance();
     runner->SetTree(bot != nullptr ? bot->Tree() : nullptr);
 }

@@ -8,11 +8,9 @@
 #include "data/waves/WaveConfigLoader.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace Grimhollow {
@@ -55,10 +53,7 @@ void ZombieEndlessMovement::RefreshSpeed() {
 
 void ZombieEndlessMovement::SetupMoveSpeed() {
     RefreshSpeed();
-    if (_zombie->anim) {
-        _zombie->anim->SetFloat(OffsetKeyHash, currentAnimOffset);
-    }
-    currentAnimOffset += AnimOffsetStep;
+    WalkerSteps::StaggerWalkCycle(*_zombie, currentAnimOffset);
 }
 
 float ZombieEndlessMovement::distanceToTarget() const {
@@ -79,24 +74,11 @@ void ZombieEndlessMovement::FindMovingPoint() {
     if (!targetPoint || targetPoint->Value.Get() != _destination.Get()) {
         targetPoint = TargetPoint{_destination};
     }
-    engine::Transform& target = *_destination;
-    stopPoint = target.Position();
-    auto& agent = *_zombie->navAgent;
-    agent.SetStopped(false);
-    engine::NavMesh::Get().CalculatePath(transform().Position(), stopPoint, path);
-    if (path.status == engine::NavMeshPathStatus::Complete) {
-        agent.SetDestination(stopPoint);
-        return;
-    }
-    auto& random = engine::Random::Shared();
-    float ahead = random.Range(2.0f, 3.0f);
-    float aside = random.Range(-5.0f, 5.0f);
-    agent.SetDestination(stopPoint + target.Forward() * ahead + target.Right() * aside);
+    stopPoint = WalkerSteps::HeadFor(*_zombie, *_destination, path);
 }
 
 void ZombieEndlessMovement::UpdateMoveAnimBlending() {
-    LastSpeed = glm::mix(LastSpeed, glm::length(_zombie->navAgent->DesiredVelocity()), 0.1f);
-    _zombie->anim->SetFloat(MovingSpeedKeyHash, LastSpeed);
+    WalkerSteps::BlendWalk(*_zombie, LastSpeed);
 }
 
 void ZombieEndlessMovement::OnUpdate() {

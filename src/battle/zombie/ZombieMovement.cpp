@@ -7,12 +7,10 @@
 #include "battle/zombie/Zombie.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
-#include "engine/navigation/NavMesh.h"
 #include "engine/navigation/NavMeshAgent.h"
 #include "engine/scene/GameObject.h"
 #include "weapons/player/Player.h"
 
-#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
 namespace Grimhollow {
@@ -34,10 +32,7 @@ void ZombieMovement::OnStart() {
 
 void ZombieMovement::SetupMoveSpeed() {
     speed = BaseSpeed;
-    if (zombie->anim) {
-        zombie->anim->SetFloat(OffsetKeyHash, currentAnimOffset);
-    }
-    currentAnimOffset += AnimOffsetStep;
+    WalkerSteps::StaggerWalkCycle(*zombie, currentAnimOffset);
 }
 
 float ZombieMovement::distanceToTarget() const {
@@ -55,20 +50,7 @@ void ZombieMovement::FindMovingPoint() {
     if (!targetPoint) {
         targetPoint = attackPointManager->ClaimAvailableTargetPoint();
     }
-    engine::Transform& target = *targetPoint->Value;
-    stopPoint = target.Position();
-    auto& agent = *zombie->navAgent;
-    agent.SetStopped(false);
-    engine::NavMesh::Get().CalculatePath(transform().Position(), stopPoint, path);
-    if (path.status == engine::NavMeshPathStatus::Complete) {
-        agent.SetDestination(stopPoint);
-        return;
-    }
-    // Out of reach: gather in front of the target instead of crowding the mesh's nearest edge.
-    auto& random = engine::Random::Shared();
-    float ahead = random.Range(2.0f, 3.0f);
-    float aside = random.Range(-5.0f, 5.0f);
-    agent.SetDestination(stopPoint + target.Forward() * ahead + target.Right() * aside);
+    stopPoint = WalkerSteps::HeadFor(*zombie, *targetPoint->Value, path);
 }
 
 void ZombieMovement::OnUpdate() {
@@ -93,9 +75,8 @@ bool ZombieMovement::Walk() {
         FindMovingPoint();
         refreshTime = engine::Random::Shared().Range(1.0f, 2.0f);
     }
+    WalkerSteps::BlendWalk(*zombie, LastSpeed);
     auto& agent = *zombie->navAgent;
-    LastSpeed = glm::mix(LastSpeed, glm::length(agent.DesiredVelocity()), 0.1f);
-    zombie->anim->SetFloat(MovingSpeedKeyHash, LastSpeed);
     if (glm::distance(transform().Position(), player->transform().Position()) > StrayDistance) {
         zombie->ReturnToSpawnStart();
         return true;

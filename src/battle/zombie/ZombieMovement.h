@@ -2,7 +2,7 @@
 
 #include "battle/wave/IResetable.h"
 #include "battle/zombie/TargetPoint.h"
-#include "engine/animation/Animator.h"
+#include "battle/zombie/WalkerSteps.h"
 #include "engine/core/Ref.h"
 #include "engine/navigation/NavMeshPath.h"
 #include "engine/scene/Component.h"
@@ -20,12 +20,11 @@ class Zombie;
 /// machine is in MOVE. The agent plans; the walk clip's motion moves the body (CharacterMovement).
 class ZombieMovement : public engine::Component, public IResetable {
 public:
-    static constexpr int MovingSpeedKeyHash = engine::Animator::StringToHash("MovingSpeed");
-    static constexpr int OffsetKeyHash = engine::Animator::StringToHash("Offset");
+    static constexpr int MovingSpeedKeyHash = WalkerSteps::MovingSpeedKeyHash;
+    static constexpr int OffsetKeyHash = WalkerSteps::OffsetKeyHash;
     static constexpr float NoTargetDistance = 1000; ///< metres reported while there is nothing to walk to
     static constexpr float StrayDistance = 25; ///< metres from the player beyond which a zombie is put back
-    /// Each new zombie starts its walk cycle this much later than the one before, so crowds do not march.
-    static constexpr float AnimOffsetStep = 0.33f;
+    static constexpr float AnimOffsetStep = WalkerSteps::AnimOffsetStep;
     static inline float currentAnimOffset = 0;
 
     engine::Ref<AttackPointManager> attackPointManager;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/storage/KeyValueStore.h"
+#include "framework/common/ProjectUtils.h"
 #include "lobby/menu/StartMenu.h"
 #include "services/tracking/TolProjectTrackingTemplates.h"
 
@@ -30,16 +31,6 @@ int ToInt(std::string_view text, int fallback = 0) {
     return error == std::errc() ? value : fallback;
 }
 
-std::vector<std::string> Split(const std::string& text) {
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t at; (at = text.find(';', start)) != std::string::npos; start = at + 1) {
-        parts.push_back(text.substr(start, at - start));
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 // The row that sets the drops of the current tier: a saved tier past the table falls back to the
 // highest row below it.
 const Tolvane::BattlePassRewardConfigData* RowOfTier(int tier) {
@@ -57,7 +48,7 @@ const Tolvane::BattlePassRewardConfigData* RowOfTier(int tier) {
 
 // The wave's token total from "a" (exactly a) or "a;b" (a to b - 1).
 int DrawTotal(const std::string& tokenQuantity) {
-    auto parts = Split(tokenQuantity);
+    auto parts = Tolvane::ProjectUtils::SplitList(tokenQuantity);
     int low = ToInt(parts[0]);
     if (parts.size() < 2) {
         return low;
@@ -294,8 +285,8 @@ bool BattlePassManager::ClaimPremiumReward(int tierNumber) {
         return false;
     }
     UpdateBPRewardStatus(false, tierNumber);
-    auto types = Split(row->PremiumRewardType);
-    auto values = Split(row->PremiumRewardQuantily);
+    auto types = Tolvane::ProjectUtils::SplitList(row->PremiumRewardType);
+    auto values = Tolvane::ProjectUtils::SplitList(row->PremiumRewardQuantily);
     for (std::size_t i = 0; i < types.size() && i < values.size(); ++i) {
         GrantReward(types[i], values[i]);
     }

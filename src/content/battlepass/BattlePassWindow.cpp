@@ -13,6 +13,7 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollView.h"
 #include "lobby/CanvasFit.h"
+#include "lobby/FillTallWindow.h"
 #include "ui/theme/UiTheme.h"
 
 namespace content::battlepass {
@@ -295,6 +296,8 @@ engine::GameObject& BuildWindow() {
     auto& border = Panel("Border", canvas.transform(), {{0.5f, 0.5f}, {0, 0}, {-139, 640}}, UiTheme::Panel);
     border.gameObject().GetComponent<engine::RectTransform>()->anchorMin.x = 0.0785f;
     border.gameObject().GetComponent<engine::RectTransform>()->anchorMax.x = 0.9215f;
+    // A 4:3 window has the width of 16:9 and a third more height: the window grows into it.
+    border.gameObject().AddComponent<Grimhollow::FillTallWindow>().maxScale = 1.25f;
     window.border =
         engine::Ref<engine::RectTransform>(border.gameObject().GetComponent<engine::RectTransform>());
     auto& top = border.transform();

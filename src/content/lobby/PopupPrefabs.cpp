@@ -138,12 +138,13 @@ engine::GameObject& BuildThankYou() {
 engine::GameObject& BuildCurrencyOffer(const char* name, PackageType type) {
     engine::RectTransform* panel = nullptr;
     bool gold = type == PackageType::Gold;
-    auto& menu = Popup<CanvasOfferCurrencyPack>(name, {1040, 470}, "", panel);
+    // As wide as two cards and the title need, so the cards do not sit in a wide empty panel.
+    auto& menu = Popup<CanvasOfferCurrencyPack>(name, {640, 470}, "", panel);
     auto& p = panel->transform();
     menu._txtTitle = engine::Ref<engine::UiText>(*p.gameObject().GetComponentInChildren<engine::UiText>());
     CloseButton(name, p, Call(menu, &CanvasOfferCurrencyPack::Close));
     // One or two cards show at once; the row centres whichever are shown.
-    auto& row = Rect("Packs", p, {{0.5f, 0.5f}, {0, -30}, {1000, 320}});
+    auto& row = Rect("Packs", p, {{0.5f, 0.5f}, {0, -30}, {600, 320}});
     auto& layout = row.gameObject().AddComponent<engine::LayoutGroup>();
     layout.kind = engine::LayoutGroup::Kind::Row;
     layout.spacing = {40, 0};

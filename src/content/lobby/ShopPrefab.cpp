@@ -10,6 +10,7 @@
 #include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/ToggleGroup.h"
+#include "lobby/FillTallWindow.h"
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/shop/GunStatDisplay.h"
 #include "lobby/shop/ItemSelector.h"
@@ -31,6 +32,19 @@ using namespace content::ui;
 
 namespace {
 
+/// Reference units above the screen's middle where the cards, the view and the panel meet when they grow.
+constexpr float GrowthLine = 10;
+
+/// Lets one of the three groups grow on a 4:3 window about the shared line, where it stays put, so that
+/// the three keep their tops level. A tenth larger is as far as the panel can grow before it meets the view.
+void GrowAboutTheLine(engine::RectTransform& rect) {
+    float height = rect.Size().y;
+    float bottom = rect.anchoredPosition.y - rect.pivot.y * height;
+    rect.pivot.y = (GrowthLine - bottom) / height;
+    rect.anchoredPosition.y = GrowthLine;
+    rect.gameObject().AddComponent<FillTallWindow>().maxScale = 1.1f;
+}
+
 template <class T>
 engine::Ref<T> RefOf(T& value) {
     return engine::Ref<T>(value);
@@ -46,6 +60,7 @@ WeaponViewContainer& WeaponView(engine::Transform& parent, WeaponShopMenu& shop)
     shop.weaponView = RefOf(view);
     shop.weaponModelTexture =
         engine::Ref<engine::RectTransform>(*view.gameObject().GetComponent<engine::RectTransform>());
+    GrowAboutTheLine(*shop.weaponModelTexture);
     return view;
 }
 
@@ -83,6 +98,7 @@ void DetailPanel(engine::Transform& parent, WeaponShopMenu& shop) {
     // a wide window; the rows keep their width in the middle of it.
     auto& detail = Panel("Detail", parent, {{1, 0.5f}, {-24, 10}, {72, 470}, {1, 0.5f}}, UiTheme::Panel);
     detail.gameObject().GetComponent<engine::RectTransform>()->anchorMin.x = 0.72f;
+    GrowAboutTheLine(*detail.gameObject().GetComponent<engine::RectTransform>());
     auto& panel = detail.transform();
     p.gunNameText = RefOf(
         Label("GunName", panel, {{0.5f, 1}, {-42, -36}, {316, 48}}, "", UiTheme::Heading, UiTheme::Text));
@@ -202,6 +218,7 @@ void GunTabs(engine::Transform& parent, WeaponShopMenu& shop, ItemSelector& sele
     // detail panel, so that a tall window does not pull the two apart.
     auto& tabs = Rect("WeaponPanel", parent, {{0, 0.5f}, {24, 248}, {-24, 560}, {0, 1}});
     tabs.anchorMax.x = 0.28f;
+    GrowAboutTheLine(tabs);
     std::vector<engine::Ref<engine::GameObject>> lists;
     for (int tab = 0; tab < 4; ++tab) {
         auto& list = Rect(fmt::format("List{}", tab), tabs.transform(), {{0, 1}, {0, -80}, {0, 480}, {0, 1}});

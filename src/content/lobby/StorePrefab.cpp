@@ -5,6 +5,7 @@
 #include "engine/widgets/Mask.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/Scrollbar.h"
+#include "lobby/FillTallWindow.h"
 #include "lobby/menu/ResourceMenu.h"
 #include "lobby/offers/AdsChecker.h"
 #include "lobby/store/StoreMenu.h"
@@ -65,6 +66,11 @@ engine::GameObject& BuildStore() {
     viewport.anchorMin = {0, 0.5f};
     viewport.anchorMax = {1, 0.5f};
     viewport.sizeDelta = {0, 480};
+    // A 4:3 window shows the cards larger rather than between two empty bands; the scrollbar below
+    // keeps clear of them up to this size.
+    auto& taller = viewport.gameObject().AddComponent<FillTallWindow>();
+    taller.maxScale = 1.3f;
+    taller.spanWidth = true;
     viewport.gameObject().AddComponent<engine::Mask>();
     auto& hit = viewport.gameObject().AddComponent<engine::UiImage>();
     hit.color = {0, 0, 0, 0};

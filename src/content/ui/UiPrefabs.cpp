@@ -72,8 +72,9 @@ engine::GameObject& BuildLoading() {
     auto& border = Rect("Border", root, {{0.5f, 0.5f}, {0, 0}, {1000, 560}});
     Label("Title", border.transform(), {{0.5f, 0.5f}, {0, 150}, {900, 130}}, "GRIMHOLLOW", 104,
           UiTheme::Accent, true);
-    Label("Tagline", border.transform(), {{0.5f, 0.5f}, {0, 60}, {900, 50}}, "Hold the post until dawn",
-          UiTheme::Body, UiTheme::TextDim);
+    Localize(Label("Tagline", border.transform(), {{0.5f, 0.5f}, {0, 60}, {900, 50}},
+                   "Hold the post until dawn", UiTheme::Body, UiTheme::TextDim),
+             "loading.tagline");
     auto& track =
         Panel("LoadingBar", border.transform(), {{0.5f, 0.5f}, {0, -90}, {720, 36}}, UiTheme::Inset);
     auto& fill = Panel("Fill", track.transform(), {{0, 0.5f}, {4, 0}, {712, 28}, {0, 0.5f}}, UiTheme::Accent);
@@ -85,6 +86,7 @@ engine::GameObject& BuildLoading() {
     auto& loading = canvas.gameObject().AddComponent<GameLoading>();
     auto& play = Button("Loading.Play", border.transform(), {{0.5f, 0.5f}, {0, -110}, {380, 110}},
                         UiTheme::Accent, "play", "PLAY", Call(loading, &GameLoading::OnPlayButtonClicked));
+    LocalizeButton(play, "common.play");
     play.gameObject().SetActive(false);
     loading.border = engine::Ref<engine::RectTransform>(border);
     loading.loadingBar = engine::Ref<ProgressBar>(bar);

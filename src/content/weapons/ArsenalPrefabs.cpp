@@ -244,7 +244,8 @@ engine::Transform& AddMuzzle(const WeaponEntry& entry, engine::GameObject& objec
 }
 
 /// The dual pistols' left gun: its model, which the raise of the pistols shows, and its own muzzle with
-/// the flash and tracer of the shots that hand fires.
+/// the flash, tracer and spent cases of the shots that hand fires; its cases go out to the left, mirroring
+/// the right gun's, so that neither hand throws them across the view.
 void AddLeftHand(const WeaponEntry& entry, engine::GameObject& arms, engine::Transform& rightMuzzle) {
     engine::GameObject* model = FindPart(arms, entry.leftGun);
     engine::Transform* bone = nullptr;
@@ -269,6 +270,9 @@ void AddLeftHand(const WeaponEntry& entry, engine::GameObject& arms, engine::Tra
     left.firePos = muzzle.transform();
     left.muzzleEffect = ShotEffects::AddFlash(muzzle.transform());
     left.trailEffect = ShotEffects::AddTracer(muzzle.transform());
+    if (!entry.shell.empty()) {
+        left.shellEffect = ShotEffects::AddShells(entry, muzzle.transform(), -1);
+    }
 }
 
 ArsenalEventHandle& EventsOf(engine::GameObject& arms) {
@@ -400,6 +404,8 @@ ShootingMechanism* ArsenalPrefabs::AddMechanism(const WeaponEntry& entry, engine
         auto& launcher = Attach<LaunchFromCamera>(object, gun);
         launcher.aimingCamera = camera;
         launcher.firePos = AddMuzzle(entry, object, arms);
+        // The launch's flash at the tube's mouth, as every shot has one.
+        launcher.muzzleEffect = ShotEffects::AddFlash(*launcher.firePos);
         static_cast<RocketLauncher&>(gun).rocketModel = FindPart(arms, "RocketModel");
         EventsOf(arms).rocketLaunchers.emplace_back(launcher);
         return &launcher;

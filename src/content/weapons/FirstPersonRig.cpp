@@ -7,6 +7,7 @@
 #include "engine/animation/ModelInstance.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -18,6 +19,7 @@
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/loadout/WeaponTrigger.h"
 #include "weapons/mechanism/ShootingMechanism.h"
+#include "weapons/player/ArmsFillLight.h"
 #include "weapons/player/CameraShaker.h"
 #include "weapons/player/Player.h"
 #include "weapons/player/PlayerHealth.h"
@@ -37,6 +39,20 @@ constexpr float WeaponFieldOfView = 52;
 constexpr float WeaponNearClip = 0.01f;
 constexpr float WeaponFarClip = 3;
 
+/// The arms' own light at night: from above the eye and to its left, so that the weapon's top and flank
+/// read apart; pale and cool, so that it still reads as moonlight.
+void AddArmsFill(engine::GameObject& weaponCamera) {
+    auto& object = engine::GameObject::Create("ArmsFill", weaponCamera.transform());
+    object.layer = FirstPersonRig::WeaponLayer;
+    object.transform().SetLocalPosition({-0.35f, 0.45f, -0.1f});
+    auto& light = object.AddComponent<engine::Light>();
+    light.type = engine::LightType::Point;
+    light.color = {0.78f, 0.85f, 1.0f};
+    light.intensity = 0;
+    light.range = 4; // metres: the weapon and the hands, nothing the weapon camera does not draw
+    weaponCamera.AddComponent<ArmsFillLight>().fill = light;
+}
+
 engine::Camera& AddCameras(engine::Transform& view, engine::Camera*& weaponCamera) {
     // The shake moves the cameras, the arms with them, and leaves the view's aim to the look.
     auto& shake = engine::GameObject::Create("CameraShake", view);
@@ -53,6 +69,7 @@ engine::Camera& AddCameras(engine::Transform& view, engine::Camera*& weaponCamer
     overlay.fieldOfView = WeaponFieldOfView;
     overlay.nearClip = WeaponNearClip;
     overlay.farClip = WeaponFarClip;
+    AddArmsFill(overlayObject);
     weaponCamera = &overlay;
     return main;
 }

@@ -44,28 +44,6 @@ engine::ParticleSystem& AddBurst(const char* name, engine::Transform& parent, co
     return effect;
 }
 
-/// The spent case: thrown right and up from the port, tumbling, falling out of view within a second.
-void AddShells(Grimhollow::ShootFromCamera& gun, const WeaponEntry& entry, engine::Transform& muzzle) {
-    auto& port = engine::GameObject::Create("ShellPort", muzzle);
-    port.transform().SetLocalPosition(entry.shellPort);
-    // Its forward points right, a little up and back, so that cases clear the hand and the view's centre.
-    port.transform().LookAt(port.transform().Position() + muzzle.Right() + 0.6f * muzzle.Up() -
-                            0.3f * muzzle.Forward());
-    auto& shells = AddBurst("Shells", port.transform(), entry.shell.c_str(), 1);
-    shells.gameObject().layer = FirstPersonRig::WeaponLayer;
-    shells.bursts.clear();
-    shells.startLifetime = {0.6f, 0.8f};
-    shells.startSpeed = {1.6f, 2.4f};
-    shells.startSize = entry.shell == "shotgun_shell.png" ? 0.045f : 0.022f;
-    shells.startRotation = {0, 360};
-    shells.angularVelocity = {-900, 900};
-    shells.gravityModifier = 1;
-    shells.shape.kind = engine::ParticleShape::Kind::Cone;
-    shells.shape.angle = 15;
-    shells.shape.radius = 0;
-    gun.shellEffect = shells;
-}
-
 /// Hot flecks off metal, stone and wood, with a puff of the surface's grit behind them.
 engine::ParticleSystem& AddSparks(engine::Transform& parent) {
     // Sized to read at 20 m, where the zombies stand: a fleck of a few centimetres is lost there.
@@ -145,6 +123,29 @@ engine::ParticleSystem& ShotEffects::AddBlood(engine::Transform& parent) {
     return blood;
 }
 
+engine::ParticleSystem& ShotEffects::AddShells(const WeaponEntry& entry, engine::Transform& muzzle,
+                                               float side) {
+    auto& port = engine::GameObject::Create("ShellPort", muzzle);
+    port.transform().SetLocalPosition({side * entry.shellPort.x, entry.shellPort.y, entry.shellPort.z});
+    // Its forward points out to the gun's side, a little up and back, so that cases clear the hand and the
+    // view's centre.
+    port.transform().LookAt(port.transform().Position() + side * muzzle.Right() + 0.6f * muzzle.Up() -
+                            0.3f * muzzle.Forward());
+    auto& shells = AddBurst("Shells", port.transform(), entry.shell.c_str(), 1);
+    shells.gameObject().layer = FirstPersonRig::WeaponLayer;
+    shells.bursts.clear();
+    shells.startLifetime = {0.6f, 0.8f};
+    shells.startSpeed = {1.6f, 2.4f};
+    shells.startSize = entry.shell == "shotgun_shell.png" ? 0.045f : 0.022f;
+    shells.startRotation = {0, 360};
+    shells.angularVelocity = {-900, 900};
+    shells.gravityModifier = 1;
+    shells.shape.kind = engine::ParticleShape::Kind::Cone;
+    shells.shape.angle = 15;
+    shells.shape.radius = 0;
+    return shells;
+}
+
 engine::ParticleSystem& ShotEffects::AddFlash(engine::Transform& muzzle) {
     auto& flash = AddMuzzleEffect("MuzzleFlash", muzzle, "muzzle_flash.png");
     flash.duration = 0.05f;
@@ -172,7 +173,7 @@ engine::ParticleSystem& ShotEffects::AddTracer(engine::Transform& muzzle) {
 
 void ShotEffects::Add(Grimhollow::ShootFromCamera& gun, const WeaponEntry& entry, engine::Transform& muzzle) {
     if (!entry.shell.empty()) {
-        AddShells(gun, entry, muzzle);
+        gun.shellEffect = AddShells(entry, muzzle, 1);
     }
     gun.fireShake = entry.fireShake;
     // The landing effects hang off the weapon, each moved to its hit by the gun, and drawn in the scene.

@@ -22,6 +22,9 @@ public:
     static void Add(Grimhollow::ShootFromCamera& gun, const WeaponEntry& entry, engine::Transform& muzzle);
     /// A spray of blood drops and a mist, played where a shot or a projectile meets a zombie.
     static engine::ParticleSystem& AddBlood(engine::Transform& parent);
+    /// The spent case, one a shot, thrown out to the gun's right (`side` 1) or left (-1) from the port
+    /// beside `muzzle`, tumbling and falling out of view within a second.
+    static engine::ParticleSystem& AddShells(const WeaponEntry& entry, engine::Transform& muzzle, float side);
     /// The flash at a muzzle, drawn with the arms.
     static engine::ParticleSystem& AddFlash(engine::Transform& muzzle);
     /// The streak that flies from a muzzle to where the shot lands, one particle a pellet.

@@ -20,6 +20,7 @@
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/Hand.h"
 #include "weapons/guns/HandEventHandle.h"
+#include "weapons/guns/MinigunSpinSound.h"
 #include "weapons/hits/MeleeMechanism.h"
 #include "weapons/hits/ShootFromCamera.h"
 #include "weapons/hits/ShootMinigunFromCamera.h"
@@ -108,6 +109,9 @@ Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, 
         for (int i = 0; i < MinigunSoundSources; ++i) {
             minigun.fireSoundSources.push_back(AddSound(object, entry.shotSound));
         }
+        auto& spin = arms.AddComponent<MinigunSpinSound>();
+        spin.spinUp = AddSound(arms, "minigun_spin_up.wav");
+        spin.spinDown = AddSound(arms, "minigun_spin_down.wav");
         mechanism = &minigun;
     } else if (auto* arsenal = ArsenalPrefabs::AddMechanism(entry, object, gun, arms, aimingCamera)) {
         mechanism = arsenal;

@@ -92,9 +92,10 @@ void ShapedText::Shape(std::string_view language) {
         start = end;
     }
     hb_buffer_destroy(buffer);
-    std::vector<bool> breaks = LineBreaks(chars, language);
+    std::vector<Break> breaks = LineBreaks(chars, language);
     for (TextCluster& cluster : clusters) {
-        cluster.breakBefore = breaks[cluster.firstChar];
+        cluster.breakBefore = breaks[cluster.firstChar] == Break::Line;
+        cluster.cutBefore = breaks[cluster.firstChar] == Break::Cut;
     }
 }
 

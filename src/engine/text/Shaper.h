@@ -24,6 +24,7 @@ struct TextCluster {
     bool space = false;
     bool newline = false;
     bool breakBefore = false; ///< a line may start here
+    bool cutBefore = false;   ///< a line may start here when its word alone is wider than the line
 };
 
 struct ShapedText {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 
@@ -16,6 +17,10 @@ namespace {
 
 /// Slack in pixels when deciding whether a line or block fits, so rounding never wraps a fitting word.
 constexpr float kFitSlack = 0.5f;
+/// Shrink-to-fit cuts a word only when keeping every word whole would shrink the text below this share of
+/// the size that cutting allows: a slightly smaller label reads better than a broken word, a far smaller
+/// one does not.
+constexpr float kWholeWordsShare = 0.8f;
 
 struct Line {
     std::size_t begin = 0, end = 0; ///< clusters
@@ -49,11 +54,14 @@ public:
         return cluster.advance * SizeOf(cluster);
     }
 
-    void Break(float boxWidth) {
+    /// Breaks into lines no wider than the box where the breaks allow, and where `cut`, cuts a word wider
+    /// than a line.
+    void Break(float boxWidth, bool cut = true) {
         lines_.clear();
+        cuts_ = 0;
         const auto& clusters = shaped_.clusters;
         bool wrap = style_.wrap && boxWidth > 0;
-        std::size_t start = 0, lastBreak = 0;
+        std::size_t start = 0, lastBreak = 0, lastCut = 0;
         float x = 0;
         for (std::size_t k = 0; k < clusters.size(); ++k) {
             if (clusters[k].newline) {
@@ -62,10 +70,14 @@ public:
                 x = 0;
                 continue;
             }
+            lastBreak = clusters[k].breakBefore && k > start ? k : lastBreak;
+            lastCut = cut && clusters[k].cutBefore && k > start ? k : lastCut;
             float w = WidthOf(clusters[k]);
-            // A word with no break inside overflows rather than being cut; shrink-to-fit then shrinks it.
-            if (wrap && lastBreak > start && !clusters[k].space && x + w > boxWidth + kFitSlack) {
-                std::size_t end = lastBreak;
+            // A word wider than the line is cut only where its script allows; a Latin one overflows, and
+            // shrink-to-fit then shrinks it.
+            std::size_t end = lastBreak > start ? lastBreak : lastCut > start ? lastCut : start;
+            if (wrap && end > start && !clusters[k].space && x + w > boxWidth + kFitSlack) {
+                cuts_ += end == lastBreak ? 0 : 1;
                 Finish(start, end);
                 start = end;
                 while (start < k && clusters[start].space) {
@@ -76,9 +88,6 @@ public:
                     x += WidthOf(clusters[j]);
                 }
                 lastBreak = start;
-            }
-            if (clusters[k].breakBefore && k > start) {
-                lastBreak = k;
             }
             x += w;
         }
@@ -107,6 +116,7 @@ public:
                (boxHeight <= 0 || Height() <= boxHeight + kFitSlack);
     }
     int LineCount() const { return int(lines_.size()); }
+    int Cuts() const { return cuts_; }
 
     void Emit(float boxWidth, float boxHeight, std::vector<TextQuad>& out) const {
         float width = boxWidth > 0 ? boxWidth : Width();
@@ -236,7 +246,28 @@ private:
     float ascender_ = 0.93f;
     float descender_ = -0.24f;
     std::vector<Line> lines_;
+    int cuts_ = 0;
 };
+
+/// The largest whole size in the style's range at which the text fits its box (fitting only gets easier
+/// as the size falls), and whether words had to be cut at it; a size of 0 when none fits.
+std::pair<int, bool> LargestFit(const ShapedText& shaped, const TextStyle& style, const SpriteSheet* sprites,
+                                float boxWidth, float boxHeight, bool cut) {
+    int lo = int(std::ceil(style.minSize)), hi = int(std::floor(style.maxSize));
+    std::pair<int, bool> best{0, false};
+    while (lo <= hi) {
+        int mid = (lo + hi) / 2;
+        Setter trial(shaped, style, sprites, float(mid));
+        trial.Break(boxWidth, cut);
+        if (trial.Fits(boxWidth, boxHeight)) {
+            best = {mid, trial.Cuts() > 0};
+            lo = mid + 1;
+        } else {
+            hi = mid - 1;
+        }
+    }
+    return best;
+}
 
 } // namespace
 
@@ -330,25 +361,20 @@ const TextMesh& Text::Mesh() {
         return mesh_;
     }
     float size = style_.size;
+    bool cut = true;
     if (style_.autoSize) {
-        // The largest whole size that fits: fitting only gets easier as the size falls.
-        int lo = int(std::ceil(style_.minSize)), hi = int(std::floor(style_.maxSize));
-        int best = lo;
-        while (lo <= hi) {
-            int mid = (lo + hi) / 2;
-            Setter trial(*shaped_, style_, sprites_, float(mid));
-            trial.Break(boxWidth_);
-            if (trial.Fits(boxWidth_, boxHeight_)) {
-                best = mid;
-                lo = mid + 1;
-            } else {
-                hi = mid - 1;
+        auto [best, cutAtBest] = LargestFit(*shaped_, style_, sprites_, boxWidth_, boxHeight_, true);
+        if (cutAtBest) {
+            int whole = LargestFit(*shaped_, style_, sprites_, boxWidth_, boxHeight_, false).first;
+            if (whole > 0 && float(whole) >= float(best) * kWholeWordsShare) {
+                best = whole;
+                cut = false;
             }
         }
-        size = float(best);
+        size = float(best > 0 ? best : int(std::ceil(style_.minSize)));
     }
     Setter setter(*shaped_, style_, sprites_, size);
-    setter.Break(boxWidth_);
+    setter.Break(boxWidth_, cut);
     mesh_.quads.clear();
     setter.Emit(boxWidth_, boxHeight_, mesh_.quads);
     mesh_.size = size;

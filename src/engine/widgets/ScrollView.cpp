@@ -44,6 +44,17 @@ glm::vec2 ScrollView::WindowScale() const {
     return {scale.x == 0 ? 1 : scale.x, scale.y == 0 ? -1 : scale.y};
 }
 
+bool ScrollView::Measurable() const {
+    GameObject* parent = content->gameObject().Parent();
+    auto* parentRect = parent != nullptr ? parent->GetComponent<RectTransform>() : nullptr;
+    if (parentRect == nullptr) {
+        return true;
+    }
+    // A hundredth of its size is too small to place anything by; below zero its edges swap.
+    glm::vec2 scale = parentRect->ComputePlacement().scale;
+    return scale.x > 0.01f && scale.y < -0.01f;
+}
+
 glm::vec2 ScrollView::EdgeOffset(glm::vec2 delta) const {
     UiRect c = content->WindowRect(), v = View().WindowRect();
     glm::vec2 scale = WindowScale();
@@ -143,8 +154,13 @@ void ScrollView::OnEndDrag(const PointerData& data) {
 
 void ScrollView::OnLateUpdate() {
     float dt = Time::UnscaledDelta();
-    if (!content || dt <= 0) {
+    if (!content || dt <= 0 || !Measurable()) {
         return;
+    }
+    if (pending_) {
+        glm::vec2 wanted = *pending_;
+        pending_.reset();
+        SetNormalizedPosition(wanted);
     }
     glm::vec2 position = content->anchoredPosition;
     if (dragging_) {
@@ -181,6 +197,9 @@ glm::vec2 ScrollView::NormalizedPosition() const {
     if (!content) {
         return {0, 0};
     }
+    if (pending_) {
+        return *pending_;
+    }
     UiRect c = content->WindowRect(), v = View().WindowRect();
     float hiddenX = c.width - v.width, hiddenY = c.height - v.height;
     return {hiddenX > 0 ? std::clamp((v.x - c.x) / hiddenX, 0.0f, 1.0f) : 0.0f,
@@ -191,6 +210,12 @@ void ScrollView::SetNormalizedPosition(glm::vec2 position) {
     if (!content) {
         return;
     }
+    if (!Measurable()) {
+        pending_ = position;
+        velocity_ = {0, 0};
+        return;
+    }
+    pending_.reset();
     UiRect c = content->WindowRect(), v = View().WindowRect();
     glm::vec2 want{v.x - position.x * std::max(c.width - v.width, 0.0f),
                    v.y + v.height + position.y * std::max(c.height - v.height, 0.0f) - c.height};

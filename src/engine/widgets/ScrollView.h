@@ -6,6 +6,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <optional>
+
 namespace engine {
 
 class RectTransform;
@@ -55,6 +57,9 @@ private:
     RectTransform& View() const;
     /// Content units per window pixel on each axis (y negative, window y grows downwards).
     glm::vec2 WindowScale() const;
+    /// Whether the view is drawn at a size its window rectangles can be measured by: a screen popping in
+    /// passes through a collapsed and, with an overshooting ease, a mirrored scale on its first frames.
+    bool Measurable() const;
     /// How far the content, moved by `delta` (content units), must move back to sit inside the view.
     glm::vec2 EdgeOffset(glm::vec2 delta) const;
     void MoveTo(glm::vec2 position);
@@ -68,6 +73,8 @@ private:
     glm::vec2 previous_{0};
     glm::vec2 spring_{0}; ///< the elastic pull's own speed
     glm::vec2 lastReported_{-1};
+    /// A position asked for while the view could not be measured, applied once it can.
+    std::optional<glm::vec2> pending_;
 };
 
 } // namespace engine

@@ -27,7 +27,6 @@ public:
 
     /// The bytes of the named asset, or null.
     const std::string* Find(std::string_view name) const;
-    const std::vector<Asset>& Assets() const { return assets_; }
 
     /// The manifest's file names and hash texts, in order; empty (logged) when it has none or is malformed.
     std::vector<std::pair<std::string, std::string>> ManifestEntries() const;

@@ -30,6 +30,10 @@ public:
         return text;
     }
 
+    /// The pieces between the semicolons of a table cell, empty ones included: "" gives one empty piece,
+    /// "a;" gives "a" and "".
+    static std::vector<std::string> SplitList(const std::string& text);
+
     /// Reorders in place with the caller's seeded generator; one seed gives one order. The draws are
     /// fixed: k = random.Range(0, n) for n = count down to 2, then items k and n - 1 swap.
     template <class T, class Generator>

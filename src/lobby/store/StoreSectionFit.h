@@ -25,7 +25,8 @@ public:
 
 protected:
     void OnEnabled() override { Fit(); }
-    void OnUpdate() override { Fit(); }
+    // Late, once the view has fitted itself to the window's shape in this frame's update.
+    void OnLateUpdate() override { Fit(); }
 
 private:
     float fittedWidth_ = -1;

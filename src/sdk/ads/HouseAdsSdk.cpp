@@ -5,7 +5,7 @@
 #include "sdk/SdkEnvironment.h"
 #include "sdk/ads/AdWidgets.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace sdk {
 HouseAdsSdk::HouseAdsSdk() = default;
@@ -19,18 +19,6 @@ HouseAdsSdk::~HouseAdsSdk() {
 void HouseAdsSdk::SetVideoOutcome(VideoOutcome outcome) {
     outcome_ = outcome;
     ReportAvailability();
-}
-
-void HouseAdsSdk::CloseEarly() {
-    closeRequested_ = true;
-}
-
-int HouseAdsSdk::SecondsLeft() const {
-    if (showing_ == Showing::None) {
-        return 0;
-    }
-    double elapsed = startedAt_ < 0 ? 0 : now_ - startedAt_;
-    return static_cast<int>(std::ceil(std::max(0.0, length_ - elapsed)));
 }
 
 void HouseAdsSdk::Init(const std::string&, const std::vector<std::string>&) {
@@ -84,7 +72,6 @@ void HouseAdsSdk::Begin(Showing kind, float seconds) {
     showing_ = kind;
     length_ = seconds;
     startedAt_ = -1;
-    closeRequested_ = false;
     const auto& input = engine::Input::Get();
     // Worded at each showing, so a change of language reaches the next ad.
     HouseAdScreen::Creative creative =
@@ -115,7 +102,7 @@ void HouseAdsSdk::StepHeld(double realNow) {
     }
     screen_.Step(static_cast<float>(std::max(0.0, length_ - (realNow - startedAt_))),
                  static_cast<float>(frame));
-    if (closeRequested_ || TappedClose()) {
+    if (TappedClose()) {
         Finish(false);
     } else if (realNow - startedAt_ >= length_) {
         Finish(showing_ == Showing::Interstitial || outcome_ == VideoOutcome::Reward);

@@ -25,19 +25,10 @@ public:
     float skipAfterSeconds = 1;
 
     void SetVideoOutcome(VideoOutcome outcome);
-    VideoOutcome GetVideoOutcome() const { return outcome_; }
     /// Banner loads that never answer, as a network that hangs (tests of the load time-out).
     bool silentBanner = false;
-    /// Closes the full-screen ad now, as its close button does.
-    void CloseEarly();
 
-    /// What the full-screen ad shows, for drawing it and for tests.
-    enum class Showing { None, Video, Interstitial };
-    Showing CurrentlyShowing() const { return showing_; }
-    /// Whole seconds left on the ad's countdown.
-    int SecondsLeft() const;
     bool IsBannerVisible() const { return bannerLoaded_ && bannerVisible_; }
-    BannerPosition BannerAt() const { return bannerPosition_; }
 
     void SetUserId(const std::optional<std::string>&) override {}
     void Init(const std::string& appKey, const std::vector<std::string>& units) override;
@@ -56,6 +47,9 @@ public:
     void StepHeld(double realNow) override;
 
 private:
+    /// What the full-screen ad shows.
+    enum class Showing { None, Video, Interstitial };
+
     void Begin(Showing kind, float seconds);
     void Finish(bool watched);
     void ReportAvailability();
@@ -70,7 +64,6 @@ private:
     double startedAt_ = -1; ///< real seconds; -1 until the first held frame
     double now_ = 0;
     float length_ = 0;
-    bool closeRequested_ = false;
     bool interstitialLoaded_ = false;
     bool interstitialLoading_ = false;
     bool bannerLoaded_ = false;

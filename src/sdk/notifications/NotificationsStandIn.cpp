@@ -4,10 +4,7 @@
 
 namespace sdk {
 
-void NotificationsStandIn::RegisterChannel(const std::string& id, const std::string& name, const std::string&,
-                                           int) {
-    channels_[id] = name;
-}
+void NotificationsStandIn::RegisterChannel(const std::string&, const std::string&, const std::string&, int) {}
 
 int NotificationsStandIn::Send(const PlatformNotification& notification, const std::string& channelId) {
     int id = ++lastId_;

@@ -9,10 +9,22 @@
 
 namespace Tolvane::Ads {
 
-IronSourceBanner::IronSourceBanner(AdsDataStorage& storage) : dataStorage(storage) {}
+IronSourceBanner::IronSourceBanner(AdsDataStorage& storage)
+    : dataStorage(storage), waiting_(std::make_shared<Waiting>()) {
+    // One hook for the banner's whole life rather than one a request: a network may never report a
+    // presented screen, and a hook a request would then stay attached for ever.
+    presentedHook_ = sdk::IAdsSdk::Current().bannerScreenPresented.Connect([waiting = waiting_] {
+        auto complete = std::move(waiting->complete);
+        waiting->complete = nullptr;
+        if (complete) {
+            complete();
+        }
+    });
+}
 
 IronSourceBanner::~IronSourceBanner() {
     RemoveListeners();
+    sdk::IAdsSdk::Current().bannerScreenPresented.Disconnect(presentedHook_);
     delay_.Dispose();
 }
 
@@ -27,11 +39,14 @@ engine::Observable<engine::Unit> IronSourceBanner::ShowBanner(bool topPos, const
             auto& ads = sdk::IAdsSdk::Current();
             // The observer lives on in the load's callbacks; this flag stops them once the caller has let go.
             auto live = std::make_shared<bool>(true);
-            std::uint64_t presented = ads.bannerScreenPresented.Connect([observer, live] {
+            // Callers drop their handles, so only the newest request waits for a presented screen: a
+            // new request or a hide lets go of the one before.
+            std::uint64_t request = ++waiting_->request;
+            waiting_->complete = [observer, live] {
                 if (*live) {
                     observer.OnCompleted();
                 }
-            });
+            };
             if (topPos == placeOnTop && ad_placement == placement && isLoaded) {
                 ads.DisplayBanner();
             } else if (isLoading) {
@@ -53,14 +68,18 @@ engine::Observable<engine::Unit> IronSourceBanner::ShowBanner(bool topPos, const
                         }
                     });
             }
-            return engine::Disposable::Create([live, presented] {
+            return engine::Disposable::Create([live, request, weak = std::weak_ptr<Waiting>(waiting_)] {
                 *live = false;
-                sdk::IAdsSdk::Current().bannerScreenPresented.Disconnect(presented);
+                auto waiting = weak.lock();
+                if (waiting && waiting->request == request) {
+                    waiting->complete = nullptr;
+                }
             });
         });
 }
 
 void IronSourceBanner::HideBanner() {
+    waiting_->complete = nullptr;
     willShowAfterLoad = false;
     if (isLoaded) {
         sdk::IAdsSdk::Current().HideBanner();
@@ -126,6 +145,8 @@ void IronSourceBanner::OnBannerAdLoaded() {
     }
     auto completed = std::move(onLoadCompleted);
     onLoadCompleted = nullptr;
+    // The load has answered: its failure handler, which holds the request that started it, is done.
+    onLoadError = nullptr;
     if (completed) {
         completed();
     }

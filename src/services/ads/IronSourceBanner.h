@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 namespace Tolvane::Ads {
@@ -49,6 +50,12 @@ private:
     void RemoveListeners();
     void StartTimeout();
 
+    /// The newest show request's wait for a presented screen, shared with the requests' handles.
+    struct Waiting {
+        std::uint64_t request = 0; ///< counts the requests; a handle ends the wait only while it is its own
+        std::function<void()> complete;
+    };
+
     AdsDataStorage& dataStorage;
     std::function<void()> onLoadCompleted;
     std::function<void(const std::string&)> onLoadError;
@@ -56,6 +63,8 @@ private:
     engine::Disposable delay_;
     std::uint64_t loadedHook_ = 0;
     std::uint64_t failedHook_ = 0;
+    std::shared_ptr<Waiting> waiting_;
+    std::uint64_t presentedHook_ = 0;
 };
 
 } // namespace Tolvane::Ads

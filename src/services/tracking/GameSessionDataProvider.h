@@ -27,9 +27,6 @@ public:
     float CalcGroupingPlayTime() const;
     /// Local now as "yyyy/MM/dd HH:mm:ss".
     static std::string TimeStamp();
-    /// Whether the saved record has been read this run; nothing is saved before, so that an early trip
-    /// to the background cannot write zeros over the real statistics.
-    bool IsLoaded() const { return loaded_; }
 
     void Init();
     /// A record that is missing or unreadable counts as absent: the counts stay as they are.
@@ -48,6 +45,8 @@ protected:
     void OnCreated() override { Init(); }
 
 private:
+    /// Whether the saved record has been read this run; nothing is saved before, so that an early trip
+    /// to the background cannot write zeros over the real statistics.
     bool loaded_ = false;
 };
 

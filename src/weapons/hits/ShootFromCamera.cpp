@@ -170,8 +170,21 @@ void ShootFromCamera::PlayTrailEffect() {
 }
 
 void ShootFromCamera::PlayShellEffect() {
+    // The dual pistols' left hand throws its case from its own gun.
+    SecondWeaponSelector* left = LeftHand();
+    bool leftFires = left != nullptr && left->shellEffect && gun->HitCount.Value() == 1;
+    engine::ParticleSystem* shells = leftFires ? left->shellEffect.Get() : shellEffect.Get();
+    if (shells != nullptr) {
+        shells->Emit(1);
+    }
+}
+
+void ShootFromCamera::StopShellEffect() {
     if (shellEffect) {
-        shellEffect->Emit(1);
+        shellEffect->Stop();
+    }
+    if (SecondWeaponSelector* left = LeftHand(); left != nullptr && left->shellEffect) {
+        left->shellEffect->Stop();
     }
 }
 
@@ -184,16 +197,12 @@ void ShootFromCamera::PlayTrailLeftEffect() {
 
 void ShootFromCamera::CancelFiringRequest() {
     AutomaticShootingMechanism::CancelFiringRequest();
-    if (shellEffect) {
-        shellEffect->Stop();
-    }
+    StopShellEffect();
 }
 
 void ShootFromCamera::Reload() {
     AutomaticShootingMechanism::Reload();
-    if (shellEffect) {
-        shellEffect->Stop();
-    }
+    StopShellEffect();
 }
 
 } // namespace Grimhollow

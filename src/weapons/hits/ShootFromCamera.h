@@ -53,6 +53,7 @@ protected:
     void OnStart() override;
     void PlayTrailEffect();
     void PlayShellEffect();
+    void StopShellEffect();
 
 private:
     void GenerateImpactEffect(const engine::RaycastHit& hit);

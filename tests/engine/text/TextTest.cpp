@@ -145,7 +145,10 @@ TEST(Text, WrapsWhereTheLanguageAllowsABreak) {
     TextMesh latin = Lay("Reload Reload Reload", style, word * 2.5f, 0);
     EXPECT_EQ(latin.lineCount, 2);
     EXPECT_LE(latin.width, word * 2.5f + 0.5f);
-    // One long word is never broken.
+    // A line is filled up to the word that overflows it, even when that word's first letter does.
+    float two = WidthOf("Reload Reload", style);
+    EXPECT_EQ(Lay("Reload Reload Reload Reload", style, two + 1, 0).lineCount, 2);
+    // One long Latin word is never cut.
     EXPECT_EQ(Lay("Reloadreloadreload", style, word, 0).lineCount, 1);
     // CJK breaks between characters, yet a closing mark goes down with the character before it.
     TextMesh cjk = Lay("今すぐプレイして報酬を獲得", style, 100, 0);
@@ -155,15 +158,51 @@ TEST(Text, WrapsWhereTheLanguageAllowsABreak) {
     TextMesh closing = Lay("ボタン！", style, button + 1, 0);
     EXPECT_EQ(closing.lineCount, 2);
     EXPECT_LT(closing.width, button - 1);
-    // Thai wraps between words; Korean only at its spaces, even when a word alone overflows.
+    // Thai wraps between words; Korean at its spaces.
     style.language = "th";
     float widest = std::max(WidthOf("วันเงิน", style), WidthOf("เดือนออก", style));
     TextMesh thai = Lay("วันเงินเดือนออก", style, widest + 1, 0);
     EXPECT_EQ(thai.lineCount, 2);
     EXPECT_LE(thai.width, widest + 1.5f);
     style.language = "ko";
-    EXPECT_EQ(Lay("드래그해서 주위를", style, WidthOf("드래그", style), 0).lineCount, 2);
+    EXPECT_EQ(Lay("드래그해서 주위를", style, WidthOf("드래그해서", style) + 1, 0).lineCount, 2);
     EXPECT_EQ(Lay("a\nb\n\nc", style).lineCount, 4);
+}
+
+// A Thai, Korean or Japanese word wider than its box is cut between letters, at the size asked for,
+// instead of overflowing the box or shrinking the whole text to the one word's width; shrink-to-fit still
+// prefers a slightly smaller size to a cut.
+TEST(Text, CutsAWordWiderThanTheLineWhereItsScriptAllows) {
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* part; ///< the box is this wide
+        const char* word; ///< one word of the text
+    } cases[] = {
+        {"th", "ผู้เชี่ยวชาญ", "ผู้เชี่ยว", "เชี่ยวชาญ"},
+        {"ko", "드래그해서 주위를", "드래그", "드래그해서"},
+        {"ja", "サンダークラップ・ショットガン", "ショット", "ショットガン"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        TextStyle style;
+        style.language = c.language;
+        float box = WidthOf(c.part, style) + 1;
+        TextMesh wrapped = Lay(c.text, style, box, 0);
+        EXPECT_GE(wrapped.lineCount, 3);
+        EXPECT_LE(wrapped.width, box + 0.5f);
+        style.autoSize = true;
+        style.minSize = 8;
+        style.maxSize = style.size;
+        TextMesh fitted = Lay(c.text, style, box, 1000);
+        EXPECT_EQ(fitted.size, style.size);
+        EXPECT_TRUE(fitted.fits);
+        // A word only a little too wide shrinks a little rather than break.
+        TextMesh whole = Lay(c.word, style, WidthOf(c.word, style) * 0.9f, 1000);
+        EXPECT_EQ(whole.lineCount, 1);
+        EXPECT_LT(whole.size, style.size);
+        EXPECT_GE(whole.size, style.size * 0.8f);
+    }
 }
 
 TEST(Text, AlignsInsideTheBox) {

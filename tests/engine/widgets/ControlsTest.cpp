@@ -143,6 +143,29 @@ TEST_F(UiTest, AScrollViewDragsCoastsAndSpringsBackWithoutClickingItsButtons) {
     EXPECT_EQ(clicks, 1);
 }
 
+// A screen pops in from scale 0 with an overshooting ease, so its first frames are collapsed or mirrored;
+// a scroll asked for then must land where it was asked once the screen stands at its size.
+TEST_F(UiTest, AScrollAskedForWhileTheViewIsCollapsedOrMirroredLandsOnceItStands) {
+    for (float popScale : {0.0f, -0.08f, 0.004f}) {
+        auto& view = Panel("Row", 640, 360, 400, 300);
+        auto& scroll = view.gameObject().AddComponent<ScrollView>();
+        scroll.vertical = false;
+        scroll.movement = ScrollView::Movement::Clamped;
+        auto& content = Box("Cards", 0, 0, 2000, 300, &view.transform());
+        content.anchorMin = content.anchorMax = content.pivot = {0, 0.5f};
+        scroll.content = Ref<RectTransform>(content);
+        Step();
+        view.transform().SetLocalScale(glm::vec3(popScale, popScale, 1));
+        scroll.SetNormalizedPosition({0.25f, 0});
+        EXPECT_NEAR(scroll.NormalizedPosition().x, 0.25f, 1e-4f) << popScale;
+        Step(2);
+        view.transform().SetLocalScale(glm::vec3(1));
+        Step(2);
+        EXPECT_NEAR(content.anchoredPosition.x, -400, 0.5f) << popScale;
+        EXPECT_NEAR(scroll.NormalizedPosition().x, 0.25f, 1e-4f) << popScale;
+        view.gameObject().SetActive(false);
+    }
+}
 TEST_F(UiTest, TextInputTakesTypedTextAndKeys) {
     auto& field = Panel("Days", 640, 360, 300, 50);
     auto& input = field.gameObject().AddComponent<TextInput>();
