@@ -142,14 +142,15 @@ engine::GameObject& BuildStartMenu() {
     SideButton("Lobby.Settings", column.transform(), -290, "lobby/settings", Text("main.lobby.settings"),
                Call(menu, &StartMenu::ButtonSettingsClicked));
 
-    // The mode switch and Play, bottom right: the one hot action of the lobby.
-    auto& mode = Button("Lobby.Mode", b, {{1, 0}, {-450, 70}, {320, 96}}, UiTheme::Gold, "lobby/goldrush",
+    // The mode switch stacked over Play, bottom right: the one hot action of the lobby. Beside Play it
+    // would reach under the banner at the foot's middle.
+    auto& mode = Button("Lobby.Mode", b, {{1, 0}, {-150, 196}, {240, 88}}, UiTheme::Gold, "lobby/goldrush",
                         Text("main.lobby.goldrush"), Call(menu, &StartMenu::ButtonSwitchToEndlessMode));
     menu.btnSwitchGoldRushMode = engine::Ref<AnimatedUIButton>(mode);
     auto& dot = Panel("NewModeDot", mode.transform(), {{1, 1}, {-6, -6}, {26, 26}}, UiTheme::Danger);
     menu.imgGoldRushNotification = engine::Ref<engine::GameObject>(dot.gameObject());
     auto& normal =
-        Button("Lobby.ModeNormal", b, {{1, 0}, {-450, 70}, {320, 96}}, UiTheme::Secondary, "lobby/normal",
+        Button("Lobby.ModeNormal", b, {{1, 0}, {-150, 196}, {240, 88}}, UiTheme::Secondary, "lobby/normal",
                Text("main.lobby.normalmode"), Call(menu, &StartMenu::ButtonSwitchToNormalMode));
     normal.gameObject().SetActive(false);
     menu.btnSwitchNormalMode = engine::Ref<AnimatedUIButton>(normal);

@@ -124,6 +124,17 @@ engine::RectTransform& Highlight(const std::string& name, engine::Transform& par
     return RectOf(frame);
 }
 
+/// A weapon slot is a rounded box, so its mark is a rounded frame just outside it, not a ring.
+engine::RectTransform& FrameHighlight(const std::string& name, engine::Transform& parent, glm::vec2 size) {
+    auto& frame =
+        Rect(name, parent, {{0.5f, 0.5f}, {0, 0}, size}).gameObject().AddComponent<engine::UiImage>();
+    frame.sprite = UiTheme::RoundedFrame();
+    frame.type = engine::UiImage::Type::Sliced;
+    frame.color = UiTheme::Gold;
+    frame.raycastTarget = false;
+    return RectOf(frame);
+}
+
 engine::RectTransform& Hand(engine::Transform& parent, glm::vec2 at) {
     auto& hand = Icon("Hand", parent, {{0.5f, 0.5f}, at, {96, 96}}, "hand");
     hand.raycastTarget = false;
@@ -170,7 +181,7 @@ engine::GameObject& BuildTutorial(engine::Transform& parent) {
     auto& gunPos = Rect("GunButtonPos", change.page->transform(), {{0.5f, 0.5f}, {0, 0}, {10, 10}});
     menu.gunButtonPos = engine::Ref<engine::RectTransform>(gunPos);
     menu.switchHighlight =
-        engine::Ref<engine::RectTransform>(Highlight("Highlight", gunPos.transform(), {120, 120}));
+        engine::Ref<engine::RectTransform>(FrameHighlight("Highlight", gunPos.transform(), {126, 102}));
     for (const TutorialPage& page : {aim, shoot, change}) {
         page.page->gameObject().SetActive(false);
     }
@@ -324,11 +335,11 @@ engine::GameObject& BuildGamePaused() {
     auto& goldrush = Localize(wave, "common.wavename", true);
     goldrush.SetEnabled(false);
     menu._localizedWave = engine::Ref<LocalizationText>(goldrush);
-    auto& sense = Label("SensitivityLabel", top, {{0.5f, 1}, {0, -200}, {600, 30}}, "LOOK SENSITIVITY",
+    auto& sense = Label("SensitivityLabel", top, {{0.5f, 1}, {0, -208}, {600, 30}}, "LOOK SENSITIVITY",
                         UiTheme::Body, UiTheme::TextDim);
     Localize(sense, "pause.sensitivity");
     menu.sensitivitySlider =
-        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 1}, {0, -250}, {560, 28}}, 1, 10));
+        engine::Ref<engine::Slider>(BuildSlider(top, {{0.5f, 1}, {0, -254}, {560, 28}}, 1, 10));
     auto& resume = Button("Pause.Resume", top, {{0.5f, 0}, {0, 130}, {420, 90}, {0.5f, 0}}, UiTheme::Accent,
                           "play", "RESUME", Call(menu, &GamePausedMenu::OnResumeButtonClicked));
     LocalizeButton(resume, "pause.resume");
@@ -378,9 +389,10 @@ engine::RectTransform& AddKillStreak(engine::Transform& hudRoot) {
     // to slide past it.
     auto& group = Rect("KillStreak", hudRoot, {{0, 0.5f}, {96, 120}, {360, 120}, {0, 0.5f}});
     auto& view = group.gameObject().AddComponent<UIKillStreak>();
-    auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {0, 0}, {120, 100}, {0, 0.5f}}, "",
+    auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {0, 0}, {98, 100}, {0, 0.5f}}, "",
                                  UiTheme::Title, UiTheme::Gold));
-    count.alignH = engine::TextAlignH::Left;
+    // Against the title, so one digit and three read alike: "2 Kills", not "2" and a gap.
+    count.alignH = engine::TextAlignH::Right;
     view._txtKillStreak = engine::Ref<engine::UiText>(count);
     auto& title = Outlined(Label("Feedback", group.transform(), {{0, 0.5f}, {110, 0}, {330, 70}, {0, 0.5f}},
                                  "", UiTheme::Heading, UiTheme::Text));

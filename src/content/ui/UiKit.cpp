@@ -69,7 +69,10 @@ engine::UiText& Label(const std::string& name, engine::Transform& parent, Place 
 engine::UiImage& Icon(const std::string& name, engine::Transform& parent, Place place, std::string_view icon,
                       glm::vec4 colour) {
     auto& image = Rect(name, parent, place).gameObject().AddComponent<engine::UiImage>();
-    image.sprite = UiTheme::Icon(icon, int(place.size.y * 2));
+    // No name: the caller fills the sprite in itself, so there is nothing to load yet.
+    if (!icon.empty()) {
+        image.sprite = UiTheme::Icon(icon, int(place.size.y * 2));
+    }
     image.color = colour;
     image.raycastTarget = false;
     return image;

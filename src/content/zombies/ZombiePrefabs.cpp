@@ -1,8 +1,11 @@
 #include "content/zombies/ZombiePrefabs.h"
 
 #include "battle/zombie/Zombie.h"
+#include "battle/zombie/ZombieAttack.h"
 #include "battle/zombie/ZombieComponents.h"
+#include "battle/zombie/ZombieHealth.h"
 #include "content/Registration.h"
+#include "content/weapons/WeaponPrefabs.h"
 #include "content/zombies/ZombieBody.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
@@ -48,6 +51,18 @@ void ZombiePrefabs::Register() {
             Grimhollow::ZombieComponents::AddTo(root);
             root.GetComponent<Grimhollow::Zombie>()->SetZombieType(kind.zombieType);
             ZombieBody::Build(root, kind.model);
+            // Each body groans as it winds up a blow and as it dies, with two of the four groans, so a
+            // crowd does not sound alike and a blow is heard coming.
+            auto groan = [&root](int variant) {
+                return AddSound(engine::GameObject::Create("Sound", root.transform()),
+                                "zombie_groan_" + std::to_string(variant % 4) + ".wav");
+            };
+            if (auto* attack = root.GetComponent<Grimhollow::ZombieAttack>()) {
+                attack->sfxAttack = groan(kind.zombieType + 2);
+            }
+            if (auto* health = root.GetComponent<Grimhollow::ZombieHealth>()) {
+                health->sfxDie = groan(kind.zombieType);
+            }
             return root;
         });
     }

@@ -16,14 +16,26 @@ engine::Sprite UiTheme::Icon(std::string_view name, int pixels) {
     return sprite;
 }
 
-engine::Sprite UiTheme::RoundedPanel() {
-    // 64 px drawing with 16 px corners; the corners keep their size however the panel stretches.
+namespace {
+
+/// A 64 px drawing with 16 px corners, nine-sliced: the corners keep their size however it stretches.
+engine::Sprite Rounded(const char* path) {
     engine::Sprite sprite;
-    if (auto image = engine::Pictures::Svg("ui/icons/panel.svg", 64, 64)) {
+    if (auto image = engine::Pictures::Svg(path, 64, 64)) {
         sprite.image = engine::Ref<engine::Image>(image.get());
         sprite.border = {18, 18, 18, 18};
     }
     return sprite;
+}
+
+} // namespace
+
+engine::Sprite UiTheme::RoundedPanel() {
+    return Rounded("ui/icons/panel.svg");
+}
+
+engine::Sprite UiTheme::RoundedFrame() {
+    return Rounded("ui/icons/frame.svg");
 }
 
 } // namespace Grimhollow

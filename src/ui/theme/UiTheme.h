@@ -49,6 +49,8 @@ struct UiTheme {
     static engine::Sprite Icon(std::string_view name, int pixels);
     /// The rounded panel shape, nine-sliced, tinted by the image colour.
     static engine::Sprite RoundedPanel();
+    /// The same rounded shape as an outline only: a mark drawn around a panel without hiding it.
+    static engine::Sprite RoundedFrame();
 };
 
 } // namespace Grimhollow
