@@ -1,33 +1,14 @@
 #include "ui/bindings/BindWeaponIcon.h"
 
-#include "data/UserData.h"
 #include "data/weapons/GunSpec.h"
 #include "engine/assets/Pictures.h"
 #include "engine/widgets/UiImage.h"
+#include "lobby/shop/Loadout.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/player/Player.h"
 
 namespace Grimhollow {
-
-namespace {
-
-Tolvane::ContextProperty<int>* EquippedOf(GunType type) {
-    switch (type) {
-    case GunType::Main:
-        return &UserData::EquippedMainWeapon();
-    case GunType::Melee:
-        return &UserData::EquippedMeleeWeapon();
-    case GunType::Special:
-        return &UserData::EquippedSpecialWeapon();
-    case GunType::Heavy:
-        return &UserData::EquippedHeavyWeapon();
-    default:
-        return nullptr;
-    }
-}
-
-} // namespace
 
 void BindWeaponIcon::OnCreated() {
     instance_ = engine::Ref<BindWeaponIcon>(*this);
@@ -36,7 +17,7 @@ void BindWeaponIcon::OnCreated() {
 void BindWeaponIcon::OnStart() {
     // Any slot's change redraws: a gun moved between slots changes two of them at once.
     for (GunType slot : {GunType::Main, GunType::Melee, GunType::Special, GunType::Heavy}) {
-        disposables_.Add(EquippedOf(slot)->Subscribe([this](const int&) { BindIcon(); }));
+        disposables_.Add(Loadout::Equipped(slot)->Subscribe([this](const int&) { BindIcon(); }));
     }
     BindIcon();
 }
@@ -49,7 +30,7 @@ void BindWeaponIcon::OnDestroyed() {
 }
 
 void BindWeaponIcon::BindIcon() {
-    if (auto* equipped = EquippedOf(type)) {
+    if (auto* equipped = Loadout::Equipped(type)) {
         SetWeaponAvatar(equipped->Value());
     }
 }
