@@ -5,6 +5,7 @@
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/ContentRegistry.h"
 #include "data/profile/UserAdsData.h"
+#include "data/texts/CountText.h"
 #include "data/texts/Localization.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
@@ -14,6 +15,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -502,7 +504,8 @@ TEST_F(WindowTest, EachWeekShowsItsStatusInItsColour) {
     auto colour = [&] { return glm::u8vec3(glm::round(glm::vec3(window->weekStatus->color) * 255.0f)); };
     PassDays(1.25);
     Step(2);
-    EXPECT_EQ(status(), " 12d 18:00:00");
+    EXPECT_EQ(status(), "12 days 18:00:00");
+    EXPECT_EQ(window->countdown->GetText(), status()) << "the header shows the same time left";
     EXPECT_EQ(colour(), glm::u8vec3(0xFF, 0x6F, 0x00));
     window->OnButtonNextClicked();
     Step(2);
@@ -513,4 +516,46 @@ TEST_F(WindowTest, EachWeekShowsItsStatusInItsColour) {
     Step(2);
     EXPECT_EQ(status(), "Closed");
     EXPECT_EQ(colour(), glm::u8vec3(0xD4, 0x1F, 0x34));
+}
+
+// The season's time left reads as a player of each language writes a count of days: the plural forms of the
+// language (Russian has three), and no space before the Japanese, Korean and Chinese day sign. Under a day
+// only the clock is left.
+TEST_F(WindowTest, TheTimeLeftNamesItsDaysAsEachLanguageCountsThem) {
+    using L = ::Language::ELocalizationLanguage;
+    const std::pair<L, std::array<const char*, 5>> cases[] = {
+        {L::en, {"1 day", "2 days", "5 days", "13 days", "21 days"}},
+        {L::de, {"1 Tag", "2 Tage", "5 Tage", "13 Tage", "21 Tage"}},
+        {L::fr, {"1 jour", "2 jours", "5 jours", "13 jours", "21 jours"}},
+        {L::pt, {"1 dia", "2 dias", "5 dias", "13 dias", "21 dias"}},
+        {L::ru, {"1 день", "2 дня", "5 дней", "13 дней", "21 день"}},
+        {L::tr, {"1 gün", "2 gün", "5 gün", "13 gün", "21 gün"}},
+        {L::ja, {"1日", "2日", "5日", "13日", "21日"}},
+        {L::ko, {"1일", "2일", "5일", "13일", "21일"}},
+        {L::zh_Hant, {"1天", "2天", "5天", "13天", "21天"}},
+        {L::th, {"1 วัน", "2 วัน", "5 วัน", "13 วัน", "21 วัน"}},
+    };
+    constexpr int counts[] = {1, 2, 5, 13, 21};
+    auto& texts = Ultility::Localization::Localization::Instance();
+    for (const auto& [language, days] : cases) {
+        texts.LocalizationLanguage(language);
+        std::string forms = texts.DictLocalizationData().at("battlepass.days");
+        for (std::size_t i = 0; i < std::size(counts); ++i) {
+            std::int64_t seconds = counts[i] * 86400LL + 23 * 3600 + 59 * 60 + 48;
+            EXPECT_EQ(Ultility::Localization::TimeLeftText(forms, language, seconds),
+                      std::string(days[i]) + " 23:59:48")
+                << Language::NameOf(language);
+        }
+        EXPECT_EQ(Ultility::Localization::TimeLeftText(forms, language, 3 * 3600 + 7), "03:00:07");
+    }
+    // Russian counts go by their last two digits: 11 to 14 take the many form, 101 the one form.
+    EXPECT_EQ(Ultility::Localization::CountText("{0} день|{0} дня|{0} дней", L::ru, 11), "11 дней");
+    EXPECT_EQ(Ultility::Localization::CountText("{0} день|{0} дня|{0} дней", L::ru, 22), "22 дня");
+    EXPECT_EQ(Ultility::Localization::CountText("{0} день|{0} дня|{0} дней", L::ru, 101), "101 день");
+    // The window itself writes it in the chosen language.
+    texts.LocalizationLanguage(L::ja);
+    window->upgradePanel->SetActive(false);
+    PassDays(1.25);
+    Step(2);
+    EXPECT_EQ(window->countdown->GetText(), "12日 18:00:00");
 }

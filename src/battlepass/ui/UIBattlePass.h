@@ -67,7 +67,7 @@ public:
         weekProgress, weekReward, buyCount, buyCost, buyRewards, claimAllText, claimAllPremiumText;
     engine::Ref<engine::UiImage> tokenBar, weekBar;
     engine::Ref<AnimatedUIButton> tabReward, tabFree, tabPremium, upgradeButton, buyTierButton, weekClaim,
-        claimAllQuests;
+        claimAllQuests, claimAllButton;
     /// The quests offered for a video; drawn at most once a day, for the week shown at the draw.
     QuestAdsList adsList;
     int tierGift = 10; ///< tiers the premium offer lifts a player below it to
