@@ -262,6 +262,7 @@ void UIBattlePass::DrawTrack() {
                      (!claim->second.isFreeClaim || !claim->second.isPremiumClaim));
     }
     LookReady(claimAllButton, claimable);
+    shownMilestone_ = -1; // its locks and claims follow the track's at the next frame
     for (std::size_t i = 0; i < tierRows.size(); ++i) {
         Shown(tierRows[i].root, i < rows.size());
         if (i < rows.size()) {
@@ -289,6 +290,7 @@ void UIBattlePass::DrawTierRow(TierRow& row, int tierNumber) {
     Shown(row.reached, reached);
     Shown(row.freeCheck, known && claim->second.isFreeClaim);
     Shown(row.premiumCheck, known && claim->second.isPremiumClaim);
+    Shown(row.freeLock, !reached);
     Shown(row.premiumLock, !premium || !reached);
     Shown(row.freeClaim, known && reached && !claim->second.isFreeClaim);
     Shown(row.premiumClaim, known && reached && !claim->second.isPremiumClaim);

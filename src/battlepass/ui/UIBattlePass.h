@@ -34,7 +34,7 @@ public:
         engine::Ref<engine::GameObject> root;
         engine::Ref<engine::UiText> tier, free, premium;
         engine::Ref<AnimatedUIButton> freeClaim, premiumClaim;
-        engine::Ref<engine::GameObject> freeCheck, premiumCheck, premiumLock, reached;
+        engine::Ref<engine::GameObject> freeCheck, premiumCheck, freeLock, premiumLock, reached;
         int tierNumber = 0;
     };
     /// One quest row: its name, progress and the one action it offers; an ad row also shows how long

@@ -27,6 +27,8 @@ using Grimhollow::UiTheme;
 constexpr int WindowOrder = 50;
 constexpr float ColumnWidth = 128; ///< one tier of the track; wider shows fewer tiers at once
 constexpr int QuestRows = 8;       ///< rows made for a list; a week's track has six quests at most
+/// Under the milestone: warmer than the premium reward it holds, so that the reward still shows apart.
+constexpr glm::vec4 MilestoneGround{0.48f, 0.34f, 0.10f, 1};
 
 // A label's text key; the built window binds it, so it reads in the chosen language and follows changes.
 std::string T(const std::string& key) {
@@ -86,7 +88,7 @@ engine::UiImage& Bar(const std::string& name, engine::Transform& parent, Place p
 void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Transform& parent, Place place,
                   bool preview) {
     auto& root =
-        Panel(preview ? "Milestone" : "Tier", parent, place, preview ? UiTheme::GoldGround : UiTheme::Inset);
+        Panel(preview ? "Milestone" : "Tier", parent, place, preview ? MilestoneGround : UiTheme::Inset);
     row.root = Obj(root);
     auto& top = root.transform();
     auto& reached = Panel("Reached", top, {{0.5f, 1}, {0, -22}, {place.size.x - 8, 40}}, UiTheme::Accent);
@@ -101,6 +103,8 @@ void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Tran
     row.free->wrap = false;
     row.freeCheck =
         Obj(Icon("Check", free.transform(), {{1, 1}, {-16, -16}, {26, 26}}, "flag", UiTheme::Win));
+    row.freeLock =
+        Obj(Icon("Lock", free.transform(), {{0, 1}, {18, -18}, {28, 28}}, "lobby/lock", UiTheme::Text));
     auto& premium =
         Panel("Premium", top, {{0.5f, 0}, {0, 110}, {place.size.x - 12, 150}}, UiTheme::GoldGround);
     // Below the lock and the check in the top corners.
@@ -110,7 +114,7 @@ void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Tran
     row.premiumCheck =
         Obj(Icon("Check", premium.transform(), {{1, 1}, {-14, -14}, {24, 24}}, "flag", UiTheme::Win));
     row.premiumLock =
-        Obj(Icon("Lock", premium.transform(), {{0, 1}, {14, -14}, {24, 24}}, "lobby/lock", UiTheme::TextDim));
+        Obj(Icon("Lock", premium.transform(), {{0, 1}, {18, -18}, {28, 28}}, "lobby/lock", UiTheme::Text));
     if (preview) {
         return; // the preview shows the rewards, not the buttons
     }
@@ -136,7 +140,7 @@ void BuildTrack(UIBattlePass& window, engine::Transform& border) {
     auto& top = panel.transform();
     window.tierText =
         R(Label("Tier", top, {{0, 1}, {70, -24}, {130, 44}}, "", UiTheme::Heading, UiTheme::Text, true));
-    Icon("Token", top, {{0, 1}, {165, -24}, {30, 30}}, "lobby/pass");
+    Icon("Token", top, {{0, 1}, {166, -24}, {36, 36}}, "lobby/pass");
     window.tokenBar = R(Bar("Tokens", top, {{0, 1}, {295, -24}, {200, 28}}, UiTheme::Accent));
     window.tokenText =
         R(Label("TokenText", top, {{0, 1}, {295, -24}, {180, 26}}, "", UiTheme::Small, UiTheme::Text, true));
@@ -215,7 +219,7 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
         view.progress = R(
             Label("Value", cell, {{1, 0.5f}, {-370, 0}, {190, 22}}, "", UiTheme::Small, UiTheme::Text, true));
         // The tokens it pays, by the picture of the tokens that zombies drop in battle.
-        Icon("Token", cell, {{1, 0.5f}, {-250, 0}, {30, 30}}, "lobby/pass");
+        Icon("Token", cell, {{1, 0.5f}, {-248, 0}, {36, 36}}, "lobby/pass");
         view.reward = R(Label("Reward", cell, {{1, 0.5f}, {-200, 0}, {60, 40}}, "", UiTheme::Body,
                               UiTheme::Accent, true));
         auto& button =
