@@ -2,6 +2,7 @@
 #include "../lobby/EnglishLeft.h"
 #include "../lobby/HeardCues.h"
 #include "BattlePassWorld.h"
+#include "battlepass/ui/TierRewards.h"
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/ContentRegistry.h"
 #include "data/profile/UserAdsData.h"
@@ -521,7 +522,7 @@ TEST_F(WindowTest, EachWeekShowsItsStatusInItsColour) {
 // The season's time left reads as a player of each language writes a count of days: the plural forms of the
 // language (Russian has three), and no space before the Japanese, Korean and Chinese day sign. Under a day
 // only the clock is left.
-TEST_F(WindowTest, TheTimeLeftNamesItsDaysAsEachLanguageCountsThem) {
+TEST_F(WindowTest, TheTimeLeftAndTheRewardsNameTheirCountAsEachLanguageDoes) {
     using L = ::Language::ELocalizationLanguage;
     const std::pair<L, std::array<const char*, 5>> cases[] = {
         {L::en, {"1 day", "2 days", "5 days", "13 days", "21 days"}},
@@ -552,6 +553,15 @@ TEST_F(WindowTest, TheTimeLeftNamesItsDaysAsEachLanguageCountsThem) {
     EXPECT_EQ(Ultility::Localization::CountText("{0} день|{0} дня|{0} дней", L::ru, 11), "11 дней");
     EXPECT_EQ(Ultility::Localization::CountText("{0} день|{0} дня|{0} дней", L::ru, 22), "22 дня");
     EXPECT_EQ(Ultility::Localization::CountText("{0} день|{0} дня|{0} дней", L::ru, 101), "101 день");
+    // Rewards are counted the same way.
+    texts.LocalizationLanguage(L::ru);
+    EXPECT_EQ(TierRewards::AmountText("battlepass.diamond", 21), "21 алмаз");
+    EXPECT_EQ(TierRewards::AmountText("battlepass.diamond", 4), "4 алмаза");
+    EXPECT_EQ(TierRewards::AmountText("battlepass.diamond", 5), "5 алмазов");
+    EXPECT_EQ(TierRewards::AmountText("battlepass.firstaid", 2), "2 аптечки");
+    EXPECT_EQ(TierRewards::AmountText("battlepass.gold", 225), "225 золота");
+    texts.LocalizationLanguage(L::en);
+    EXPECT_EQ(TierRewards::AmountText("battlepass.diamond", 1), "1 diamond");
     // The window itself writes it in the chosen language.
     texts.LocalizationLanguage(L::ja);
     window->upgradePanel->SetActive(false);

@@ -29,6 +29,8 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
+
 namespace Grimhollow {
 namespace {
 
@@ -75,16 +77,15 @@ void Write(const engine::Ref<engine::UiText>& label, const std::string& text) {
 
 // "250 gold", "5 diamonds", a gun's name or heal kits, as the reward rows name them.
 std::string RewardText(const std::string& type, const std::string& value) {
-    if (type == "Gold") {
-        return value + " " + Text("battlepass.gold");
-    }
-    if (type == "Diamond") {
-        return value + " " + Text("battlepass.diamond");
-    }
     if (type == "Gun") {
         return Text("battlepass.gun");
     }
-    return value + " " + Text("battlepass.firstaid");
+    std::int64_t amount = 0;
+    std::from_chars(value.data(), value.data() + value.size(), amount);
+    return TierRewards::AmountText(type == "Gold"      ? "battlepass.gold"
+                                   : type == "Diamond" ? "battlepass.diamond"
+                                                       : "battlepass.firstaid",
+                                   amount);
 }
 
 std::string PremiumText(const Tolvane::BattlePassRewardConfigData& row) {
