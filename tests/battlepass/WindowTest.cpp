@@ -568,4 +568,5 @@ TEST_F(WindowTest, TheTimeLeftAndTheRewardsNameTheirCountAsEachLanguageDoes) {
     PassDays(1.25);
     Step(2);
     EXPECT_EQ(window->countdown->GetText(), "12日 18:00:00");
+    EXPECT_EQ(window->weekCaption->GetText(), "第1週") << "the week's number where Japanese puts it";
 }

@@ -12,6 +12,7 @@
 #include "data/tables/QuestConfig.h"
 #include "data/texts/CountText.h"
 #include "data/texts/Localization.h"
+#include "data/texts/LocalizedLabel.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -422,7 +423,9 @@ void UIBattlePass::DrawWeek() {
         return;
     }
     const auto& week = *weeks[static_cast<std::size_t>(index)];
-    Write(weekCaption, fmt::format("{} {}", Text("battlepass.weekEmpty"), index + 1));
+    // The number goes where the language puts it: "Week 2", Japanese "第2週", Korean "2주차".
+    Write(weekCaption, Ultility::Localization::LocalizedLabel::Fill(Text("battlepass.weekEmpty"),
+                                                                    {{0, std::to_string(index + 1)}}));
     int total = 0, claimed = 0;
     for (const auto* row : QuestManager::SeasonRows()) {
         if (row->QuestTime == battlePassId && row->QuestTier == ShownTier()) {
