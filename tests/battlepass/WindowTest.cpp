@@ -147,16 +147,19 @@ TEST_F(WindowTest, ClaimAllAndBuyTiersShowWhatTheyGive) {
 
     struct Case {
         int step;
+        const char* count;
         const char* rewards;
         const char* cost;
     };
     // Tier 4 gives 5 diamonds free and 430 gold and 4 diamonds premium; tier 5 325 gold free, and 2 med
     // kits and 600 gold premium.
-    const Case cases[] = {{0, "430 gold\n9 diamonds", "24"}, {1, "1355 gold\n9 diamonds\n2 med kits", "49"}};
+    const Case cases[] = {{0, "1 tier → Tier 4", "430 gold\n9 diamonds", "24"},
+                          {1, "2 tiers → Tier 5", "1355 gold\n9 diamonds\n2 med kits", "49"}};
     UserData::Diamond().SetValue(30);
     window->ShowBPBuyTier(true);
     for (const auto& c : cases) {
         window->ChangeBuyCount(c.step);
+        EXPECT_EQ(window->buyCount->GetText(), c.count) << c.step;
         EXPECT_EQ(window->buyRewards->GetText(), c.rewards) << c.step;
         EXPECT_EQ(window->buyCost->GetText(), c.cost) << c.step;
     }

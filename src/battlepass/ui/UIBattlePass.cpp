@@ -711,8 +711,12 @@ void UIBattlePass::ChangeBuyCount(int step) {
         }
     }
     int cost = BuyCost();
+    // "3 tiers → Tier 13": how many are bought, then the tier they lead to.
+    auto language = Ultility::Localization::Localization::Instance().LocalizationLanguage();
     Write(buyCount,
-          fmt::format("{} {} → {}", buyTiers, Text("battlepass.tier"), BattlePassManager::tier + buyTiers));
+          fmt::format("{} → {} {}",
+                      Ultility::Localization::CountText(Text("battlepass.tiers"), language, buyTiers),
+                      Text("battlepass.tier"), BattlePassManager::tier + buyTiers));
     Write(buyCost, std::to_string(cost));
     if (buyCost) {
         buyCost->color = UserData::Diamond().Value() < cost ? UiTheme::Lose : UiTheme::Diamond;
