@@ -101,8 +101,7 @@ void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Tran
     // One reward a line, each kept whole and shrunk to fit: a narrow column would otherwise break a word
     // of a language without spaces in the middle.
     row.free->wrap = false;
-    row.freeCheck =
-        Obj(Icon("Check", free.transform(), {{1, 1}, {-16, -16}, {26, 26}}, "flag", UiTheme::Win));
+    row.freeCheck = Obj(Icon("Check", free.transform(), {{1, 1}, {-18, -18}, {30, 30}}, "lobby/check"));
     row.freeLock =
         Obj(Icon("Lock", free.transform(), {{0, 1}, {18, -18}, {28, 28}}, "lobby/lock", UiTheme::Text));
     auto& premium =
@@ -111,8 +110,7 @@ void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Tran
     row.premium = R(Label("Reward", premium.transform(), {{0.5f, 0.5f}, {0, 20}, {place.size.x - 20, 64}}, "",
                           UiTheme::Small, UiTheme::Diamond, true));
     row.premium->wrap = false;
-    row.premiumCheck =
-        Obj(Icon("Check", premium.transform(), {{1, 1}, {-14, -14}, {24, 24}}, "flag", UiTheme::Win));
+    row.premiumCheck = Obj(Icon("Check", premium.transform(), {{1, 1}, {-18, -18}, {30, 30}}, "lobby/check"));
     row.premiumLock =
         Obj(Icon("Lock", premium.transform(), {{0, 1}, {18, -18}, {28, 28}}, "lobby/lock", UiTheme::Text));
     if (preview) {
