@@ -139,6 +139,8 @@ TEST_F(WindowTest, ClaimAllAndBuyTiersShowWhatTheyGive) {
     EXPECT_TRUE(Active(window->upgradePanel));
 
     window->OnOfferTaken(false);
+    EXPECT_TRUE(Active(window->upgradeCompletePanel)) << "the player is told the pass is theirs";
+    window->upgradeCompletePanel->SetActive(false);
     window->OnButtonClaimAllClicked();
     ASSERT_TRUE(Active(window->claimAllPanel));
     EXPECT_EQ(window->claimAllText->GetText(), "710 gold\n16 diamonds") << "the premium rewards it claims";

@@ -683,6 +683,7 @@ void UIBattlePass::OnOfferTaken(bool withTierGift) {
     Shown(upgradePanel, false);
     CanvasOfferBattlePass::Grant(withTierGift, tierGift);
     SelectTab(Tab::Reward);
+    Shown(upgradeCompletePanel, true);
     // Taken from the claim-all panel: what it will claim now includes the premium rewards.
     if (claimAllPanel && claimAllPanel->ActiveSelf()) {
         ShowClaimAllPanel(true);

@@ -59,6 +59,8 @@ public:
     std::vector<QuestRow> questRows;
     engine::Ref<engine::ScrollView> track;
     engine::Ref<engine::GameObject> rewardPanel, questPanel, buyPanel, upgradePanel, claimAllPanel;
+    /// Tells the player that the premium pass is now theirs.
+    engine::Ref<engine::GameObject> upgradeCompletePanel;
     /// The claim-all panel's part that shows, without the pass, what the pass would add.
     engine::Ref<engine::GameObject> claimAllPremium;
     /// The tabs' badges: something on the track, or in the shown week's free or premium quests, to claim.

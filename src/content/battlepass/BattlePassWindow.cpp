@@ -245,6 +245,15 @@ engine::Transform& Popup(const std::string& name, engine::Transform& border, glm
     return panel.transform();
 }
 
+/// A popup's close button that only hides it.
+void CloseWith(AnimatedUIButton& close, engine::Ref<engine::GameObject> cover) {
+    close.onClick.Connect([cover] {
+        if (cover) {
+            cover->SetActive(false);
+        }
+    });
+}
+
 void BuildPopups(UIBattlePass& window, engine::Transform& border) {
     // The choice on top, what it gives in the middle, its price and the purchase at the foot.
     auto& buy = Popup("BuyTier", border, {560, 460}, window.buyPanel);
@@ -297,14 +306,18 @@ void BuildPopups(UIBattlePass& window, engine::Transform& border) {
            T("battlepass.passnormal"), On(window, &UIBattlePass::OnOfferTaken, false));
     Button("BP.PassPremium", offer, {{0.5f, 0.5f}, {180, -40}, {320, 140}}, UiTheme::Accent, "",
            T("battlepass.passpremium"), On(window, &UIBattlePass::OnOfferTaken, true));
-    auto& close =
-        Button("BP.CloseOffer", offer, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", "");
-    engine::Ref<engine::GameObject> cover = window.upgradePanel;
-    close.onClick.Connect([cover] {
-        if (cover) {
-            cover->SetActive(false);
-        }
-    });
+    CloseWith(
+        Button("BP.CloseOffer", offer, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", ""),
+        window.upgradePanel);
+
+    auto& done = Popup("UpgradeComplete", border, {560, 320}, window.upgradeCompletePanel);
+    // Below the close button's row, so that a long title in any language keeps clear of it.
+    Label("Title", done, {{0.5f, 1}, {0, -96}, {480, 56}}, T("battlepass.upgraded"), UiTheme::Heading,
+          UiTheme::Gold, true);
+    Icon("Pass", done, {{0.5f, 0.5f}, {0, -40}, {120, 120}}, "lobby/pass");
+    CloseWith(Button("BP.CloseUpgradeComplete", done, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger,
+                     "lobby/close", ""),
+              window.upgradeCompletePanel);
 }
 
 engine::GameObject& BuildWindow() {
