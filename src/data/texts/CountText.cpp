@@ -10,7 +10,8 @@ namespace Ultility::Localization {
 using L = ::Language::ELocalizationLanguage;
 
 int CountForm(L language, std::int64_t count) {
-    std::int64_t n = count < 0 ? -count : count;
+    // Unsigned, so that the most negative count has a size too.
+    std::uint64_t n = count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
     switch (language) {
     case L::de:
     case L::en:
@@ -21,11 +22,11 @@ int CountForm(L language, std::int64_t count) {
     case L::pt:
         return n <= 1 ? 0 : 1; // zero takes the singular too
     case L::ru: {
-        std::int64_t ones = n % 10, tens = n % 100;
-        if (ones == 1 && tens != 11) {
+        std::uint64_t last = n % 10, lastTwo = n % 100;
+        if (last == 1 && lastTwo != 11) {
             return 0;
         }
-        return ones >= 2 && ones <= 4 && (tens < 12 || tens > 14) ? 1 : 2;
+        return last >= 2 && last <= 4 && (lastTwo < 12 || lastTwo > 14) ? 1 : 2;
     }
     default:
         return 0; // the others put a count before a word that does not change
