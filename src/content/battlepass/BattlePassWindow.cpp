@@ -208,6 +208,8 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
         view.name =
             R(Label("Name", cell, {{0, 0.5f}, {185, 0}, {350, 44}}, "", UiTheme::Body, UiTheme::Text, true));
         view.name->alignH = engine::TextAlignH::Left;
+        // All the row's room up to the offer time: a long name in a wide window keeps its size.
+        SpanWidth(*view.name, 10, 540);
         // How long the video offer lasts, beside the button that plays it; shown on ad rows only. It and
         // the progress keep to the right with the reward, so a wide row's room goes to the name.
         view.adsTime = R(Label("AdsTime", cell, {{1, 0.5f}, {-505, 0}, {60, 30}}, "", UiTheme::Small,
