@@ -31,8 +31,8 @@ constexpr float FullVolumeDistance = 2;
 constexpr float FaintestDistance = 40;
 
 /// A sound placed at the zombie, heard from where it stands and fainter with distance.
-engine::Ref<engine::AudioSource> BodySound(engine::GameObject& root, const std::string& clip) {
-    auto source = AddSound(engine::GameObject::Create("Sound", root.transform()), clip);
+engine::Ref<engine::AudioSource> BodySound(engine::GameObject& sounds, const std::string& clip) {
+    auto source = AddSound(sounds, clip);
     if (source) {
         source->spatial = true;
         source->minDistance = FullVolumeDistance;
@@ -60,22 +60,23 @@ float HalfStride(std::string_view model) {
 }
 
 void AddSounds(engine::GameObject& root, const ZombiePrefabs::Kind& kind) {
+    auto& sounds = engine::GameObject::Create("Sounds", root.transform());
     // Each body groans as it winds up a blow and as it dies, with two of the four groans, so a crowd
     // does not sound alike and a blow is heard coming.
-    auto groan = [&root](int variant) {
-        return BodySound(root, "zombie_groan_" + std::to_string(variant % 4) + ".wav");
+    auto groan = [&sounds](int variant) {
+        return BodySound(sounds, "zombie_groan_" + std::to_string(variant % 4) + ".wav");
     };
     if (auto* attack = root.GetComponent<Grimhollow::ZombieAttack>()) {
         attack->sfxAttack = groan(kind.zombieType + 2);
-        attack->sfxBlow = BodySound(root, "boss_hit_player.wav");
+        attack->sfxBlow = BodySound(sounds, "boss_hit_player.wav");
     }
     if (auto* health = root.GetComponent<Grimhollow::ZombieHealth>()) {
         health->sfxDie = groan(kind.zombieType);
-        health->sfxHit = BodySound(root, "zombie_hit.wav");
+        health->sfxHit = BodySound(sounds, "zombie_hit.wav");
     }
     auto& steps = root.AddComponent<Grimhollow::ZombieSteps>();
     for (int variant = 0; variant < 3; ++variant) {
-        steps.sfxSteps.push_back(BodySound(root, "zombie_step_" + std::to_string(variant) + ".wav"));
+        steps.sfxSteps.push_back(BodySound(sounds, "zombie_step_" + std::to_string(variant) + ".wav"));
     }
     if (float stride = HalfStride(kind.model); stride > 0) {
         steps.stride = stride;
