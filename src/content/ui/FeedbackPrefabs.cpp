@@ -389,9 +389,10 @@ engine::RectTransform& AddKillStreak(engine::Transform& hudRoot) {
     // to slide past it.
     auto& group = Rect("KillStreak", hudRoot, {{0, 0.5f}, {96, 120}, {360, 120}, {0, 0.5f}});
     auto& view = group.gameObject().AddComponent<UIKillStreak>();
-    auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {0, 0}, {98, 100}, {0, 0.5f}}, "",
+    auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {98, 0}, {98, 100}, {1, 0.5f}}, "",
                                  UiTheme::Title, UiTheme::Gold));
-    // Against the title, so one digit and three read alike: "2 Kills", not "2" and a gap.
+    // Against the title, so one digit and three read alike: "2 Kills", not "2" and a gap. It swells
+    // at each kill from its right edge, so the swell grows away from the title instead of over it.
     count.alignH = engine::TextAlignH::Right;
     view._txtKillStreak = engine::Ref<engine::UiText>(count);
     auto& title = Outlined(Label("Feedback", group.transform(), {{0, 0.5f}, {110, 0}, {330, 70}, {0, 0.5f}},
@@ -399,7 +400,9 @@ engine::RectTransform& AddKillStreak(engine::Transform& hudRoot) {
     title.alignH = engine::TextAlignH::Left;
     title.color.a = 0;
     view._txtFeedback = engine::Ref<engine::UiText>(title);
-    auto& destination = Rect("PopupDestination", hudRoot, {{0.5f, 0.5f}, {0, 120}, {10, 10}});
+    // Popups rise 100 to 150 above this before settling 50 lower: at 40 their peak stays clear of the
+    // kill counter under the banner at every window shape.
+    auto& destination = Rect("PopupDestination", hudRoot, {{0.5f, 0.5f}, {0, 40}, {10, 10}});
     view._destination = engine::Ref<engine::RectTransform>(destination);
     auto pool = [&](const char* name, glm::vec4 colour, std::vector<engine::Ref<TextFeedback>>& into) {
         for (int i = 0; i < PopupsPerKind; ++i) {
