@@ -11,6 +11,7 @@
 #include "ui/anim/UIAnimPoping.h"
 #include "ui/anim/UIEffect.h"
 #include "ui/bindings/BindText.h"
+#include "ui/hud/HudKeys.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "ui/hud/UIKillStreak.h"
 #include "ui/manager/BattleUiManager.h"
@@ -352,6 +353,7 @@ engine::GameObject& BuildGamePaused() {
     LocalizeButton(home, "pause.home");
     menu.homeButton = engine::Ref<AnimatedUIButton>(home);
     CloseButton("Pause.Close", top, Call(menu, &GamePausedMenu::OnResumeButtonClicked));
+    canvas.gameObject().AddComponent<HudKeys>().bindings = HudKeys::PauseBindings;
     auto& wallet = Panel("Wallet", top, {{0, 1}, {20, -20}, {200, 56}, {0, 1}}, UiTheme::Inset);
     Icon("Coin", wallet.transform(), {{0, 0.5f}, {30, 0}, {38, 38}}, "coin");
     auto& gold = Label("Gold", wallet.transform(), {{0.5f, 0.5f}, {20, 0}, {130, 46}}, "0", UiTheme::Body,
