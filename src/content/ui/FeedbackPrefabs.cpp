@@ -402,9 +402,10 @@ engine::RectTransform& AddKillStreak(engine::Transform& hudRoot) {
     title.alignH = engine::TextAlignH::Left;
     title.color.a = 0;
     view._txtFeedback = engine::Ref<engine::UiText>(title);
-    // Popups rise 100 to 150 above this before settling 50 lower: at 40 their peak stays clear of the
-    // kill counter under the banner at every window shape.
-    auto& destination = Rect("PopupDestination", hudRoot, {{0.5f, 0.5f}, {0, 40}, {10, 10}});
+    // Popups rise 100 to 150 above this before settling 50 lower. A 21:9 window leaves the least height
+    // between the middle and the zombie counter; just under the middle their peak stays clear of the
+    // counter there and they settle just over the crosshair.
+    auto& destination = Rect("PopupDestination", hudRoot, {{0.5f, 0.5f}, {0, -10}, {10, 10}});
     view._destination = engine::Ref<engine::RectTransform>(destination);
     auto pool = [&](const char* name, glm::vec4 colour, std::vector<engine::Ref<TextFeedback>>& into) {
         for (int i = 0; i < PopupsPerKind; ++i) {
