@@ -291,14 +291,16 @@ engine::GameObject& BuildResurrect() {
     auto& title =
         Label("Title", top, {{0.5f, 1}, {0, -60}, {560, 80}}, "REVIVE?", UiTheme::Title, UiTheme::Text, true);
     Localize(title, "revive.title");
-    auto& ring = Icon("Ring", top, {{0.5f, 0.5f}, {0, 40}, {150, 150}}, "circle", UiTheme::Accent);
+    // Ring, count of revives and buttons keep a gap apiece, so the breathing Revive button never
+    // touches the line above it.
+    auto& ring = Icon("Ring", top, {{0.5f, 0.5f}, {0, 50}, {150, 150}}, "circle", UiTheme::Accent);
     menu._txtCount =
         engine::Ref<engine::UiText>(Label("Count", ring.transform(), {{0.5f, 0.5f}, {0, 0}, {120, 110}}, "5",
                                           UiTheme::Title, UiTheme::Text, true));
-    auto& left = Label("RevivesLeft", top, {{0.5f, 0.5f}, {0, -70}, {620, 50}}, "{0} revives left today",
+    auto& left = Label("RevivesLeft", top, {{0.5f, 0.5f}, {0, -55}, {620, 50}}, "{0} revives left today",
                        UiTheme::Body, UiTheme::TextDim);
     menu._localizedResurrect = engine::Ref<LocalizationText>(Localize(left, "revive.left", true));
-    auto& yes = Button("Revive.Yes", top, {{0.5f, 0}, {-150, 40}, {300, 100}, {0.5f, 0}}, UiTheme::Accent,
+    auto& yes = Button("Revive.Yes", top, {{0.5f, 0}, {-135, 30}, {330, 100}, {0.5f, 0}}, UiTheme::Accent,
                        "video", "REVIVE", Call(menu, &GameResurrectMenu::OnYes));
     LocalizeButton(yes, "revive.yes");
     // The one action that keeps the battle going breathes, so the eye finds it under the countdown.
@@ -307,7 +309,7 @@ engine::GameObject& BuildResurrect() {
     breathe.speed = 1.4f;
     auto& pop = ring.gameObject().AddComponent<UI::UIAnimPoping>();
     pop._rect = engine::Ref<engine::Transform>(ring.transform());
-    auto& no = Button("Revive.No", top, {{0.5f, 0}, {170, 48}, {260, 84}, {0.5f, 0}}, UiTheme::Secondary, "",
+    auto& no = Button("Revive.No", top, {{0.5f, 0}, {175, 38}, {230, 84}, {0.5f, 0}}, UiTheme::Secondary, "",
                       "NO THANKS", Call(menu, &GameResurrectMenu::OnNo));
     LocalizeButton(no, "revive.no");
     CloseButton("Revive.Close", top, Call(menu, &GameResurrectMenu::OnNo));
