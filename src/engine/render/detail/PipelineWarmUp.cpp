@@ -15,6 +15,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace engine::detail {
 
 namespace {
@@ -33,6 +35,15 @@ std::uint32_t TextureKind(const Image* image) {
 
 bool Skinned(const MeshRenderer& renderer) {
     return dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr && renderer.mesh->HasSkin();
+}
+
+/// A quad of zero area at the window's corner: the draw teaches the driver, and no pixel changes.
+void AddEmptyQuad(UiDrawList& list, const Image* image, bool alphaMask) {
+    auto first = std::uint32_t(list.indices.size());
+    auto base = std::uint32_t(list.vertices.size());
+    list.vertices.insert(list.vertices.end(), 4, UiVertex{0, 0, 0, 0, 0});
+    list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    list.batches.push_back({.image = image, .firstIndex = first, .indexCount = 6, .alphaMask = alphaMask});
 }
 
 /// The first triangle of a sub-mesh: enough for the driver to build what the whole would need.
@@ -95,6 +106,26 @@ void PipelineWarmUp::AddQuads(glm::vec3 ahead) {
     };
     add(World::Get().FindObjectsOfType<LineRenderer>(true));
     add(World::Get().FindObjectsOfType<SpriteRenderer>(true));
+}
+
+const UiDrawList& PipelineWarmUp::GlyphPages(const UiDrawList& shown) {
+    quads_.Clear();
+    for (const UiBatch& batch : shown.batches) {
+        bool known = std::any_of(quads_.batches.begin(), quads_.batches.end(),
+                                 [&](const UiBatch& added) { return added.image == batch.image; });
+        if (batch.alphaMask && !known) {
+            AddEmptyQuad(quads_, batch.image, true);
+        }
+    }
+    return quads_;
+}
+
+const UiDrawList& PipelineWarmUp::Previews() {
+    quads_.Clear();
+    for (const RenderTexture& picture : previews_) {
+        AddEmptyQuad(quads_, &picture, false);
+    }
+    return quads_;
 }
 
 void PipelineWarmUp::DrawShadowCasters(const FrameContext& context) {
