@@ -286,7 +286,7 @@ void Renderer::Impl::WarmUp(const FrameContext& base, glm::ivec2 sceneSize) {
     glViewport(0, 0, 1, 1);
     warmUp.DrawMeshes(context);
     if (ui != nullptr) {
-        quads.DrawInterface(context, warmUp.GlyphPages(*ui), 0, 1, 1);
+        quads.DrawInterfaceApart(context, warmUp.GlyphPages(*ui), 1, 1);
     }
     auto& previews = warmUp.PreviewPictures();
     auto prepared = [&](RenderTexture& target) { return gpu.PrepareTarget(target); };
@@ -301,12 +301,13 @@ void Renderer::Impl::WarmUp(const FrameContext& base, glm::ivec2 sceneSize) {
         gl.flipped = false;
         // The interface then shows a picture of each kind, in the window it draws into.
         glBindFramebuffer(GL_FRAMEBUFFER, GLuint(output));
-        quads.DrawInterface(context, warmUp.Previews(), 0, 1, 1);
+        quads.DrawInterfaceApart(context, warmUp.Previews(), 1, 1);
     }
     Log::Info("renderer: warmed up with {} draws in {:.0f} ms", gl.drawCalls,
               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     gl.Reset();
     gl.drawCalls = 0;
+    gl.triangles = 0;
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {
