@@ -79,7 +79,8 @@ void PipelineWarmUp::DrawMeshes(const FrameContext& context) {
             // Every picture goes up now, whether or not its draw teaches the driver anything new.
             std::uint32_t texture = context.gpu->Texture(material->MainTexture());
             bool depthWrite = material->depthWrite && !material->IsTransparent();
-            Key key{program.id, int(material->blend), depthWrite, TextureKind(material->MainTexture())};
+            Key key{program.id, int(material->blend), depthWrite, TextureKind(material->MainTexture()),
+                    renderer->outlined};
             if (!drawn_.insert(key).second) {
                 continue;
             }
@@ -88,10 +89,37 @@ void PipelineWarmUp::DrawMeshes(const FrameContext& context) {
             context.gl->SetDepth(true, depthWrite);
             context.gl->SetCull(!material->doubleSided, false);
             context.gl->BindTexture(texture);
+            if (renderer->outlined) {
+                // As the frame draws an outlined object: marking its pixels in the stencil.
+                glEnable(GL_STENCIL_TEST);
+                glStencilFunc(GL_ALWAYS, 1, 0xff);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            }
             DrawFirstTriangle(context, *mesh, s);
+            glDisable(GL_STENCIL_TEST);
+        }
+        if (renderer->outlined) {
+            DrawOutline(context, *mesh, skinned);
         }
     }
     glBindVertexArray(0);
+}
+
+void PipelineWarmUp::DrawOutline(const FrameContext& context, const Mesh& mesh, bool skinned) {
+    GlProgram& program = context.Program(skinned ? OutlineSkinned : Outline);
+    // The outline pass's states: opaque, depth tested, not written, outside the marked pixels.
+    Key key{program.id, int(BlendMode::Opaque), false, 0, true};
+    if (!drawn_.insert(key).second) {
+        return;
+    }
+    context.Use(program);
+    context.gl->SetBlend(BlendMode::Opaque);
+    context.gl->SetDepth(true, false);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    DrawFirstTriangle(context, mesh, 0);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void PipelineWarmUp::AddQuads(glm::vec3 ahead) {

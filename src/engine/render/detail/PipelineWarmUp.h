@@ -10,6 +10,10 @@
 #include <set>
 #include <tuple>
 
+namespace engine {
+class Mesh;
+}
+
 namespace engine::detail {
 
 struct FrameContext;
@@ -44,10 +48,13 @@ public:
 
 private:
     /// What decides the driver's machine code for a draw: the program, the blend and depth state and the
-    /// kind of the texture bound (its filters, wrap, mip levels, and whether its sides are powers of two).
-    /// Culling is not part of it. Draws that repeat a key cost nothing new, so only the first of each is
-    /// made: each new one costs tens of milliseconds.
-    using Key = std::tuple<std::uint32_t, int, bool, std::uint32_t>;
+    /// kind of the texture bound (its filters, wrap, mip levels, and whether its sides are powers of two),
+    /// and whether the stencil test is on (outlined objects). Culling is not part of it. Draws that repeat
+    /// a key cost nothing new, so only the first of each is made: each new one costs tens of milliseconds.
+    using Key = std::tuple<std::uint32_t, int, bool, std::uint32_t, bool>;
+
+    /// The outline pass's draw of an outlined mesh.
+    void DrawOutline(const FrameContext& context, const Mesh& mesh, bool skinned);
     std::set<Key> drawn_;
     std::array<RenderTexture, 4> previews_{RenderTexture{4, 4}, RenderTexture{4, 3}, RenderTexture{3, 4},
                                            RenderTexture{3, 3}};
