@@ -242,6 +242,9 @@ void AudioRow(engine::Transform& parent, float y, const char* key, const char* t
 engine::GameObject& BuildSettings() {
     auto& canvas = engine::Canvas::Create("CanvasSettings", PopupOrder);
     auto& root = canvas.transform();
+    // The lobby's street stays alive behind the settings; the shade keeps what walks there from showing
+    // around the panel and competing with its rows.
+    Cover("Shade", root, UiTheme::Backdrop);
     auto& menu = canvas.gameObject().AddComponent<SettingsMenu>();
     auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {820, 480}}, UiTheme::Panel);
     menu.border = engine::Ref<engine::RectTransform>(RectOf(border));

@@ -28,6 +28,13 @@ void AnimatedUIButton::OnEnabled() {
     }
 }
 
+void AnimatedUIButton::SetBaseColor(glm::vec4 color) {
+    baseColor_ = color;
+    if (image) {
+        image->color = (IsInteractable() ? normalColor : disabledColor) * baseColor_;
+    }
+}
+
 void AnimatedUIButton::EnableButton() {
     interactable = true;
     if (image) {

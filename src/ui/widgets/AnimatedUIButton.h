@@ -32,6 +32,11 @@ public:
     bool isIgnoreAnimate = false;
     bool oneTimeClick = false;
 
+    /// The resting colour, from which the pressed and disabled looks are derived; for a screen whose
+    /// button changes role between openings.
+    glm::vec4 BaseColor() const { return baseColor_; }
+    void SetBaseColor(glm::vec4 color);
+
     void EnableButton();
     void DisableButton();
     void HighlightButton();
