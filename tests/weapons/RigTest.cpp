@@ -20,6 +20,7 @@
 #include "engine/scene/World.h"
 #include "framework/config/ConfigBatch.h"
 #include "framework/context/UserContext.h"
+#include "ui/pause/GamePausedMenu.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/GunSoundEventListener.h"
 #include "weapons/guns/Hand.h"
@@ -31,6 +32,7 @@
 #include "weapons/player/ArmsFillLight.h"
 #include "weapons/player/CameraShaker.h"
 #include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
 #include <gtest/gtest.h>
 
@@ -132,6 +134,25 @@ TEST_F(RigTest, TheClipsRaiseReloadAndLowerTheWeapon) {
     Step(1);
     EXPECT_FALSE(rack->guns[0]->isActive);
     EXPECT_FALSE(rack->guns[1]->isActive);
+}
+
+// A retry from the pause screen starts the wave over with the player whole and the battle's weapon
+// coming up again in the player's hands, though the wave reset drops the arms without the lowering's end.
+TEST_F(RigTest, APauseRetryRefillsThePlayerAndRaisesTheWeaponAgain) {
+    player->gunList = player->gameObject().GetComponent<GunList>();
+    rack->SetActive(true);
+    Step(0.8);
+    ASSERT_TRUE(Arms().IsHandReady());
+    PlayerHealth& health = *player->playerHealth;
+    health.TakeDamage(3, nullptr, -1);
+    ASSERT_FALSE(health.IsFullHealth());
+
+    engine::GameObject::Create("Pause").AddComponent<GamePausedMenu>().OnRetryButtonClicked();
+    EXPECT_TRUE(health.IsFullHealth());
+    Step(1);
+    EXPECT_TRUE(rack->guns[0]->isActive);
+    EXPECT_TRUE(Arms().anim->GetBool("IsActive"));
+    EXPECT_FALSE(Arms().anim->IsInState("Armature_HandDown_01")) << "the arms stayed down";
 }
 
 // The crowbar hits as its swing starts and alternates two swing clips: the first swing's end makes the
