@@ -9,6 +9,7 @@
 #include "data/weapons/GunSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
@@ -155,10 +156,10 @@ TEST_F(RigTest, APauseRetryRefillsThePlayerAndRaisesTheWeaponAgain) {
     EXPECT_FALSE(Arms().anim->IsInState("Armature_HandDown_01")) << "the arms stayed down";
 }
 
-// The crowbar hits as its swing starts and alternates two swing clips: the first swing's end makes the
-// second one next, and a second without swinging starts the combo over. (A magazine of one reloads
-// in the frame of the swing and sends the arms back to idle before they swing, so this crowbar holds
-// ten.)
+// The crowbar's blow lands when its swing clip says so, with the hit sound in place of the swing's
+// whoosh, and it alternates two swing clips: the first swing's end makes the second one next, and a
+// second without swinging starts the combo over. (A magazine of one reloads in the frame of the swing
+// and sends the arms back to idle before they swing, so this crowbar holds ten.)
 TEST_F(RigTest, CrowbarSwingsHitAndAlternate) {
     Gun& crowbar = *rack->guns[1];
     rack->selectedIndex = 1;
@@ -173,9 +174,15 @@ TEST_F(RigTest, CrowbarSwingsHitAndAlternate) {
     player->weaponTrigger->OnShootButtonDown();
     Step(0.1);
     player->weaponTrigger->OnShootButtonUp();
-    EXPECT_EQ(zombie.HealthPoint(), 1000 - crowbar.spec->damage);
+    EXPECT_EQ(zombie.HealthPoint(), 1000) << "the crowbar is still on its way";
     EXPECT_TRUE(crowbar.hand->anim->IsInState("Armature_Fire"));
-    Step(0.8);
+    Step(0.3);
+    EXPECT_EQ(zombie.HealthPoint(), 1000 - crowbar.spec->damage);
+    ASSERT_TRUE(crowbar.sfxHit);
+    EXPECT_EQ(crowbar.sfxHit->clip->name, "crowbar_hit.wav");
+    EXPECT_TRUE(crowbar.sfxHit->IsPlaying());
+    EXPECT_FALSE(crowbar.sfxShoot->IsPlaying());
+    Step(0.4);
     EXPECT_EQ(crowbar.HitCount.Value(), 1) << "the second swing is next";
     Step(1.2);
     EXPECT_EQ(crowbar.HitCount.Value(), 0) << "left alone, the combo starts over";
