@@ -1,5 +1,6 @@
 #include "RigContent.h"
 #include "WeaponFixture.h"
+#include "battle/boss/BossNormalObject.h"
 
 #include "content/weapons/FirstPersonRig.h"
 #include "data/UserData.h"
@@ -13,6 +14,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -154,6 +156,42 @@ TEST_F(RigTest, APauseRetryRefillsThePlayerAndRaisesTheWeaponAgain) {
     EXPECT_TRUE(rack->guns[0]->isActive);
     EXPECT_TRUE(Arms().anim->GetBool("IsActive"));
     EXPECT_FALSE(Arms().anim->IsInState("Armature_HandDown_01")) << "the arms stayed down";
+}
+
+// What the boss throws is heard landing on the player: a leg as a blow, a barrel as a steel drum's clang.
+TEST_F(RigTest, AThrownBossObjectIsHeardLandingOnThePlayer) {
+    rack->SetActive(true);
+    Step(0.8);
+    PlayerHealth& health = *player->playerHealth;
+    ASSERT_TRUE(health.sfxHit && health.sfxHitByBarrel);
+    struct Case {
+        BossObjectType type;
+        engine::AudioSource& heard;
+        engine::AudioSource& silent;
+        const char* clip;
+    };
+    const Case cases[] = {
+        {BossObjectType::HamlegNormal, *health.sfxHit, *health.sfxHitByBarrel, "boss_hit_player.wav"},
+        {BossObjectType::Barrel, *health.sfxHitByBarrel, *health.sfxHit, "boss_barrel_hit_player.wav"}};
+    for (const Case& c : cases) {
+        health.sfxHit->Stop();
+        health.sfxHitByBarrel->Stop();
+        BossNormalObject* thrown = nullptr;
+        {
+            engine::World::BuildScope scope;
+            auto& object = engine::GameObject::Create("Thrown");
+            object.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
+            thrown = &object.AddComponent<BossNormalObject>();
+            thrown->bossObjectType = c.type;
+            thrown->damage = 1;
+        }
+        Step(1.0 / 30);
+        thrown->ThrowObject({0, 3, 10}, true);
+        Step(thrown->duration() + 0.1);
+        EXPECT_EQ(c.heard.clip->name, c.clip);
+        EXPECT_TRUE(c.heard.IsPlaying()) << c.clip;
+        EXPECT_FALSE(c.silent.IsPlaying()) << c.clip;
+    }
 }
 
 // The crowbar's blow lands when its swing clip says so, with the hit sound in place of the swing's
