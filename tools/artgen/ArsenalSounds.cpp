@@ -227,7 +227,7 @@ void AddArsenalSounds(OutputGroup& g) {
                                                              0.2f * std::sin(kTau * 480.0f * t);
                                                   },
                                                   718),
-                                              0.4f);
+                                              0.5f);
                          }});
     g.outputs.push_back({"saw_idle_loop.wav", [] {
                              return EncodeWav(Looped(
