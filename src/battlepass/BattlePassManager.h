@@ -63,6 +63,9 @@ public:
     static engine::DateTime CurrentTime();
     /// Days (fractional) from the saved season start to now; nothing before the pass was unlocked.
     static std::optional<double> SeasonDay();
+    /// Whether a season start is saved that can be read. One that cannot is no start: the lobby starts the
+    /// season again, since no later launch could read it and the pass would wait for it for good.
+    static bool HasSeasonStart() { return SeasonDay().has_value(); }
     /// The saved season id, "" before the first start.
     static std::string SeasonId();
     static std::vector<GroupBattlePass> Seasons();

@@ -210,4 +210,22 @@ TEST_F(BattlePassTest, DamagedOrOutdatedRecordsAreMendedAndLogged) {
     EXPECT_TRUE(Logged("battle_pass_99"));
     EXPECT_EQ(Saved(BattlePassManager::keyBPID), "battle_pass_1");
     EXPECT_EQ(BattlePassManager::RewardRows().size(), 30u);
+
+    // A season start that cannot be read is no start: the lobby starts the season now, on its claims.
+    BattlePassManager::UpdateBPRewardStatus(true, 2);
+    for (const char* start : {"", "5/3/2026 02:", "{\"x\":1}", "-5"}) {
+        SCOPED_TRACE(start);
+        store.Set(BattlePassManager::keyBP, start);
+        Restart();
+        ShowLobby(5);
+        EXPECT_TRUE(Logged("BattlePassStart cannot be read"));
+        auto day = BattlePassManager::SeasonDay();
+        ASSERT_TRUE(day);
+        EXPECT_LT(*day, 0.01);
+        ASSERT_TRUE(QuestManager::isReady);
+        int battles = Goal("s1w1f2").value;
+        QuestManager::Raise(QuestKeyName::BattleStart);
+        EXPECT_EQ(Goal("s1w1f2").value, battles + 1);
+        EXPECT_TRUE(BattlePassManager::bpRewardDic.at(2).isFreeClaim);
+    }
 }

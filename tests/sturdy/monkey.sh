@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Seeded random play over three profiles (new, mid-game, late): no exception or crash, no negative
-# balance, and always a named screen with something to touch (the runner's monkey checks the balances and
-# the way on after every action). Usage: monkey.sh RUNNER SEEDS ACTIONS
+# balance, no error in the game's log, and always a named screen with something to touch (the runner's
+# monkey checks the balances and the way on after every action). Usage: monkey.sh RUNNER SEEDS ACTIONS
 set -euo pipefail
 runner=$1
 seeds=$2
@@ -45,6 +45,10 @@ for seed in $(seq "$seeds"); do
         if ! "$runner" --data-dir "$work/data" --seed "$seed" "${flags[@]}" "$work/play.journey" \
             > "$work/out" 2>&1; then
             echo "FAIL seed $seed, $kind profile: $(tail -n 3 "$work/out" | tr '\n' ' ')"
+            failures=$((failures + 1))
+        elif grep -q '^error:' "$work/data/game.log"; then
+            # A pool run dry or a missing text is logged, not thrown, and the play goes on over it.
+            echo "FAIL seed $seed, $kind profile logged: $(grep -m1 '^error:' "$work/data/game.log")"
             failures=$((failures + 1))
         fi
     done

@@ -226,7 +226,7 @@ void QuestManager::OnCreated() {
 // the waits are polled each frame so that both wake on the unlock day in mid-run.
 void QuestManager::OnStart() {
     Run([](QuestManager* self) -> engine::Routine {
-        co_await engine::Until{[] { return engine::KeyValueStore::Shared().Has(BattlePassManager::keyBP); }};
+        co_await engine::Until{[] { return BattlePassManager::HasSeasonStart(); }};
         co_await engine::Until{
             [] { return UserData::isStartBattlePass().Value() && BattlePassManager::IsReady; }};
         self->BuildQuests();

@@ -348,7 +348,7 @@ void BattlePassManager::OnStart() {
     TakeTimeAway();
     Run([]() -> engine::Routine {
         LoadClaims();
-        co_await engine::Until{[] { return Store().Has(keyBP); }};
+        co_await engine::Until{[] { return HasSeasonStart(); }};
         CheckSeason();
         IsReady = true;
     }());

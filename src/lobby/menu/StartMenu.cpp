@@ -17,6 +17,7 @@
 #include "data/texts/Localization.h"
 #include "data/texts/LocalizedLabel.h"
 #include "engine/core/DateTime.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
 #include "engine/storage/KeyValueStore.h"
@@ -192,10 +193,14 @@ void StartMenu::StartSeasonOnItsDay() {
     }
     UserData::isStartBattlePass().SetValue(true);
     auto& store = engine::KeyValueStore::Shared();
-    if (!store.Has("BattlePassStart")) {
+    if (!BattlePassManager::HasSeasonStart()) {
+        if (auto unreadable = store.Get(BattlePassManager::keyBP)) {
+            engine::Log::Error("{} cannot be read: \"{}\"; the season starts now", BattlePassManager::keyBP,
+                               *unreadable);
+        }
         // The day text keeps whole seconds, as the season clock does.
         std::string text = engine::DateTime::Now().ToDayText();
-        store.Set("BattlePassStart", text);
+        store.Set(BattlePassManager::keyBP, text);
         // Raised, not set: the text can equal the first-launch default, which is not saved by itself.
         UserData::LoginDay().SetAndRaise(text);
     }

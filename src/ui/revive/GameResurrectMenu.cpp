@@ -53,6 +53,9 @@ void GameResurrectMenu::OnStart() {
 
 void GameResurrectMenu::OnEnabled() {
     requestOpen_ = false;
+    // Written as the offer opens: the first frame hook comes a frame late, and until then the label
+    // would show its pattern with the count's place unfilled.
+    WriteRevivesLeft();
     countdown_ = Run(Countdown());
 }
 
