@@ -104,10 +104,10 @@ void BattleBench::StepFrame() {
     journey_->StepFrame();
 }
 
-bool BattleBench::EnterBattle(std::string& error, const std::function<void(const std::string&)>& beforeLine) {
+bool BattleBench::EnterBattle(std::string& error, const LineHook& beforeLine) {
     for (const char* line : WayIntoBattle) {
-        if (beforeLine) {
-            beforeLine(line);
+        if (beforeLine && !beforeLine(line, error)) {
+            return false;
         }
         if (!Play(line, error)) {
             return false;

@@ -40,8 +40,10 @@ public:
     /// Opens a fresh data folder and boots the game. A front that draws opens its GL context first.
     bool Open(std::string& error);
     /// From the first screen into the running battle, crowded. `beforeLine` hears each line of the way
-    /// in before it runs, so that a scenario can time what a line opens.
-    bool EnterBattle(std::string& error, const std::function<void(const std::string&)>& beforeLine = {});
+    /// in before it runs, so that a scenario can time what a line opens or play lines of its own; its
+    /// false stops the way in with its error.
+    using LineHook = std::function<bool(const std::string& line, std::string& error)>;
+    bool EnterBattle(std::string& error, const LineHook& beforeLine = {});
     /// Fights until the crowd is complete and has settled, then for the options' number of frames, all
     /// measured by `meter`, which starts recording at that point.
     bool Fight(FrameMeter& meter, std::string& error);

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace bench {
 namespace {
@@ -180,6 +181,42 @@ bool Fall(Firsts& firsts, BattleBench& battle, std::string& error) {
     return true;
 }
 
+/// Each of the lobby's other screens opened for the first time, then closed back to the lobby, which
+/// settles unmeasured before the next.
+bool VisitLobbyScreens(Firsts& firsts, BattleBench& battle, std::string& error) {
+    struct Visit {
+        const char* name;
+        const char* open;
+        const char* screen;
+        std::vector<const char*> closes; ///< tapped in turn: an offer the screen opens with, then the screen
+    };
+    const Visit Visits[] = {
+        {"store", "Lobby.Store", "Store", {"Store.Close"}},
+        {"pass", "Lobby.Pass", "BattlePass", {"BP.CloseOffer", "BP.Close"}},
+        {"settings", "Lobby.Settings", "Settings", {"Settings.Close"}},
+        {"energy", "Energy.Add", "Energy", {"Energy.Close"}},
+    };
+    for (const Visit& visit : Visits) {
+        firsts.Begin(visit.name);
+        if (!battle.Play(std::string("tap ") + visit.open, error) ||
+            !battle.Play(std::string("until screen ") + visit.screen + " within 5", error)) {
+            return false;
+        }
+        firsts.Step(AfterSeconds);
+        firsts.End();
+        for (const char* close : visit.closes) {
+            if (!battle.Play(std::string("tap ") + close, error)) {
+                return false;
+            }
+        }
+        if (!battle.Play("until screen StartMenu within 5", error)) {
+            return false;
+        }
+        firsts.Step(AfterSeconds);
+    }
+    return true;
+}
+
 } // namespace
 
 bool RunFirsts(const Options& options, std::string& line, std::string& error) {
@@ -190,21 +227,26 @@ bool RunFirsts(const Options& options, std::string& line, std::string& error) {
     if (!drawn.Open(error)) {
         return false;
     }
-    BattleBench battle(options, {{"WeaponList", EveryWeaponOwned()}});
+    // The pass opens on the bench's day, so that its screen is visited with the others.
+    BattleBench battle(options, {{"WeaponList", EveryWeaponOwned()}, {"DayToUnlockBattlePass", "2"}});
     FrameMeter meter([&] { drawn.Draw(); });
     if (!battle.Open(error)) {
         return false;
     }
     meter.StartRecording();
     Firsts firsts(battle, meter);
-    auto lobby = [&](const std::string& next) {
+    auto lobby = [&](const std::string& next, std::string& lineError) {
         if (next == "tap Lobby.Play") {
+            if (!VisitLobbyScreens(firsts, battle, lineError)) {
+                return false;
+            }
             firsts.Begin("shop");
         } else if (next == "tap Shop.Play") {
             firsts.Begin("battle start");
         } else if (next.rfind("until screen Battle", 0) != 0) {
             firsts.End();
         }
+        return true;
     };
     if (!battle.EnterBattle(error, lobby)) {
         return false;

@@ -1,5 +1,6 @@
 #include "UiWorld.h"
 
+#include "content/ContentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "ui/hud/HudMenu.h"
 #include "ui/manager/BattleUiManager.h"
@@ -87,4 +88,39 @@ TEST_F(UiWorld, NewWeaponPopupsShowOneAtATimeAndATrialGunNone) {
     close(*second);
     // Two popups in a row still give the lobby its name back, not the first popup's.
     EXPECT_EQ(BattleUiManager::CurrentScreen, "StartMenu");
+}
+
+// The lobby's screens are built behind the second half of the loading bar, where a frame missed does not
+// show, and built hidden: the first opening of each then builds nothing.
+TEST_F(UiWorld, TheLobbysScreensAreBuiltHiddenBehindTheLoadingBar) {
+    content::RegisterContent();
+    auto screens = [] { return engine::World::Get().FindObjectsOfType<UiScreen>(true); };
+    auto shown = [&] {
+        std::vector<UiScreen*> active;
+        for (auto& screen : screens()) {
+            if (screen->gameObject().ActiveInHierarchy()) {
+                active.push_back(screen.Get());
+            }
+        }
+        return active;
+    };
+    std::size_t atBoot = screens().size();
+    std::vector<UiScreen*> shownAtBoot = shown();
+    Seconds(0.9);
+    EXPECT_EQ(screens().size(), atBoot) << "the first half of the bar is the boot's own";
+    Seconds(0.5);
+    std::size_t built = screens().size();
+    EXPECT_GE(built, atBoot + 6);
+    EXPECT_EQ(shown(), shownAtBoot) << "a screen built ahead shows before it is opened";
+
+    const std::function<void()> firstOpenings[] = {
+        [] { ui().ShowStartMenu(); },    [] { ui().ShowGunStoreFromStart(); }, [] { ui().ShowStoreMenu(); },
+        [] { ui().ShowSettingsMenu(); }, [] { ui().ShowEnergyMenu(); },        [] { ui().ShowBattlePass(); },
+        [] { ui().ShowIAPShop(); },
+    };
+    for (const auto& open : firstOpenings) {
+        open();
+        Step();
+        EXPECT_EQ(screens().size(), built) << "opened as " << BattleUiManager::CurrentScreen;
+    }
 }

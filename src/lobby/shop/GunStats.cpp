@@ -3,12 +3,14 @@
 #include "data/tables/GunConfig.h"
 #include "data/weapons/GunUpgrader.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/World.h"
 #include "engine/tween/Ease.h"
 #include "engine/tween/TransformTweens.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "lobby/LobbyText.h"
+#include "weapons/guns/Gun.h"
+#include "weapons/loadout/WeaponSelector.h"
+#include "weapons/player/Player.h"
 
 #include <fmt/format.h>
 
@@ -36,13 +38,28 @@ void ShowBonus(ShopPanel::Bar& bar, bool shown, const std::string& text) {
     }
 }
 
+/// The upgrader of the player's weapon `gunId` once its loader has given it rows. Asking the rack, not
+/// the world: the shop asks for every card as it opens, and each search of the world visits every
+/// object of the street behind it, a millisecond a card.
+engine::Ref<GunUpgrader> RackUpgraderOf(int gunId) {
+    auto* player = Player::Instance();
+    if (player == nullptr || !player->weaponSelector) {
+        return {};
+    }
+    for (const auto& gun : player->weaponSelector->guns) {
+        auto* upgrader = gun ? gun->gameObject().GetComponent<GunUpgrader>() : nullptr;
+        if (upgrader != nullptr && upgrader->GunId == gunId && !upgrader->Upgrades.empty()) {
+            return engine::Ref<GunUpgrader>(upgrader);
+        }
+    }
+    return {};
+}
+
 } // namespace
 
 engine::Ref<GunUpgrader> UpgraderOf(int gunId, engine::GameObject& holder) {
-    for (auto& upgrader : engine::World::Get().FindObjectsOfType<GunUpgrader>(true)) {
-        if (upgrader->GunId == gunId && !upgrader->Upgrades.empty()) {
-            return upgrader;
-        }
+    if (auto upgrader = RackUpgraderOf(gunId)) {
+        return upgrader;
     }
     auto table = Tolvane::GunUpgradeConfig::Instance();
     if (!table) {

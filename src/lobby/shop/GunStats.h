@@ -14,7 +14,7 @@ class GunUpgrader;
 /// reload in seconds, and the count-up and level pop after a purchase.
 namespace GunStats {
 
-/// The upgrader of `gunId` in the loaded scenes, else a new one on `holder` with the gun's upgrade rows
+/// The upgrader of the player's weapon `gunId`, else a new one on `holder` with the gun's upgrade rows
 /// (an upgrader is only a view of the saved level, so two for one gun agree). Null without rows.
 engine::Ref<GunUpgrader> UpgraderOf(int gunId, engine::GameObject& holder);
 /// "1.5s" for 1500 ms.

@@ -48,6 +48,7 @@ void BattleUiManager::OnStart() {
         tutorialMenu->SetActive(false);
     }
     StartOffersWhenDue();
+    Run(BuildLobbyScreensAhead());
     // A quick win must not leave the second day's prompt pending: it would freeze the next screen.
     if (auto* flow = BattleFlow::Instance()) {
         battleEnd_ = flow->OnBattleEnd.Subscribe([this](const engine::Unit&) { StopSwitchHeavyTutorial(); });

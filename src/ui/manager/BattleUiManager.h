@@ -20,8 +20,9 @@ class TutorialMenu;
 class UiScreen;
 
 /// The one hub through which every screen opens and closes. It loads screens by resource path the first
-/// time they are needed ("Prefabs/UI/" + asset name), and keeps the names of the screen shown now and
-/// the one before it, which tracking, the weapons and the journey runner read to know where the player is.
+/// time they are needed ("Prefabs/UI/" + asset name), the lobby's ahead of that, and keeps the names of
+/// the screen shown now and the one before it, which tracking, the weapons and the journey runner read
+/// to know where the player is.
 /// It decides nothing itself: the battle flow, the lobby and the popups call it.
 class BattleUiManager : public Tolvane::GlobalReference<BattleUiManager> {
 public:
@@ -118,6 +119,9 @@ private:
     void PopOpen(UiScreen* screen);
     void RequestBanner();
     engine::Routine SwitchHeavyPrompt();
+    /// Builds the screens the lobby opens, one a frame, behind the second half of the loading bar (or in
+    /// the lobby, should the bar be gone), so that none is built on the frame it first opens.
+    engine::Routine BuildLobbyScreensAhead();
     /// Starts the offer sequence once the player is past the configured day.
     void StartOffersWhenDue();
     /// The offers of a returning player's first lobby, one after the other, then the banner.
