@@ -476,6 +476,51 @@ TEST(FirstPersonWeapons, WeaponsAtRestKeepClearOfTheButtonsAndTheCrosshair) {
     }
 }
 
+// Share of a glove's surface that shows at rest on a 16:9 view, outside the battle's buttons: the arms'
+// vertices that follow the hand joint `hand` most, skinned with all their weights at the start of the idle.
+float GloveShown(const WeaponDef& def, const char* hand) {
+    const float top = std::tan(glm::radians(kWeaponFieldOfView * 0.5f)), side = top * 16.0f / 9.0f;
+    Model model = BuildFpArms(def);
+    Rig rig{model.joints};
+    int joint = rig.Find(hand);
+    std::vector<glm::mat4> g = GlobalsAt(rig, FindClip(model, "Armature_Idle"), 0);
+    int glove = 0, shown = 0;
+    for (const MeshNode& node : model.meshes) {
+        if (node.name != "Arms")
+            continue;
+        for (const Vertex& v : node.mesh.vertices) {
+            int most = 0;
+            for (int k = 1; k < 4; ++k)
+                most = v.weights[k] > v.weights[most] ? k : most;
+            if (v.joints[most] != joint)
+                continue;
+            ++glove;
+            glm::vec3 p(0.0f);
+            for (int k = 0; k < 4; ++k) {
+                int j = v.joints[k];
+                p += v.weights[k] *
+                     glm::vec3(g[size_t(j)] * glm::vec4(v.position - rig.BindPosition(j), 1.0f));
+            }
+            float u = -p.x / p.z, w = p.y / p.z;
+            bool inView = p.z > 0.01f && std::fabs(u) < side && std::fabs(w) < top;
+            bool covered = std::any_of(std::begin(kHudBoxes), std::end(kHudBoxes),
+                                       [&](const ScreenBox& box) { return box.Holds(u, w); });
+            shown += inView && !covered ? 1 : 0;
+        }
+    }
+    return glove > 0 ? float(shown) / float(glove) : 0.0f;
+}
+
+// A weapon with no hand on it reads as floating: at rest a glove that holds it shows (the right one on the
+// grip, or, when the weapon's body hides that from the eye above it, the left one on the weapon).
+TEST(FirstPersonWeapons, AGloveThatHoldsTheWeaponShowsAtRest) {
+    for (const WeaponNeed& need : Weapons()) {
+        WeaponDef def = need.def();
+        float left = def.leftFreeAtRest ? 0.0f : GloveShown(def, "Hand_L");
+        EXPECT_GT(std::max(GloveShown(def, "Hand_R"), left), 0.4f) << def.file;
+    }
+}
+
 TEST(FirstPersonWeapons, SkinsAreFullyWeightedAndTheSameBytesEveryTime) {
     WeaponDef def = ShotgunDef();
     std::vector<uint8_t> glb = WriteGlb(BuildFpArms(def));

@@ -189,6 +189,10 @@ WeaponDef BladeDef();
 std::vector<WeaponDef (*)()> AllWeaponDefs();
 /// The long guns' hold: a pistol grip at the origin and a fore-grip `foreZ` metres ahead.
 void HoldByGrips(WeaponDef& d, float foreZ);
+/// The left hand cupped over the upper left of the weapon's body `z` metres ahead of the grip, its
+/// fingers over the top: seen from behind and above, a hand under a bulky body would be hidden by
+/// the body itself. The body's top and breadth there are read off the weapon's own shapes.
+void HoldOverTheTop(WeaponDef& d, float z);
 /// The pistol grip, trigger and fore-grip that go with `HoldByGrips`.
 void GripShapes(WeaponShapes& s, float foreZ, glm::vec3 color);
 /// A pose of the weapon moved and turned, its parts at rest.

@@ -71,8 +71,8 @@ WeaponDef CrowbarDef() {
     WeaponDef d;
     d.file = "crowbar";
     d.root = "Crowbar";
-    d.grip = {-0.01f, -0.29f, 0.42f};
-    d.present = {41.0f, 15.0f, -10.0f};
+    d.grip = {-0.1f, -0.15f, 0.42f};
+    d.present = {38.0f, -35.0f, 0.0f};
     d.muzzle = {0.06f, 0.47f, 0.0f};
     d.right = HandGrip{.at = {0.0f, 0.0f, 0.0f},
                        .axis = {0, 1, 0},

@@ -13,7 +13,7 @@ const glm::vec3 kGripDown = glm::normalize(glm::vec3(0.0f, -1.0f, -0.25f));
 
 /// The pistol "Warden 9": a squared slide over a polymer frame, the magazine in the raked grip.
 void PistolShapes(WeaponShapes& s) {
-    glm::quat none(1, 0, 0, 0), rake = glm::angleAxis(glm::radians(-14.0f), glm::vec3(1, 0, 0));
+    glm::quat none(1, 0, 0, 0), rake = glm::angleAxis(glm::radians(14.0f), glm::vec3(1, 0, 0));
     glm::vec3 metal = Lin({0.2f, 0.21f, 0.23f}), slide = Lin({0.27f, 0.28f, 0.3f}),
               polymer = Lin({0.12f, 0.11f, 0.1f});
     s.Box(-1, {0, 0.012f, 0.045f}, {0.014f, 0.012f, 0.085f}, metal);

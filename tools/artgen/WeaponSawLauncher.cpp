@@ -74,6 +74,7 @@ WeaponDef SawLauncherDef() {
     HoldByGrips(d, kForeZ);
     d.shapes = SawLauncherShapes;
     d.clips = SawLauncherClips;
+    HoldOverTheTop(d, kForeZ - 0.03f);
     d.roughness = 0.5f;
     d.metallic = 0.4f;
     return d;
