@@ -88,6 +88,7 @@ struct WeaponPart {
     glm::vec3 axis{0, 0, 1}; ///< Axis of `Hold::spin`.
     bool onLeftHand = false; ///< Rides the left hand instead (a shell being loaded).
     int parent = -1;         ///< The part it hangs from (a second pistol's slide), or the root.
+    bool loose = false;      ///< Out of sight at rest (a shell on its way in): not part of the weapon alone.
 };
 
 /// Shapes of a weapon in its own frame, each bound to the root (-1) or a part, in named mesh nodes.

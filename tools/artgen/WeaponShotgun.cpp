@@ -124,7 +124,7 @@ WeaponDef ShotgunDef() {
     WeaponDef d;
     d.file = "shotgun";
     d.root = "Shotgun";
-    d.parts = {{"Pump", {0.0f, 0.012f, 0.29f}}, {"Shell", {0.0f, 0.0f, 0.0f}, {0, 0, 1}, true}};
+    d.parts = {{"Pump", {0.0f, 0.012f, 0.29f}}, {"Shell", {0.0f, 0.0f, 0.0f}, {0, 0, 1}, true, -1, true}};
     d.leftPart = Pump;
     d.grip = {-0.085f, -0.22f, 0.22f};
     d.present = {-1.0f, 6.0f, -3.0f};
