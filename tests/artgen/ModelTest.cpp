@@ -521,6 +521,35 @@ TEST(FirstPersonWeapons, AGloveThatHoldsTheWeaponShowsAtRest) {
     }
 }
 
+// The pistol's magazine slides along its raked grip, so at home its base plate closes the grip's bottom: a
+// grip raked the other way leaves the plate hanging out behind it, as the shop's turning view shows.
+TEST(FirstPersonWeapons, ThePistolsMagazineSitsInItsGrip) {
+    WeaponShapes shapes;
+    PistolShapes(shapes);
+    const Mesh& mesh = shapes.meshes.begin()->second;
+    const int magazine = 2; // joint of the second part, after the slide
+    auto lowest = [&](bool ofMagazine) {
+        float y = 1.0f;
+        for (const Vertex& v : mesh.vertices)
+            if ((v.joints[0] == magazine) == ofMagazine)
+                y = std::min(y, v.position.y);
+        return y;
+    };
+    // The front and back of the bottom few millimetres, of the grip or of the magazine.
+    auto bottom = [&](bool ofMagazine, float floor) {
+        glm::vec2 z(1.0f, -1.0f);
+        for (const Vertex& v : mesh.vertices)
+            if ((v.joints[0] == magazine) == ofMagazine && v.position.y < floor + 0.006f)
+                z = {std::min(z.x, v.position.z), std::max(z.y, v.position.z)};
+        return z;
+    };
+    float grip = lowest(false), plate = lowest(true);
+    EXPECT_NEAR(plate, grip, 0.008f);
+    glm::vec2 gripEnds = bottom(false, grip), plateEnds = bottom(true, plate);
+    EXPECT_NEAR(plateEnds.x, gripEnds.x, 0.008f);
+    EXPECT_NEAR(plateEnds.y, gripEnds.y, 0.008f);
+}
+
 TEST(FirstPersonWeapons, SkinsAreFullyWeightedAndTheSameBytesEveryTime) {
     WeaponDef def = ShotgunDef();
     std::vector<uint8_t> glb = WriteGlb(BuildFpArms(def));

@@ -31,7 +31,7 @@ void PistolShapes(WeaponShapes& s) {
     s.Tube(Slide, {0, 0.032f, 0.154f}, {0, 0.032f, 0.1565f}, 0.006f, 0.006f, Lin({0.03f, 0.03f, 0.03f}), 8);
     // The magazine runs down the middle of the grip; only its base plate shows when it is home.
     glm::vec3 well(0.0f, -0.05f, -0.012f);
-    s.Box(Magazine, well + kGripDown * 0.062f, {0.016f, 0.006f, 0.025f}, polymer * 1.2f, rake);
+    s.Box(Magazine, well + kGripDown * 0.053f, {0.016f, 0.006f, 0.025f}, polymer * 1.2f, rake);
     s.Box(Magazine, well + kGripDown * 0.01f, {0.011f, 0.048f, 0.016f}, Lin({0.35f, 0.3f, 0.12f}), rake);
 }
 
