@@ -28,5 +28,8 @@ function(grim_tests NAME DIR)
     target_link_libraries(${NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
     target_compile_definitions(${NAME} PRIVATE GRIM_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
                                                GRIM_BINARY_DIR="${CMAKE_BINARY_DIR}")
+    if(GRIM_TEST_WRAPPER)
+        set_target_properties(${NAME} PROPERTIES CROSSCOMPILING_EMULATOR ${GRIM_TEST_WRAPPER})
+    endif()
     gtest_discover_tests(${NAME} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 LABELS "${ARG_LABELS}")
 endfunction()

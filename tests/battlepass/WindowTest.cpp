@@ -2,9 +2,11 @@
 #include "../lobby/EnglishLeft.h"
 #include "../lobby/HeardCues.h"
 #include "BattlePassWorld.h"
+#include "battlepass/ui/TierRewards.h"
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/ContentRegistry.h"
 #include "data/profile/UserAdsData.h"
+#include "data/texts/CountText.h"
 #include "data/texts/Localization.h"
 #include "engine/render/Renderer.h"
 #include "engine/widgets/Canvas.h"
@@ -14,6 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -136,6 +139,8 @@ TEST_F(WindowTest, ClaimAllAndBuyTiersShowWhatTheyGive) {
     EXPECT_TRUE(Active(window->upgradePanel));
 
     window->OnOfferTaken(false);
+    EXPECT_TRUE(Active(window->upgradeCompletePanel)) << "the player is told the pass is theirs";
+    window->upgradeCompletePanel->SetActive(false);
     window->OnButtonClaimAllClicked();
     ASSERT_TRUE(Active(window->claimAllPanel));
     EXPECT_EQ(window->claimAllText->GetText(), "710 gold\n16 diamonds") << "the premium rewards it claims";
@@ -144,16 +149,19 @@ TEST_F(WindowTest, ClaimAllAndBuyTiersShowWhatTheyGive) {
 
     struct Case {
         int step;
+        const char* count;
         const char* rewards;
         const char* cost;
     };
     // Tier 4 gives 5 diamonds free and 430 gold and 4 diamonds premium; tier 5 325 gold free, and 2 med
     // kits and 600 gold premium.
-    const Case cases[] = {{0, "430 gold\n9 diamonds", "24"}, {1, "1355 gold\n9 diamonds\n2 med kits", "49"}};
+    const Case cases[] = {{0, "1 tier → Tier 4", "430 gold\n9 diamonds", "24"},
+                          {1, "2 tiers → Tier 5", "1355 gold\n9 diamonds\n2 med kits", "49"}};
     UserData::Diamond().SetValue(30);
     window->ShowBPBuyTier(true);
     for (const auto& c : cases) {
         window->ChangeBuyCount(c.step);
+        EXPECT_EQ(window->buyCount->GetText(), c.count) << c.step;
         EXPECT_EQ(window->buyRewards->GetText(), c.rewards) << c.step;
         EXPECT_EQ(window->buyCost->GetText(), c.cost) << c.step;
     }
@@ -502,7 +510,8 @@ TEST_F(WindowTest, EachWeekShowsItsStatusInItsColour) {
     auto colour = [&] { return glm::u8vec3(glm::round(glm::vec3(window->weekStatus->color) * 255.0f)); };
     PassDays(1.25);
     Step(2);
-    EXPECT_EQ(status(), " 12d 18:00:00");
+    EXPECT_EQ(status(), "12 days 18:00:00");
+    EXPECT_EQ(window->countdown->GetText(), status()) << "the header shows the same time left";
     EXPECT_EQ(colour(), glm::u8vec3(0xFF, 0x6F, 0x00));
     window->OnButtonNextClicked();
     Step(2);
@@ -513,4 +522,56 @@ TEST_F(WindowTest, EachWeekShowsItsStatusInItsColour) {
     Step(2);
     EXPECT_EQ(status(), "Closed");
     EXPECT_EQ(colour(), glm::u8vec3(0xD4, 0x1F, 0x34));
+}
+
+// The season's time left reads as a player of each language writes a count of days: the plural forms of the
+// language (Russian has three), and no space before the Japanese, Korean and Chinese day sign. Under a day
+// only the clock is left.
+TEST_F(WindowTest, TheTimeLeftAndTheRewardsNameTheirCountAsEachLanguageDoes) {
+    using L = ::Language::ELocalizationLanguage;
+    const std::pair<L, std::array<const char*, 5>> cases[] = {
+        {L::en, {"1 day", "2 days", "5 days", "13 days", "21 days"}},
+        {L::de, {"1 Tag", "2 Tage", "5 Tage", "13 Tage", "21 Tage"}},
+        {L::fr, {"1 jour", "2 jours", "5 jours", "13 jours", "21 jours"}},
+        {L::pt, {"1 dia", "2 dias", "5 dias", "13 dias", "21 dias"}},
+        {L::ru, {"1 день", "2 дня", "5 дней", "13 дней", "21 день"}},
+        {L::tr, {"1 gün", "2 gün", "5 gün", "13 gün", "21 gün"}},
+        {L::ja, {"1日", "2日", "5日", "13日", "21日"}},
+        {L::ko, {"1일", "2일", "5일", "13일", "21일"}},
+        {L::zh_Hant, {"1天", "2天", "5天", "13天", "21天"}},
+        {L::th, {"1 วัน", "2 วัน", "5 วัน", "13 วัน", "21 วัน"}},
+    };
+    constexpr int counts[] = {1, 2, 5, 13, 21};
+    auto& texts = Ultility::Localization::Localization::Instance();
+    for (const auto& [language, days] : cases) {
+        texts.LocalizationLanguage(language);
+        std::string forms = texts.DictLocalizationData().at("battlepass.days");
+        for (std::size_t i = 0; i < std::size(counts); ++i) {
+            std::int64_t seconds = counts[i] * 86400LL + 23 * 3600 + 59 * 60 + 48;
+            EXPECT_EQ(Ultility::Localization::TimeLeftText(forms, language, seconds),
+                      std::string(days[i]) + " 23:59:48")
+                << Language::NameOf(language);
+        }
+        EXPECT_EQ(Ultility::Localization::TimeLeftText(forms, language, 3 * 3600 + 7), "03:00:07");
+    }
+    // Russian counts go by their last two digits: 11 to 14 take the many form, 101 the one form.
+    EXPECT_EQ(Ultility::Localization::CountText("{0} день|{0} дня|{0} дней", L::ru, 11), "11 дней");
+    EXPECT_EQ(Ultility::Localization::CountText("{0} день|{0} дня|{0} дней", L::ru, 22), "22 дня");
+    EXPECT_EQ(Ultility::Localization::CountText("{0} день|{0} дня|{0} дней", L::ru, 101), "101 день");
+    // Rewards are counted the same way.
+    texts.LocalizationLanguage(L::ru);
+    EXPECT_EQ(TierRewards::AmountText("battlepass.diamond", 21), "21 алмаз");
+    EXPECT_EQ(TierRewards::AmountText("battlepass.diamond", 4), "4 алмаза");
+    EXPECT_EQ(TierRewards::AmountText("battlepass.diamond", 5), "5 алмазов");
+    EXPECT_EQ(TierRewards::AmountText("battlepass.firstaid", 2), "2 аптечки");
+    EXPECT_EQ(TierRewards::AmountText("battlepass.gold", 225), "225 золота");
+    texts.LocalizationLanguage(L::en);
+    EXPECT_EQ(TierRewards::AmountText("battlepass.diamond", 1), "1 diamond");
+    // The window itself writes it in the chosen language.
+    texts.LocalizationLanguage(L::ja);
+    window->upgradePanel->SetActive(false);
+    PassDays(1.25);
+    Step(2);
+    EXPECT_EQ(window->countdown->GetText(), "12日 18:00:00");
+    EXPECT_EQ(window->weekCaption->GetText(), "第1週") << "the week's number where Japanese puts it";
 }

@@ -5,7 +5,10 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 using namespace Grimhollow;
 
@@ -23,6 +26,15 @@ float WalkClipSpeed(const char* model) {
         }
     }
     return 0;
+}
+
+/// `visit` for every transform below `root`, fingertips included.
+template <class Visit>
+void VisitBones(const engine::Transform& root, const Visit& visit) {
+    for (int i = 0; i < root.ChildCount(); ++i) {
+        visit(root.Child(i));
+        VisitBones(root.Child(i), visit);
+    }
 }
 
 } // namespace
@@ -68,4 +80,46 @@ TEST_F(ZombieSceneTest, AZombieWalksRoundAWallByRootMotionAndStrikesOnItsAnimati
     EXPECT_EQ(health.HealthPoint(), 100 - 7);
     // The blow lands on the clip's CauseDamage event, well after the attack started.
     EXPECT_GT(firstBlow - attackStarted, 0.4f);
+}
+
+// The player's rig stands at eye height over its post. Every kind must stop where the eye sees its head
+// and body whole through the blow: no bone near the lens, the head inside the view's 60 degrees.
+TEST_F(ZombieSceneTest, EveryKindStrikesFromWhereTheEyeSeesItWhole) {
+    constexpr float EyeHeight = 1.6f;
+    BakeGround();
+    player->transform().SetPosition({0, EyeHeight, 0});
+    glm::vec3 eye = player->transform().Position();
+    std::vector<Zombie*> zombies;
+    const auto& kinds = content::ZombiePrefabs::Kinds();
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        float turn = glm::radians(360.0f * float(i) / float(kinds.size()));
+        zombies.push_back(&Spawn(kinds[i].path, {8 * std::sin(turn), 0, 8 * std::cos(turn)}, 2));
+    }
+    std::vector<float> nearest(zombies.size(), 1000), steepest(zombies.size(), -90),
+        attacked(zombies.size(), 0);
+    for (int frame = 0; frame < 30 * 20; ++frame) {
+        Step(1);
+        for (std::size_t i = 0; i < zombies.size(); ++i) {
+            Zombie& zombie = *zombies[i];
+            if (zombie.CurrentState != Zombie::ATTACK) {
+                continue;
+            }
+            attacked[i] += 1.0f / 30;
+            glm::vec3 ahead = zombie.transform().Position() - eye;
+            ahead.y = 0;
+            ahead = glm::normalize(ahead);
+            VisitBones(zombie.transform(), [&](const engine::Transform& bone) {
+                nearest[i] = std::min(nearest[i], glm::dot(bone.Position() - eye, ahead));
+            });
+            glm::vec3 head = zombie.head->Position() - eye;
+            float depth = glm::dot(head, ahead);
+            steepest[i] = std::max(steepest[i], glm::degrees(std::atan2(head.y, depth)));
+        }
+    }
+    for (std::size_t i = 0; i < zombies.size(); ++i) {
+        SCOPED_TRACE(std::string(kinds[i].path));
+        ASSERT_GT(attacked[i], 2.0f) << "never stood and struck";
+        EXPECT_GT(nearest[i], 0.6f) << "a bone comes within reach of the lens";
+        EXPECT_LT(steepest[i], 25.0f) << "the head leaves the top of the view";
+    }
 }

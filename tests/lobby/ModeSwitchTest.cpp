@@ -1,5 +1,6 @@
 #include "LobbyFixture.h"
 
+#include "battle/spawn/SpawnZombies.h"
 #include "data/tables/BattleWaveConfig.h"
 #include "lobby/menu/StartMenu.h"
 #include "lobby/menu/UI_SwitchingMode.h"
@@ -95,4 +96,21 @@ TEST_F(ModeSwitchTest, TheGoldrushButtonWaitsForItsDay) {
     menu->gameObject().SetActive(false);
     menu->gameObject().SetActive(true);
     EXPECT_FALSE(Shown(menu->btnSwitchGoldRushMode));
+}
+
+// The next day's scene builds its spawn list while the lobby shows; a spawner left running would walk that
+// day's zombies up to the post behind the menus and strike the player there. Only a battle's start runs it.
+TEST_F(ModeSwitchTest, EveryShowingOfTheLobbyRestsTheSpawner) {
+    SpawnZombies* spawner = nullptr;
+    {
+        engine::World::BuildScope scope;
+        spawner = &engine::GameObject::Create("Spawner").AddComponent<SpawnZombies>();
+    }
+    for (int battle = 0; battle < 2; ++battle) {
+        spawner->Resume(); // the battle's start
+        Seconds(0.1);
+        menu->gameObject().SetActive(false);
+        menu->Show();
+        EXPECT_FALSE(spawner->IsEnabled()) << battle;
+    }
 }

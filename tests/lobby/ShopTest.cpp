@@ -140,6 +140,27 @@ TEST_F(ShopTest, ALockedGunCanBeBoughtWithDiamondsBeforeItsDay) {
     EXPECT_EQ(UserData::Diamond().Value(), 0);
 }
 
+// The tables count days from 0 while the lobby calls day 0 "Day 1": the lock names the day the player will
+// see in the lobby when the gun opens, and on that day the gun is on sale.
+TEST_F(ShopTest, TheLockNamesTheDayOnWhichTheGunOpens) {
+    UseShippedAssetsInEnglish();
+    {
+        engine::World::BuildScope scope;
+        shop->panel.unlockLabelText = engine::Ref<engine::UiText>(
+            engine::GameObject::Create("UnlockLabel").AddComponent<engine::UiText>());
+    }
+    const struct {
+        int dayIndex; // gun 6 opens at day index 12
+        const char* label;
+    } cases[] = {{0, "Day 13 to unlock"}, {11, "Day 13 to unlock"}, {12, "Buy now"}};
+    for (const auto& c : cases) {
+        UserData::CurrentWave().SetValue(c.dayIndex);
+        selector->SelectItem(1);
+        Select(6);
+        EXPECT_EQ(shop->panel.unlockLabelText->GetText(), c.label) << c.dayIndex;
+    }
+}
+
 TEST_F(ShopTest, ATrialGunIsLentForOneBattleAndGivenBack) {
     UserData::EquippedMainWeapon().SetValue(1);
     Select(5);

@@ -4,9 +4,12 @@
 #include "battle/zombie/ZombieHealth.h"
 #include "content/ui/BattleMarksPrefabs.h"
 #include "engine/animation/Animator.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldUiRenderer.h"
 #include "engine/widgets/UiText.h"
+#include "framework/common/GameDefine.h"
 #include "ui/feedback/FloatingTextManager.h"
 #include "ui/hud/HPBarManager.h"
 #include "ui/hud/HudMenu.h"
@@ -162,6 +165,34 @@ TEST_F(BattleMarks, ABossShowsItsBarOnlyOnceAwakeAndNothingBehindTheCameraIsSeen
     EXPECT_LE(bars->GetUIPos(behind.head->Position()).z, 0);
     EXPECT_EQ(bars->hpBars[1]->transform().LocalScale(), glm::vec3(0)) << "a bar behind the camera shows";
     EXPECT_EQ(bars->hpBars[0]->transform().LocalScale(), glm::vec3(1));
+}
+
+// A bar is for a zombie the player can see: one whose head the bus hides loses its bar, and a zombie's
+// own hit boxes on the line of sight hide nothing.
+TEST_F(BattleMarks, ABarHidesWhileScenerySitsBetweenTheCameraAndTheHead) {
+    Zombie& behindCover = StandIn(12);
+    Zombie& inTheOpen = StandIn(10);
+    inTheOpen.transform().SetPosition({3, 0, 10});
+    inTheOpen.head->SetPosition({3, 1.7f, 10});
+    // Standing apart, since the stand-in's own object never runs.
+    auto& headBox = engine::GameObject::Create("HeadBox");
+    headBox.transform().SetPosition(inTheOpen.head->Position());
+    headBox.layer = Tolvane::GameDefine::Layer::ZOMBIE;
+    headBox.AddComponent<engine::SphereCollider>().SetRadius(0.2f);
+    auto& bus = engine::GameObject::Create("Bus");
+    bus.transform().SetPosition({0, 1.5f, 6});
+    bus.AddComponent<engine::BoxCollider>().SetSize({2.5f, 3, 1});
+    behindCover.zombieHealth->healthPointValue = 30;
+    inTheOpen.zombieHealth->healthPointValue = 30;
+    std::vector<Zombie*> zombies{&behindCover, &inTheOpen};
+    Step();
+    bars->UpdateZombieHPBar(zombies);
+    EXPECT_EQ(Shown(), (std::vector<bool>{false, true}));
+
+    bus.transform().SetPosition({-6, 1.5f, 6}); // driven out of the way
+    Step();
+    bars->UpdateZombieHPBar(zombies);
+    EXPECT_EQ(Shown(), (std::vector<bool>{true, true}));
 }
 
 TEST_F(BattleMarks, DamageNumbersAreWrittenInTheGlyphRowAndDropWhenAllLabelsAreBusy) {

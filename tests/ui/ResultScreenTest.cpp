@@ -95,3 +95,52 @@ TEST_F(UiWorld, EachButtonOfTheLostResultPlaysOneSound) {
         Step(2);
     }
 }
+
+// Next is the screen's main action when it stands alone, and steps back beside the video button when the
+// bar is offered; either way it can be pressed as soon as it shows.
+TEST_F(UiWorld, NextTakesTheMainColourOnlyWhenItStandsAlone) {
+    auto& result = OpenWon(100);
+    auto& next = *result.btnNextWave;
+    const glm::vec4 beside = next.image->color;
+    const struct {
+        int day; // the bar is offered from the third day on
+        bool alone;
+    } cases[] = {{0, true}, {5, false}, {1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.day);
+        Seconds(1);
+        result.gameObject().SetActive(false);
+        UserData::CurrentWave().SetValue(c.day);
+        OpenWon(100);
+        Seconds(UserClassification::LuckyWheelConfig().TimeUntilSkipButton + 1);
+        EXPECT_TRUE(next.IsInteractable());
+        EXPECT_EQ(next.transform().LocalScale(), glm::vec3(1));
+        const glm::vec4 shown = c.alone ? result.nextAloneColor : beside;
+        EXPECT_EQ(next.image->color, shown);
+        next.OnPointerDown({});
+        EXPECT_EQ(next.image->color, next.highlightedColor * shown) << "the pressed look darkens it";
+        next.OnPointerUp({});
+        Seconds(0.5);
+        EXPECT_EQ(next.image->color, shown) << "and the release gives it back";
+    }
+    EXPECT_NE(result.nextAloneColor, beside);
+}
+
+// Offered the bar, Next stays out of sight until it may skip the video, then grows in; the curve's dip
+// below its start must never draw it mirrored, a flipped sliver where the button is about to be.
+TEST_F(UiWorld, NextGrowsInFromNothingWithoutAMirroredSliver) {
+    auto& result = OpenWon(100);
+    auto& next = result.btnNextWave->transform();
+    float waited =
+        0.5f + UserClassification::LuckyWheelConfig().TimeUntilSkipButton; // drop-in, then the wait
+    float lowest = 1;
+    for (int frame = 0; frame < int((waited + 0.5f) * 60); ++frame) {
+        Step(1);
+        lowest = std::min(lowest, next.LocalScale().x);
+        if (frame < int(waited * 60) - 2) {
+            ASSERT_EQ(next.LocalScale(), glm::vec3(0)) << "frame " << frame;
+        }
+    }
+    EXPECT_GE(lowest, 0.0f);
+    EXPECT_EQ(next.LocalScale(), glm::vec3(1));
+}

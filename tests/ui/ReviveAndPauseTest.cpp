@@ -154,6 +154,7 @@ TEST_F(FeedbackWorld, ARevivedBattleGoesOnAndARefusalEndsIt) {
 }
 
 TEST_F(FeedbackWorld, PauseFreezesGameTimeUntilResumeAndBindsTheSliderOnce) {
+    ui().GameLoadingScreen()->gameObject().SetActive(false); // it would cover the keys' buttons
     auto& flow = *BattleFlow::Instance();
     BattleUiManager::CurrentScreen = "Battle";
     for (int round = 0; round < 3; ++round) {
@@ -174,7 +175,15 @@ TEST_F(FeedbackWorld, PauseFreezesGameTimeUntilResumeAndBindsTheSliderOnce) {
             EXPECT_EQ(raised, 1);
             counting.Dispose();
         }
-        pause->OnResumeButtonClicked();
+        if (round == 1) {
+            // The key that paused resumes too: the screen covers the pause button it pressed.
+            engine::Input::Get().InjectKey("Escape", true);
+            Step();
+            engine::Input::Get().InjectKey("Escape", false);
+            Step(); // the lift clicks within this frame, which the pause still holds
+        } else {
+            pause->OnResumeButtonClicked();
+        }
         Step();
         EXPECT_GT(engine::Time::Now(), frozen);
         EXPECT_EQ(BattleUiManager::CurrentScreen, "Battle");

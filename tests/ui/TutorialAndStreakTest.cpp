@@ -200,3 +200,47 @@ TEST_F(FeedbackWorld, AHeadshotPopupStartsOnTheHeadAsSeenInEveryWindowShape) {
         }
     }
 }
+
+// While the count swells at a kill it keeps off the word beside it, and a multi-kill popup at its highest
+// stays under the zombie counter, in a 16:9, a 4:3 and a 21:9 window.
+TEST_F(FeedbackWorld, KillFeedbackKeepsOffTheTitleAndTheCounterInEveryWindowShape) {
+    auto& eye = engine::GameObject::Create("MainCamera");
+    eye.tag = "MainCamera";
+    eye.AddComponent<engine::Camera>();
+    auto& hud = HudMenu::Instance()->gameObject();
+    auto* view = hud.GetComponentInChildren<UIKillStreak>(true);
+    ASSERT_NE(view, nullptr);
+    engine::RectTransform* counter = nullptr;
+    for (auto* rect : hud.GetComponentsInChildren<engine::RectTransform>(true)) {
+        if (rect->gameObject().name == "ZombieCounter") {
+            counter = rect;
+        }
+    }
+    ASSERT_NE(counter, nullptr);
+    auto& kills = *KillFeedbackManager::Instance();
+    const std::pair<int, int> windows[] = {{1280, 720}, {1024, 768}, {2560, 1080}};
+    for (auto [width, height] : windows) {
+        engine::UiSystem::Get().SetWindowSize(width, height);
+        Step();
+        kills.UpdateKill(1);
+        kills.OnShowFeedbackMultikill.OnNext({0, 1.7f, 10});
+        auto counterBox = counter->WindowRect();
+        for (int frame = 0; frame < 50; ++frame) {
+            Step();
+            auto count =
+                view->_txtKillStreak->gameObject().GetComponent<engine::RectTransform>()->WindowRect();
+            auto title = view->_txtFeedback->gameObject().GetComponent<engine::RectTransform>()->WindowRect();
+            ASSERT_LE(count.x + count.width, title.x) << width << "x" << height << " frame " << frame;
+            for (auto* popup : hud.GetComponentsInChildren<TextFeedback>()) {
+                // The words' own height, not their wider box's.
+                auto& label = *popup->_txtFeedback;
+                auto* rect = label.gameObject().GetComponent<engine::RectTransform>();
+                auto box = rect->WindowRect();
+                float top = box.CenterY() - label.PreferredSize().y / 2 * box.height / rect->sizeDelta.y;
+                ASSERT_GE(top, counterBox.y + counterBox.height)
+                    << width << "x" << height << " frame " << frame;
+            }
+        }
+        Seconds(2);
+    }
+}

@@ -3,6 +3,7 @@
 #include "content/ui/UiKit.h"
 #include "engine/scene/GameObject.h"
 #include "engine/widgets/Canvas.h"
+#include "engine/widgets/UiText.h"
 #include "ui/manager/GameLoading.h"
 #include "ui/widgets/ProgressBar.h"
 #include "ui/widgets/Tab.h"
@@ -31,14 +32,22 @@ TEST_F(UiWorld, ButtonsClickWhileUsableAndOneTimeButtonsOncePerShowing) {
     button.DisableButton();
     Tap(button.gameObject());
     EXPECT_EQ(clicks, 1);
-    EXPECT_LT(button.image->color.a, 1.0f); // the disabled look
+    // The disabled look: the panel and its label both fade, and a second disable fades nothing further.
+    auto* label = button.gameObject().GetComponentInChildren<engine::UiText>();
+    ASSERT_NE(label, nullptr);
+    EXPECT_LT(button.image->color.a, 1.0f);
+    button.DisableButton();
+    EXPECT_FLOAT_EQ(label->color.a, button.disabledContentAlpha);
     button.EnableButton();
+    EXPECT_FLOAT_EQ(label->color.a, 1.0f);
     button.oneTimeClick = true;
     Tap(button.gameObject());
     Tap(button.gameObject());
     EXPECT_EQ(clicks, 2);
+    EXPECT_LT(label->color.a, 1.0f);
     button.gameObject().SetActive(false);
     button.gameObject().SetActive(true);
+    EXPECT_FLOAT_EQ(label->color.a, 1.0f);
     Tap(button.gameObject());
     EXPECT_EQ(clicks, 3);
 }

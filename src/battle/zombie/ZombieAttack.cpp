@@ -25,6 +25,7 @@ void ZombieAttack::CauseDamage() {
     auto* player = Player::Instance();
     if (player && player->playerHealth) {
         player->playerHealth->TakeDamage(AttackDamage, &zombie->transform(), -1);
+        ZombieSound::Play(sfxBlow);
     }
 }
 

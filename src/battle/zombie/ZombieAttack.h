@@ -18,6 +18,8 @@ public:
     float attackDamageMultiplier = 1;
     float attackCoolDown = 1.5f; ///< seconds between two attack animations; shorter than the clip cuts it
     engine::Ref<engine::AudioSource> sfxAttack;
+    /// The blow landing on the player, on the clip's CauseDamage frame.
+    engine::Ref<engine::AudioSource> sfxBlow;
     engine::Ref<Zombie> zombie;
     int AttackDamage = 0;
     float countDown = 0;

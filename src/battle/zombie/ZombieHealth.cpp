@@ -61,6 +61,9 @@ void ZombieHealth::TakeDamageByBodyPart(const ShootingMechanism::Impact& impact,
             feedback->ShowFeedbackHeadshot(impact.part->transform().Position());
         }
     }
+    if (IsAlive()) {
+        ZombieSound::Play(sfxHit);
+    }
     int dealt = isNoDie ? 0 : head ? damage * HeadshotMultiplier : damage;
     TakeDamage(dealt, att, gunID);
 }

@@ -22,6 +22,8 @@ public:
     float countBehit = 0;
     /// The last weapon that reported itself with a hit in this life, -1 for none.
     int lastHitByGunID = -1;
+    /// A bullet or blade going into a live body; heard at every hit on a hit box.
+    engine::Ref<engine::AudioSource> sfxHit;
 
     /// A weapon's hit on a hit box: a head takes double and raises the headshot feedback.
     virtual void TakeDamageByBodyPart(const ShootingMechanism::Impact& impact, int damage, bool isNoDie,

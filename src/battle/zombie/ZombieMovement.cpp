@@ -39,7 +39,10 @@ float ZombieMovement::distanceToTarget() const {
     if (!targetPoint || !targetPoint->Value) {
         return NoTargetDistance;
     }
-    return glm::distance(transform().Position(), targetPoint->Value->Position());
+    // Along the ground: the player's rig stands at eye height over its post, and a straight line to
+    // the eye would count those 1.6 m too and bring an attacking zombie within half a metre of the face.
+    glm::vec3 gap = targetPoint->Value->Position() - transform().Position();
+    return glm::length(glm::vec2(gap.x, gap.z));
 }
 
 bool ZombieMovement::IsStopPointReach(float range) const {

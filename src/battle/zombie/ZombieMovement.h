@@ -45,6 +45,7 @@ public:
     void DisbandMoving();
     void Reset(ResetMode mode) override;
     void ReleaseTargetPoint() { targetPoint.reset(); }
+    /// Metres along the ground to the target, NoTargetDistance without one.
     float distanceToTarget() const;
     bool IsTargetReached(float range) const { return range >= distanceToTarget(); }
     bool IsStopPointReach(float range) const;

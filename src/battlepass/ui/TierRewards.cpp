@@ -1,6 +1,8 @@
 #include "battlepass/ui/TierRewards.h"
 
 #include "data/tables/BattlePassRewardConfig.h"
+#include "data/texts/CountText.h"
+#include "data/texts/Localization.h"
 #include "lobby/LobbyText.h"
 
 #include <charconv>
@@ -55,13 +57,18 @@ std::string TierRewards::Text() const {
                                {diamonds, "battlepass.diamond"},
                                {heal, "battlepass.firstaid"}}) {
         if (amount != 0) {
-            line(std::to_string(amount) + " " + LobbyText(key));
+            line(AmountText(key, amount));
         }
     }
     for (int gun : guns) {
         line(LobbyText("gun." + std::to_string(gun)));
     }
     return text;
+}
+
+std::string TierRewards::AmountText(const std::string& key, std::int64_t amount) {
+    auto& texts = Ultility::Localization::Localization::Instance();
+    return Ultility::Localization::CountText(LobbyText(key), texts.LocalizationLanguage(), amount);
 }
 
 } // namespace Grimhollow

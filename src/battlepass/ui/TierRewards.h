@@ -23,6 +23,9 @@ struct TierRewards {
     bool Empty() const { return gold == 0 && diamonds == 0 && heal == 0 && guns.empty(); }
     /// One kind a line, in the chosen language; guns by name.
     std::string Text() const;
+    /// An amount of one kind ("battlepass.gold", "battlepass.diamond", "battlepass.firstaid") as the chosen
+    /// language counts it: "1 diamond", "5 diamonds", Russian "5 алмазов".
+    static std::string AmountText(const std::string& key, std::int64_t amount);
 
 private:
     void Add(const std::string& type, const std::string& value);

@@ -10,7 +10,9 @@
 #include "data/tables/BattlePassConfig.h"
 #include "data/tables/BattlePassRewardConfig.h"
 #include "data/tables/QuestConfig.h"
+#include "data/texts/CountText.h"
 #include "data/texts/Localization.h"
+#include "data/texts/LocalizedLabel.h"
 #include "engine/core/DateTime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -27,6 +29,8 @@
 #include "ui/widgets/AnimatedUIButton.h"
 
 #include <fmt/format.h>
+
+#include <charconv>
 
 namespace Grimhollow {
 namespace {
@@ -59,6 +63,13 @@ void Shown(const engine::Ref<W>& widget, bool shown) {
     }
 }
 
+// Ready in the colour of the main action, otherwise in the idle grey of every other button.
+void LookReady(const engine::Ref<AnimatedUIButton>& button, bool ready) {
+    if (button && button->image) {
+        button->image->color = ready ? UiTheme::Accent : UiTheme::Secondary;
+    }
+}
+
 void Write(const engine::Ref<engine::UiText>& label, const std::string& text) {
     if (label) {
         label->SetText(text);
@@ -67,16 +78,15 @@ void Write(const engine::Ref<engine::UiText>& label, const std::string& text) {
 
 // "250 gold", "5 diamonds", a gun's name or heal kits, as the reward rows name them.
 std::string RewardText(const std::string& type, const std::string& value) {
-    if (type == "Gold") {
-        return value + " " + Text("battlepass.gold");
-    }
-    if (type == "Diamond") {
-        return value + " " + Text("battlepass.diamond");
-    }
     if (type == "Gun") {
         return Text("battlepass.gun");
     }
-    return value + " " + Text("battlepass.firstaid");
+    std::int64_t amount = 0;
+    std::from_chars(value.data(), value.data() + value.size(), amount);
+    return TierRewards::AmountText(type == "Gold"      ? "battlepass.gold"
+                                   : type == "Diamond" ? "battlepass.diamond"
+                                                       : "battlepass.firstaid",
+                                   amount);
 }
 
 std::string PremiumText(const Tolvane::BattlePassRewardConfigData& row) {
@@ -103,6 +113,13 @@ const Tolvane::BattlePassRewardConfigData* Row(int tier) {
         }
     }
     return nullptr;
+}
+
+// "13 days 05:04:03" in the chosen language, with the days word in the form the count takes.
+std::string SeasonLeftText(std::int64_t seconds) {
+    auto& texts = Ultility::Localization::Localization::Instance();
+    return Ultility::Localization::TimeLeftText(Text("battlepass.days"), texts.LocalizationLanguage(),
+                                                seconds);
 }
 
 // A quest's tokens are heard coming in, a moment after the click.
@@ -179,14 +196,11 @@ void UIBattlePass::SelectTab(Tab tab) {
     }
     Shown(rewardPanel, tab == Tab::Reward);
     Shown(questPanel, tab != Tab::Reward);
-    for (auto [button, selected] : {std::pair{tabReward, tab == Tab::Reward},
-                                    {tabFree, tab == Tab::Free},
-                                    {tabPremium, tab == Tab::Premium}}) {
-        if (button && button->image) {
-            button->image->color =
-                selected ? glm::vec4(1.00f, 0.42f, 0.10f, 1) : glm::vec4(0.24f, 0.27f, 0.32f, 1);
-        }
-    }
+    // The quest tabs show the season's time left as the running week's status.
+    Shown(countdown, tab == Tab::Reward);
+    LookReady(tabReward, tab == Tab::Reward);
+    LookReady(tabFree, tab == Tab::Free);
+    LookReady(tabPremium, tab == Tab::Premium);
     LoadQuestItemByWeek();
 }
 
@@ -241,6 +255,16 @@ void UIBattlePass::DrawTrack() {
             stop->TokenRequest > 0 ? std::min(1.0f, float(tokens) / float(stop->TokenRequest)) : 1.0f;
     }
     Shown(buyTierButton, BattlePassManager::tier < rows.back()->Tier);
+    // Ready while some reached tier holds a reward not taken, the premium one counting without the pass.
+    bool claimable = false;
+    for (const auto* row : rows) {
+        auto claim = BattlePassManager::bpRewardDic.find(row->Tier);
+        claimable = claimable ||
+                    (row->Tier <= BattlePassManager::tier && claim != BattlePassManager::bpRewardDic.end() &&
+                     (!claim->second.isFreeClaim || !claim->second.isPremiumClaim));
+    }
+    LookReady(claimAllButton, claimable);
+    shownMilestone_ = -1; // its locks and claims follow the track's at the next frame
     for (std::size_t i = 0; i < tierRows.size(); ++i) {
         Shown(tierRows[i].root, i < rows.size());
         if (i < rows.size()) {
@@ -255,7 +279,9 @@ void UIBattlePass::DrawTierRow(TierRow& row, int tierNumber) {
         return;
     }
     row.tierNumber = tierNumber;
-    Write(row.tier, std::to_string(tierNumber));
+    // The milestone names its tier in full: it stands apart from the numbered columns of the track.
+    Write(row.tier, &row == &preview ? fmt::format("{} {}", Text("battlepass.tier"), tierNumber)
+                                     : std::to_string(tierNumber));
     Write(row.free,
           RewardText(data->FreeRewardType == "Gold" ? "Gold" : "Diamond", data->FreeRewardQuantily));
     Write(row.premium, PremiumText(*data));
@@ -266,6 +292,7 @@ void UIBattlePass::DrawTierRow(TierRow& row, int tierNumber) {
     Shown(row.reached, reached);
     Shown(row.freeCheck, known && claim->second.isFreeClaim);
     Shown(row.premiumCheck, known && claim->second.isPremiumClaim);
+    Shown(row.freeLock, !reached);
     Shown(row.premiumLock, !premium || !reached);
     Shown(row.freeClaim, known && reached && !claim->second.isFreeClaim);
     Shown(row.premiumClaim, known && reached && !claim->second.isPremiumClaim);
@@ -321,6 +348,7 @@ void UIBattlePass::DrawQuests() {
         if (view.button) {
             view.button->interactable = !goal.hasClaimed;
         }
+        LookReady(view.button, !goal.hasClaimed);
     }
     Shown(claimAllQuests, claimable);
     DrawAdsTime();
@@ -395,7 +423,9 @@ void UIBattlePass::DrawWeek() {
         return;
     }
     const auto& week = *weeks[static_cast<std::size_t>(index)];
-    Write(weekCaption, fmt::format("{} {}", Text("battlepass.weekEmpty"), index + 1));
+    // The number goes where the language puts it: "Week 2", Japanese "第2週", Korean "2주차".
+    Write(weekCaption, Ultility::Localization::LocalizedLabel::Fill(Text("battlepass.weekEmpty"),
+                                                                    {{0, std::to_string(index + 1)}}));
     int total = 0, claimed = 0;
     for (const auto* row : QuestManager::SeasonRows()) {
         if (row->QuestTime == battlePassId && row->QuestTier == ShownTier()) {
@@ -415,6 +445,7 @@ void UIBattlePass::DrawWeek() {
     if (weekClaim) {
         weekClaim->interactable = !taken && WeekComplete();
     }
+    LookReady(weekClaim, !taken && WeekComplete());
 }
 
 // Each frame: the season countdown and the milestone preview, redrawn only when they change.
@@ -427,16 +458,14 @@ void UIBattlePass::OnUpdate() {
             bool current = (*day < BattlePassManager::SeasonDays / 2) == (index == 0);
             // The running week counts down to the season's end; a past week is closed, the next one coming.
             bool closed = seconds <= 0 || (!current && index == 0);
-            std::string status = closed    ? Text("battlepass.closed")
-                                 : current ? fmt::format(" {}d {:02}:{:02}:{:02}", seconds / 86400,
-                                                         seconds / 3600 % 24, seconds / 60 % 60, seconds % 60)
-                                           : Text("gunstore.comingsoon");
-            Write(weekStatus, status);
+            std::string left = SeasonLeftText(seconds);
+            Write(weekStatus, closed    ? Text("battlepass.closed")
+                              : current ? left
+                                        : Text("gunstore.comingsoon"));
             if (weekStatus) {
                 weekStatus->color = closed ? StatusClosed : current ? StatusInWeek : StatusComingSoon;
             }
-            Write(countdown, fmt::format("{} {} {:02}:{:02}:{:02}", seconds / 86400, Text("common.day"),
-                                         seconds / 3600 % 24, seconds / 60 % 60, seconds % 60));
+            Write(countdown, left);
         }
     }
     // The ad rows follow the countdown; when it runs out they are drawn again from their quests.
@@ -654,6 +683,7 @@ void UIBattlePass::OnOfferTaken(bool withTierGift) {
     Shown(upgradePanel, false);
     CanvasOfferBattlePass::Grant(withTierGift, tierGift);
     SelectTab(Tab::Reward);
+    Shown(upgradeCompletePanel, true);
     // Taken from the claim-all panel: what it will claim now includes the premium rewards.
     if (claimAllPanel && claimAllPanel->ActiveSelf()) {
         ShowClaimAllPanel(true);
@@ -682,8 +712,12 @@ void UIBattlePass::ChangeBuyCount(int step) {
         }
     }
     int cost = BuyCost();
+    // "3 tiers → Tier 13": how many are bought, then the tier they lead to.
+    auto language = Ultility::Localization::Localization::Instance().LocalizationLanguage();
     Write(buyCount,
-          fmt::format("{} {} → {}", buyTiers, Text("battlepass.tier"), BattlePassManager::tier + buyTiers));
+          fmt::format("{} → {} {}",
+                      Ultility::Localization::CountText(Text("battlepass.tiers"), language, buyTiers),
+                      Text("battlepass.tier"), BattlePassManager::tier + buyTiers));
     Write(buyCost, std::to_string(cost));
     if (buyCost) {
         buyCost->color = UserData::Diamond().Value() < cost ? UiTheme::Lose : UiTheme::Diamond;

@@ -34,7 +34,7 @@ public:
         engine::Ref<engine::GameObject> root;
         engine::Ref<engine::UiText> tier, free, premium;
         engine::Ref<AnimatedUIButton> freeClaim, premiumClaim;
-        engine::Ref<engine::GameObject> freeCheck, premiumCheck, premiumLock, reached;
+        engine::Ref<engine::GameObject> freeCheck, premiumCheck, freeLock, premiumLock, reached;
         int tierNumber = 0;
     };
     /// One quest row: its name, progress and the one action it offers; an ad row also shows how long
@@ -59,6 +59,8 @@ public:
     std::vector<QuestRow> questRows;
     engine::Ref<engine::ScrollView> track;
     engine::Ref<engine::GameObject> rewardPanel, questPanel, buyPanel, upgradePanel, claimAllPanel;
+    /// Tells the player that the premium pass is now theirs.
+    engine::Ref<engine::GameObject> upgradeCompletePanel;
     /// The claim-all panel's part that shows, without the pass, what the pass would add.
     engine::Ref<engine::GameObject> claimAllPremium;
     /// The tabs' badges: something on the track, or in the shown week's free or premium quests, to claim.
@@ -67,7 +69,7 @@ public:
         weekProgress, weekReward, buyCount, buyCost, buyRewards, claimAllText, claimAllPremiumText;
     engine::Ref<engine::UiImage> tokenBar, weekBar;
     engine::Ref<AnimatedUIButton> tabReward, tabFree, tabPremium, upgradeButton, buyTierButton, weekClaim,
-        claimAllQuests;
+        claimAllQuests, claimAllButton;
     /// The quests offered for a video; drawn at most once a day, for the week shown at the draw.
     QuestAdsList adsList;
     int tierGift = 10; ///< tiers the premium offer lifts a player below it to

@@ -27,6 +27,8 @@ using Grimhollow::UiTheme;
 constexpr int WindowOrder = 50;
 constexpr float ColumnWidth = 128; ///< one tier of the track; wider shows fewer tiers at once
 constexpr int QuestRows = 8;       ///< rows made for a list; a week's track has six quests at most
+/// Under the milestone: warmer than the premium reward it holds, so that the reward still shows apart.
+constexpr glm::vec4 MilestoneGround{0.48f, 0.34f, 0.10f, 1};
 
 // A label's text key; the built window binds it, so it reads in the chosen language and follows changes.
 std::string T(const std::string& key) {
@@ -52,6 +54,13 @@ engine::Ref<engine::GameObject> Obj(engine::Component& widget) {
     return engine::Ref<engine::GameObject>(widget.gameObject());
 }
 
+/// A button whose colour the window sets to tell its state (a selected tab, a claim that is ready): its
+/// press keeps to the shrink, since the press tint would put back the colour it was built with.
+AnimatedUIButton& OwnColour(AnimatedUIButton& button) {
+    button.customTransition = AnimatedUIButton::CustomTransitionType::None;
+    return button;
+}
+
 /// Stretches `widget` across its parent's width, `left` and `right` reference units in from its sides, so
 /// that a wider window widens it rather than opening bands beside it.
 void SpanWidth(engine::Component& widget, float left, float right) {
@@ -68,6 +77,8 @@ engine::UiImage& Bar(const std::string& name, engine::Transform& parent, Place p
                      glm::vec4 groove = UiTheme::Inset) {
     auto& back = Panel(name, parent, place, groove);
     auto& fill = Panel("Fill", back.transform(), {{0.5f, 0.5f}, {0, 0}, place.size - glm::vec2(6)}, colour);
+    // Square-ended: the rounded sprite, cut by the fill, would draw the part filled as a lens.
+    fill.sprite = {};
     fill.type = engine::UiImage::Type::Filled;
     fill.fillAmount = 0;
     return fill;
@@ -76,7 +87,8 @@ engine::UiImage& Bar(const std::string& name, engine::Transform& parent, Place p
 // One column of the track: the tier on top, the free reward, then the premium rewards with its lock.
 void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Transform& parent, Place place,
                   bool preview) {
-    auto& root = Panel(preview ? "Milestone" : "Tier", parent, place, UiTheme::Inset);
+    auto& root =
+        Panel(preview ? "Milestone" : "Tier", parent, place, preview ? MilestoneGround : UiTheme::Inset);
     row.root = Obj(root);
     auto& top = root.transform();
     auto& reached = Panel("Reached", top, {{0.5f, 1}, {0, -22}, {place.size.x - 8, 40}}, UiTheme::Accent);
@@ -89,18 +101,18 @@ void BuildTierRow(UIBattlePass& window, UIBattlePass::TierRow& row, engine::Tran
     // One reward a line, each kept whole and shrunk to fit: a narrow column would otherwise break a word
     // of a language without spaces in the middle.
     row.free->wrap = false;
-    row.freeCheck =
-        Obj(Icon("Check", free.transform(), {{1, 1}, {-16, -16}, {26, 26}}, "flag", UiTheme::Win));
+    row.freeCheck = Obj(Icon("Check", free.transform(), {{1, 1}, {-18, -18}, {30, 30}}, "lobby/check"));
+    row.freeLock =
+        Obj(Icon("Lock", free.transform(), {{0, 1}, {18, -18}, {28, 28}}, "lobby/lock", UiTheme::Text));
     auto& premium =
         Panel("Premium", top, {{0.5f, 0}, {0, 110}, {place.size.x - 12, 150}}, UiTheme::GoldGround);
     // Below the lock and the check in the top corners.
     row.premium = R(Label("Reward", premium.transform(), {{0.5f, 0.5f}, {0, 20}, {place.size.x - 20, 64}}, "",
                           UiTheme::Small, UiTheme::Diamond, true));
     row.premium->wrap = false;
-    row.premiumCheck =
-        Obj(Icon("Check", premium.transform(), {{1, 1}, {-14, -14}, {24, 24}}, "flag", UiTheme::Win));
+    row.premiumCheck = Obj(Icon("Check", premium.transform(), {{1, 1}, {-18, -18}, {30, 30}}, "lobby/check"));
     row.premiumLock =
-        Obj(Icon("Lock", premium.transform(), {{0, 1}, {14, -14}, {24, 24}}, "lobby/lock", UiTheme::TextDim));
+        Obj(Icon("Lock", premium.transform(), {{0, 1}, {18, -18}, {28, 28}}, "lobby/lock", UiTheme::Text));
     if (preview) {
         return; // the preview shows the rewards, not the buttons
     }
@@ -126,19 +138,23 @@ void BuildTrack(UIBattlePass& window, engine::Transform& border) {
     auto& top = panel.transform();
     window.tierText =
         R(Label("Tier", top, {{0, 1}, {70, -24}, {130, 44}}, "", UiTheme::Heading, UiTheme::Text, true));
-    window.tokenBar = R(Bar("Tokens", top, {{0, 1}, {270, -24}, {240, 28}}, UiTheme::Accent));
+    Icon("Token", top, {{0, 1}, {166, -24}, {36, 36}}, "lobby/pass");
+    window.tokenBar = R(Bar("Tokens", top, {{0, 1}, {295, -24}, {200, 28}}, UiTheme::Accent));
     window.tokenText =
-        R(Label("TokenText", top, {{0, 1}, {270, -24}, {220, 26}}, "", UiTheme::Small, UiTheme::Text, true));
+        R(Label("TokenText", top, {{0, 1}, {295, -24}, {180, 26}}, "", UiTheme::Small, UiTheme::Text, true));
     window.buyTierButton = R(Button("BP.BuyTier", top, {{1, 1}, {-420, -24}, {170, 50}}, UiTheme::Diamond, "",
                                     T("battlepass.buytier"), On(window, &UIBattlePass::ShowBPBuyTier, true)));
-    Button("BP.ClaimAll", top, {{1, 1}, {-240, -24}, {170, 50}}, UiTheme::Accent, "",
-           T("battlepass.claimall"), On(window, &UIBattlePass::OnButtonClaimAllClicked));
+    window.claimAllButton =
+        R(OwnColour(Button("BP.ClaimAll", top, {{1, 1}, {-240, -24}, {170, 50}}, UiTheme::Accent, "",
+                           T("battlepass.claimall"), On(window, &UIBattlePass::OnButtonClaimAllClicked))));
     window.upgradeButton =
         R(Button("BP.Upgrade", top, {{1, 1}, {-75, -24}, {140, 50}}, UiTheme::Gold, "",
                  T("battlepass.premium"), On(window, &UIBattlePass::OnButtonUpgradeBPClicked)));
-    BuildTierRow(window, window.preview, top, {{0, 0}, {70, 225}, {130, 440}}, true);
-    auto& viewport = Panel("Track", top, {{0, 0}, {145, 10}, {765, 440}, {0, 0}}, UiTheme::Panel);
-    SpanWidth(viewport, 145, 10); // a wide window shows more tiers
+    // The milestone stands apart at the right end, where the track leads, so that it does not read as a
+    // tier before the first.
+    BuildTierRow(window, window.preview, top, {{1, 0}, {-75, 225}, {130, 440}}, true);
+    auto& viewport = Panel("Track", top, {{0, 0}, {10, 10}, {765, 440}, {0, 0}}, UiTheme::Panel);
+    SpanWidth(viewport, 10, 155); // a wide window shows more tiers
     viewport.gameObject().AddComponent<engine::Mask>();
     auto& content = Rect("Content", viewport.transform(), {{0, 0}, {0, 0}, {ColumnWidth * 30, 440}, {0, 0}});
     auto& scroll = viewport.gameObject().AddComponent<engine::ScrollView>();
@@ -174,8 +190,9 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
     Icon("Coin", top, {{1, 1}, {-200, -26}, {34, 34}}, "coin");
     window.weekReward =
         R(Label("WeekReward", top, {{1, 1}, {-150, -26}, {60, 34}}, "", UiTheme::Body, UiTheme::Gold, true));
-    window.weekClaim = R(Button("BP.ClaimWeek", top, {{1, 1}, {-60, -26}, {110, 50}}, UiTheme::Accent, "",
-                                T("battlepass.claim"), On(window, &UIBattlePass::OnButtonClaimWeekClicked)));
+    window.weekClaim =
+        R(OwnColour(Button("BP.ClaimWeek", top, {{1, 1}, {-60, -26}, {110, 50}}, UiTheme::Accent, "",
+                           T("battlepass.claim"), On(window, &UIBattlePass::OnButtonClaimWeekClicked))));
     auto& list = Rect("List", top, {{0.5f, 0}, {0, 225}, {900, 450}});
     SpanWidth(list, 10, 10);
     // The filler keeps the top of the list clear of the week bar above it.
@@ -191,6 +208,8 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
         view.name =
             R(Label("Name", cell, {{0, 0.5f}, {185, 0}, {350, 44}}, "", UiTheme::Body, UiTheme::Text, true));
         view.name->alignH = engine::TextAlignH::Left;
+        // All the row's room up to the offer time: a long name in a wide window keeps its size.
+        SpanWidth(*view.name, 10, 540);
         // How long the video offer lasts, beside the button that plays it; shown on ad rows only. It and
         // the progress keep to the right with the reward, so a wide row's room goes to the name.
         view.adsTime = R(Label("AdsTime", cell, {{1, 0.5f}, {-505, 0}, {60, 30}}, "", UiTheme::Small,
@@ -199,10 +218,13 @@ void BuildQuests(UIBattlePass& window, engine::Transform& border) {
             R(Bar("Progress", cell, {{1, 0.5f}, {-370, 0}, {200, 24}}, UiTheme::Accent, UiTheme::Panel));
         view.progress = R(
             Label("Value", cell, {{1, 0.5f}, {-370, 0}, {190, 22}}, "", UiTheme::Small, UiTheme::Text, true));
-        view.reward = R(Label("Reward", cell, {{1, 0.5f}, {-210, 0}, {80, 40}}, "", UiTheme::Body,
+        // The tokens it pays, by the picture of the tokens that zombies drop in battle.
+        Icon("Token", cell, {{1, 0.5f}, {-248, 0}, {36, 36}}, "lobby/pass");
+        view.reward = R(Label("Reward", cell, {{1, 0.5f}, {-200, 0}, {60, 40}}, "", UiTheme::Body,
                               UiTheme::Accent, true));
-        auto& button = Button("BP.Quest" + std::to_string(i), cell, {{1, 0.5f}, {-80, 0}, {140, 48}},
-                              UiTheme::Accent, "", "-", On(window, &UIBattlePass::OnQuestAction, i));
+        auto& button =
+            OwnColour(Button("BP.Quest" + std::to_string(i), cell, {{1, 0.5f}, {-80, 0}, {140, 48}},
+                             UiTheme::Accent, "", "-", On(window, &UIBattlePass::OnQuestAction, i)));
         view.button = R(button);
         view.diamond =
             Obj(Icon("Diamond", button.transform(), {{0, 0.5f}, {26, 0}, {30, 30}}, "lobby/diamond"));
@@ -223,6 +245,15 @@ engine::Transform& Popup(const std::string& name, engine::Transform& border, glm
     auto& panel = Panel("Panel", cover.transform(), {{0.5f, 0.5f}, {0, 0}, size}, UiTheme::Panel);
     cover.gameObject().SetActive(false);
     return panel.transform();
+}
+
+/// A popup's close button that only hides it.
+void CloseWith(AnimatedUIButton& close, engine::Ref<engine::GameObject> cover) {
+    close.onClick.Connect([cover] {
+        if (cover) {
+            cover->SetActive(false);
+        }
+    });
 }
 
 void BuildPopups(UIBattlePass& window, engine::Transform& border) {
@@ -277,14 +308,18 @@ void BuildPopups(UIBattlePass& window, engine::Transform& border) {
            T("battlepass.passnormal"), On(window, &UIBattlePass::OnOfferTaken, false));
     Button("BP.PassPremium", offer, {{0.5f, 0.5f}, {180, -40}, {320, 140}}, UiTheme::Accent, "",
            T("battlepass.passpremium"), On(window, &UIBattlePass::OnOfferTaken, true));
-    auto& close =
-        Button("BP.CloseOffer", offer, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", "");
-    engine::Ref<engine::GameObject> cover = window.upgradePanel;
-    close.onClick.Connect([cover] {
-        if (cover) {
-            cover->SetActive(false);
-        }
-    });
+    CloseWith(
+        Button("BP.CloseOffer", offer, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", ""),
+        window.upgradePanel);
+
+    auto& done = Popup("UpgradeComplete", border, {560, 320}, window.upgradeCompletePanel);
+    // Below the close button's row, so that a long title in any language keeps clear of it.
+    Label("Title", done, {{0.5f, 1}, {0, -96}, {480, 56}}, T("battlepass.upgraded"), UiTheme::Heading,
+          UiTheme::Gold, true);
+    Icon("Pass", done, {{0.5f, 0.5f}, {0, -40}, {120, 120}}, "lobby/pass");
+    CloseWith(Button("BP.CloseUpgradeComplete", done, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger,
+                     "lobby/close", ""),
+              window.upgradeCompletePanel);
 }
 
 engine::GameObject& BuildWindow() {
@@ -308,13 +343,14 @@ engine::GameObject& BuildWindow() {
     Button("BP.Close", top, {{1, 1}, {-36, -40}, {52, 52}}, UiTheme::Danger, "lobby/close", "",
            On(window, &UIBattlePass::OnButtonCloseClicked));
     window.tabReward =
-        R(Button("BP.TabReward", top, {{0.5f, 1}, {-175, -40}, {160, 50}}, UiTheme::Secondary, "",
-                 T("battlepass.rewards"), On(window, &UIBattlePass::OnButtonRewardBPClicked)));
-    window.tabFree = R(Button("BP.TabFree", top, {{0.5f, 1}, {-10, -40}, {160, 50}}, UiTheme::Secondary, "",
-                              T("battlepass.normal"), On(window, &UIBattlePass::OnButtonNormalQuestClicked)));
+        R(OwnColour(Button("BP.TabReward", top, {{0.5f, 1}, {-175, -40}, {160, 50}}, UiTheme::Secondary, "",
+                           T("battlepass.rewards"), On(window, &UIBattlePass::OnButtonRewardBPClicked))));
+    window.tabFree =
+        R(OwnColour(Button("BP.TabFree", top, {{0.5f, 1}, {-10, -40}, {160, 50}}, UiTheme::Secondary, "",
+                           T("battlepass.normal"), On(window, &UIBattlePass::OnButtonNormalQuestClicked))));
     window.tabPremium =
-        R(Button("BP.TabPremium", top, {{0.5f, 1}, {155, -40}, {160, 50}}, UiTheme::Secondary, "",
-                 T("battlepass.elite"), On(window, &UIBattlePass::OnButtonEliteQuestClicked)));
+        R(OwnColour(Button("BP.TabPremium", top, {{0.5f, 1}, {155, -40}, {160, 50}}, UiTheme::Secondary, "",
+                           T("battlepass.elite"), On(window, &UIBattlePass::OnButtonEliteQuestClicked))));
     // A dot on each tab that has something to claim.
     auto badge = [](AnimatedUIButton& tab) {
         auto& dot = Panel("Badge", tab.transform(), {{1, 1}, {-6, -6}, {22, 22}}, UiTheme::Danger);

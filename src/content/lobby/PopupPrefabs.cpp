@@ -206,10 +206,11 @@ engine::GameObject& BuildNoAds() {
 
 engine::GameObject& BuildUnlockWeapon() {
     engine::RectTransform* panel = nullptr;
+    // No taller than the store's window, so that it keeps clear of the banner's strip at either edge.
     auto& menu =
-        Popup<UnlockWeaponMenu>("CanvasUnlockWeapon", {720, 600}, Text("popup.newweapon.title"), panel);
+        Popup<UnlockWeaponMenu>("CanvasUnlockWeapon", {720, 560}, Text("popup.newweapon.title"), panel);
     auto& p = panel->transform();
-    menu.weaponView = RefOf(WeaponViewRig(p, {{0.5f, 0.5f}, {0, 50}, {420, 260}}));
+    menu.weaponView = RefOf(WeaponViewRig(p, {{0.5f, 0.5f}, {0, 50}, {420, 240}}));
     menu.txtGunName = RefOf(
         Label("GunName", p, {{0.5f, 0}, {0, 170}, {640, 48}}, "", UiTheme::Heading, UiTheme::Gold, true));
     menu.txtGunType =

@@ -11,6 +11,7 @@
 #include "ui/anim/UIAnimPoping.h"
 #include "ui/anim/UIEffect.h"
 #include "ui/bindings/BindText.h"
+#include "ui/hud/HudKeys.h"
 #include "ui/hud/KillFeedbackManager.h"
 #include "ui/hud/UIKillStreak.h"
 #include "ui/manager/BattleUiManager.h"
@@ -242,6 +243,9 @@ void AudioRow(engine::Transform& parent, float y, const char* key, const char* t
 engine::GameObject& BuildSettings() {
     auto& canvas = engine::Canvas::Create("CanvasSettings", PopupOrder);
     auto& root = canvas.transform();
+    // The lobby's street stays alive behind the settings; the shade keeps what walks there from showing
+    // around the panel and competing with its rows.
+    Cover("Shade", root, UiTheme::Backdrop);
     auto& menu = canvas.gameObject().AddComponent<SettingsMenu>();
     auto& border = Panel("Border", root, {{0.5f, 0.5f}, {0, 0}, {820, 480}}, UiTheme::Panel);
     menu.border = engine::Ref<engine::RectTransform>(RectOf(border));
@@ -290,14 +294,16 @@ engine::GameObject& BuildResurrect() {
     auto& title =
         Label("Title", top, {{0.5f, 1}, {0, -60}, {560, 80}}, "REVIVE?", UiTheme::Title, UiTheme::Text, true);
     Localize(title, "revive.title");
-    auto& ring = Icon("Ring", top, {{0.5f, 0.5f}, {0, 40}, {150, 150}}, "circle", UiTheme::Accent);
+    // Ring, count of revives and buttons keep a gap apiece, so the breathing Revive button never
+    // touches the line above it.
+    auto& ring = Icon("Ring", top, {{0.5f, 0.5f}, {0, 50}, {150, 150}}, "circle", UiTheme::Accent);
     menu._txtCount =
         engine::Ref<engine::UiText>(Label("Count", ring.transform(), {{0.5f, 0.5f}, {0, 0}, {120, 110}}, "5",
                                           UiTheme::Title, UiTheme::Text, true));
-    auto& left = Label("RevivesLeft", top, {{0.5f, 0.5f}, {0, -70}, {620, 50}}, "{0} revives left today",
+    auto& left = Label("RevivesLeft", top, {{0.5f, 0.5f}, {0, -55}, {620, 50}}, "{0} revives left today",
                        UiTheme::Body, UiTheme::TextDim);
     menu._localizedResurrect = engine::Ref<LocalizationText>(Localize(left, "revive.left", true));
-    auto& yes = Button("Revive.Yes", top, {{0.5f, 0}, {-150, 40}, {300, 100}, {0.5f, 0}}, UiTheme::Accent,
+    auto& yes = Button("Revive.Yes", top, {{0.5f, 0}, {-135, 30}, {330, 100}, {0.5f, 0}}, UiTheme::Accent,
                        "video", "REVIVE", Call(menu, &GameResurrectMenu::OnYes));
     LocalizeButton(yes, "revive.yes");
     // The one action that keeps the battle going breathes, so the eye finds it under the countdown.
@@ -306,7 +312,7 @@ engine::GameObject& BuildResurrect() {
     breathe.speed = 1.4f;
     auto& pop = ring.gameObject().AddComponent<UI::UIAnimPoping>();
     pop._rect = engine::Ref<engine::Transform>(ring.transform());
-    auto& no = Button("Revive.No", top, {{0.5f, 0}, {170, 48}, {260, 84}, {0.5f, 0}}, UiTheme::Secondary, "",
+    auto& no = Button("Revive.No", top, {{0.5f, 0}, {175, 38}, {230, 84}, {0.5f, 0}}, UiTheme::Secondary, "",
                       "NO THANKS", Call(menu, &GameResurrectMenu::OnNo));
     LocalizeButton(no, "revive.no");
     CloseButton("Revive.Close", top, Call(menu, &GameResurrectMenu::OnNo));
@@ -352,6 +358,7 @@ engine::GameObject& BuildGamePaused() {
     LocalizeButton(home, "pause.home");
     menu.homeButton = engine::Ref<AnimatedUIButton>(home);
     CloseButton("Pause.Close", top, Call(menu, &GamePausedMenu::OnResumeButtonClicked));
+    canvas.gameObject().AddComponent<HudKeys>().bindings = HudKeys::PauseBindings;
     auto& wallet = Panel("Wallet", top, {{0, 1}, {20, -20}, {200, 56}, {0, 1}}, UiTheme::Inset);
     Icon("Coin", wallet.transform(), {{0, 0.5f}, {30, 0}, {38, 38}}, "coin");
     auto& gold = Label("Gold", wallet.transform(), {{0.5f, 0.5f}, {20, 0}, {130, 46}}, "0", UiTheme::Body,
@@ -389,9 +396,10 @@ engine::RectTransform& AddKillStreak(engine::Transform& hudRoot) {
     // to slide past it.
     auto& group = Rect("KillStreak", hudRoot, {{0, 0.5f}, {96, 120}, {360, 120}, {0, 0.5f}});
     auto& view = group.gameObject().AddComponent<UIKillStreak>();
-    auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {0, 0}, {98, 100}, {0, 0.5f}}, "",
+    auto& count = Outlined(Label("Count", group.transform(), {{0, 0.5f}, {98, 0}, {98, 100}, {1, 0.5f}}, "",
                                  UiTheme::Title, UiTheme::Gold));
-    // Against the title, so one digit and three read alike: "2 Kills", not "2" and a gap.
+    // Against the title, so one digit and three read alike: "2 Kills", not "2" and a gap. It swells
+    // at each kill from its right edge, so the swell grows away from the title instead of over it.
     count.alignH = engine::TextAlignH::Right;
     view._txtKillStreak = engine::Ref<engine::UiText>(count);
     auto& title = Outlined(Label("Feedback", group.transform(), {{0, 0.5f}, {110, 0}, {330, 70}, {0, 0.5f}},
@@ -399,7 +407,10 @@ engine::RectTransform& AddKillStreak(engine::Transform& hudRoot) {
     title.alignH = engine::TextAlignH::Left;
     title.color.a = 0;
     view._txtFeedback = engine::Ref<engine::UiText>(title);
-    auto& destination = Rect("PopupDestination", hudRoot, {{0.5f, 0.5f}, {0, 120}, {10, 10}});
+    // Popups rise 100 to 150 above this before settling 50 lower. A 21:9 window leaves the least height
+    // between the middle and the zombie counter; just under the middle their peak stays clear of the
+    // counter there and they settle just over the crosshair.
+    auto& destination = Rect("PopupDestination", hudRoot, {{0.5f, 0.5f}, {0, -10}, {10, 10}});
     view._destination = engine::Ref<engine::RectTransform>(destination);
     auto pool = [&](const char* name, glm::vec4 colour, std::vector<engine::Ref<TextFeedback>>& into) {
         for (int i = 0; i < PopupsPerKind; ++i) {

@@ -90,6 +90,7 @@ void BuildWin(BattleResultMenu& menu, engine::Transform& border) {
     next.oneTimeClick = true;
     next.playSound = false;
     menu.btnNextWave = engine::Ref<AnimatedUIButton>(next);
+    menu.nextAloneColor = UiTheme::Accent;
     auto& spacer = Rect("NoVideo", win.transform(), {{0.5f, 0.5f}, {-190, -130}, {400, 110}});
     menu.luckyWheelAlternateButton = engine::Ref<engine::GameObject>(spacer.gameObject());
 }

@@ -5,6 +5,7 @@
 #include "content/weapons/WeaponRackData.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/ModelInstance.h"
+#include "engine/audio/AudioListener.h"
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -60,6 +61,8 @@ engine::Camera& AddCameras(engine::Transform& view, engine::Camera*& weaponCamer
     auto& mainObject = engine::GameObject::Create("MainCamera", shake.transform());
     mainObject.tag = "MainCamera";
     auto& main = mainObject.AddComponent<engine::Camera>();
+    // The ears go with the eyes, so a zombie's sound comes from where it is seen.
+    mainObject.AddComponent<engine::AudioListener>();
     main.cullingMask = ~(1u << FirstPersonRig::WeaponLayer);
     auto& overlayObject = engine::GameObject::Create("WeaponCamera", mainObject.transform());
     auto& overlay = overlayObject.AddComponent<engine::Camera>();

@@ -61,8 +61,6 @@ struct Renderer::Impl {
     int outputWidth = 0, outputHeight = 0;
     ScreenPasses screen;
     PipelineWarmUp warmUp;
-    /// A small target of the kind cameras draw previews into, which the warm-up draws into too.
-    RenderTexture warmTarget{4, 4};
     /// Frames until the next warm-up, counted down from a scene load; 0 when none is due. The frame
     /// after the load has let the scene's new objects start and fill their pools.
     int warmUpIn = 0;
@@ -287,20 +285,29 @@ void Renderer::Impl::WarmUp(const FrameContext& base, glm::ivec2 sceneSize) {
     targets.BindScene();
     glViewport(0, 0, 1, 1);
     warmUp.DrawMeshes(context);
-    if (gpu.PrepareTarget(warmTarget)) {
+    if (ui != nullptr) {
+        quads.DrawInterfaceApart(context, warmUp.GlyphPages(*ui), 1, 1);
+    }
+    auto& previews = warmUp.PreviewPictures();
+    auto prepared = [&](RenderTexture& target) { return gpu.PrepareTarget(target); };
+    if (std::all_of(previews.begin(), previews.end(), prepared)) {
         // Previews have no shadows and a target of their own format.
         context.shadows = false;
         context.stamp = ++stamp;
-        glBindFramebuffer(GL_FRAMEBUFFER, warmTarget.gpuFramebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, previews[0].gpuFramebuffer);
         gl.flipped = true;
         glViewport(0, 0, 1, 1);
         warmUp.DrawMeshes(context);
         gl.flipped = false;
+        // The interface then shows a picture of each kind, in the window it draws into.
+        glBindFramebuffer(GL_FRAMEBUFFER, GLuint(output));
+        quads.DrawInterfaceApart(context, warmUp.Previews(), 1, 1);
     }
     Log::Info("renderer: warmed up with {} draws in {:.0f} ms", gl.drawCalls,
               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     gl.Reset();
     gl.drawCalls = 0;
+    gl.triangles = 0;
 }
 
 Renderer::Renderer() : impl_(std::make_unique<Impl>()) {

@@ -2,6 +2,7 @@
 
 #include "battle/environment/AdditionalSceneManager.h"
 #include "battle/flow/ResetWaveHelper.h"
+#include "battle/spawn/SpawnZombies.h"
 #include "battlepass/BattlePassManager.h"
 #include "battlepass/QuestManager.h"
 #include "battlepass/ui/UIBattlePass.h"
@@ -160,9 +161,13 @@ void StartMenu::ShowSteps() {
     SetShown(textComingSoon, !isEnableBP);
     StartSeasonOnItsDay();
     engine::Time::SetScale(1);
-    // The wave's state goes back to the start of the coming day; the spawner stays switched on, as the
-    // battle's start does not switch it on again.
+    // The wave's state goes back to the start of the coming day. The spawner rests until a battle's start
+    // switches it on: the next day's scene builds its spawn list while the lobby shows, and a running
+    // spawner would walk that day's zombies up to the post behind the lobby's menus.
     ResetWaveHelper::Reset(ResetMode::RETRY);
+    if (auto* spawner = SpawnZombies::Instance()) {
+        spawner->Pause();
+    }
     if (auto* player = Player::Instance(); player != nullptr && player->weaponSelector) {
         player->ShowHandOnly();
     }

@@ -56,8 +56,10 @@ void SetUsable(const engine::Ref<AnimatedUIButton>& button, bool usable) {
     }
 }
 
-std::string DayToUnlock(int day) {
-    return LobbyText("common.day") + " " + std::to_string(day) + " " + LobbyText("common.tounlock");
+/// The tables hold the 0-based day index that opens a gun or level, while the lobby names day index 0 "Day
+/// 1": the label speaks the player's numbering, so it names the day on which the gun actually opens.
+std::string DayToUnlock(int dayIndex) {
+    return LobbyText("common.day") + " " + std::to_string(dayIndex + 1) + " " + LobbyText("common.tounlock");
 }
 
 const Tolvane::GunConfigData* ConfigRow(int gunId) {

@@ -3,6 +3,7 @@
 #include "battle/zombie/Zombie.h"
 #include "battle/zombie/ZombieHealth.h"
 #include "engine/core/Random.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
@@ -100,12 +101,27 @@ void HPBarManager::UpdateZombieHPBar(const std::vector<Zombie*>& activeZombies) 
         if (hurt && zombie->IsBoss()) {
             hurt = zombie->isWakeUpBoss;
         }
+        if (hurt && !InSight(*zombie)) {
+            hurt = false;
+        }
         if (hurt) {
             ShowHpBarOnZombie(*hpBars[i], *zombie);
         } else {
             HideHpBar(*hpBars[i]);
         }
     }
+}
+
+bool HPBarManager::InSight(const Zombie& zombie) const {
+    auto* camera = engine::Camera::Main();
+    if (camera == nullptr) {
+        return true;
+    }
+    // One ray to the head against the scenery alone: the zombie's own hit boxes are on their own
+    // layers, and a head the bus hides takes its bar with it.
+    engine::RaycastHit hit;
+    return !engine::Physics::Linecast(camera->transform().Position(), HeadPoint(zombie), hit, SceneryMask,
+                                      engine::QueryTriggerInteraction::Ignore);
 }
 
 glm::vec3 HPBarManager::HeadPoint(const Zombie& zombie) const {

@@ -8,6 +8,7 @@
 #include <glm/vec4.hpp>
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ class HPBarManager : public Tolvane::GlobalReference<HPBarManager> {
 public:
     static constexpr const char* CanvasPath = "Prefabs/UI/CanvasHpBars"; ///< made when `container` is unset
     static constexpr const char* BarPath = "Prefabs/UI/HPBar";
+    /// The layers that hide a bar: the places' ground, walls, vehicles and fences sit on the default one.
+    static constexpr std::uint32_t SceneryMask = 1u << 0;
 
     /// Metres above the head at which a bar floats. Larger separates it from the head and lets it leave
     /// the top of the screen sooner.
@@ -99,6 +102,8 @@ private:
     void PlaceAt(engine::RectTransform& rect, glm::vec3 at) const;
     engine::Routine Drop(std::size_t slot, glm::vec3 at);
     glm::vec3 HeadPoint(const Zombie& zombie) const;
+    /// Whether the main camera sees the zombie's head past the scenery; true without a camera.
+    bool InSight(const Zombie& zombie) const;
 };
 
 } // namespace Grimhollow

@@ -53,13 +53,14 @@ engine::GameObject* HudKeys::Usable(std::string_view name) const {
 
 void HudKeys::OnUpdate() {
     auto& input = engine::Input::Get();
-    for (std::size_t i = 0; i < Bindings.size(); ++i) {
-        if (input.WasKeyPressed(Bindings[i].key) && !held_[i]) {
-            if (engine::GameObject* button = Usable(Bindings[i].button)) {
+    held_.resize(bindings.size());
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        if (input.WasKeyPressed(bindings[i].key) && !held_[i]) {
+            if (engine::GameObject* button = Usable(bindings[i].button)) {
                 Press(i, *button);
             }
         }
-        if (input.WasKeyReleased(Bindings[i].key) && held_[i]) {
+        if (input.WasKeyReleased(bindings[i].key) && held_[i]) {
             Release(i, true);
         }
     }

@@ -11,7 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/scene/GameObject.h"
-#include "engine/tween/TransformTweens.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/Tweens.h"
 #include "engine/widgets/RectTransform.h"
 #include "framework/common/ProjectUtils.h"
@@ -22,6 +22,8 @@
 #include "ui/manager/BattleUiManager.h"
 #include "ui/widgets/WaveTitle.h"
 #include "weapons/player/Player.h"
+
+#include <algorithm>
 
 namespace Grimhollow {
 
@@ -103,6 +105,10 @@ void BattleResultMenu::Show(bool winBattle) {
 }
 
 void BattleResultMenu::PlaceNextButton(bool offered) {
+    if (!nextBesideColor_) {
+        nextBesideColor_ = btnNextWave->BaseColor();
+    }
+    btnNextWave->SetBaseColor(offered ? *nextBesideColor_ : nextAloneColor);
     auto* rect = btnNextWave->gameObject().GetComponent<engine::RectTransform>();
     if (rect == nullptr) {
         return;
@@ -136,7 +142,15 @@ void BattleResultMenu::AfterDropIn(bool winBattle) {
     float delay = UserClassification::LuckyWheelConfig().TimeUntilSkipButton;
     engine::Log::Info("DELAY: {}", delay);
     engine::Ref<AnimatedUIButton> next = btnNextWave;
-    engine::TransformTweens::Scale(next->transform(), 1.0f, 0.1f)
+    // The in-back curve first dips below its start; a scale below 0 would draw the button mirrored, a
+    // small flipped sliver before it grows, so the dip is held at nothing.
+    auto setScale = [next](float scale) {
+        if (next) {
+            next->transform().SetLocalScale(glm::vec3(std::max(scale, 0.0f)));
+        }
+    };
+    engine::Tween::FromTo(setScale, 0.0f, 1.0f, 0.1f)
+        .WithTarget(next->transform())
         .WithEase(engine::Ease::InBack)
         .WithDelay(delay)
         .WithClock(engine::TimeBase::Real)

@@ -28,6 +28,9 @@ public:
     engine::Ref<engine::GameObject> luckyWheelAlternate, luckyWheelAlternateButton;
     engine::Ref<engine::GameObject> goldAnimToUserMonney;
     engine::Ref<engine::GameObject> giveUpConfirmDialog;
+    /// Next's colour when it stands alone as the only way on: the main action's. Beside the video button
+    /// it keeps the colour the scene gave it, so that the video stays the one hot button.
+    glm::vec4 nextAloneColor{1};
     /// The gold balance when the screen opened: where the count-up starts.
     std::int64_t curUserMonney = 0;
     /// The video button's reward has been taken in this opening.
@@ -66,12 +69,14 @@ private:
     /// The battle shown was the goldrush mode.
     static bool Goldrush();
 
-    /// Puts Next beside the video button when the bar is offered and in the middle when it stands alone.
+    /// Puts Next beside the video button when the bar is offered and in the middle, in the main action's
+    /// colour, when it stands alone.
     void PlaceNextButton(bool offered);
 
     static inline engine::Ref<BattleResultMenu> instance_;
     bool paid_ = false;
-    std::optional<float> nextButtonX_; ///< Next's place beside the video button, as the scene set it
+    std::optional<float> nextButtonX_;         ///< Next's place beside the video button, as the scene set it
+    std::optional<glm::vec4> nextBesideColor_; ///< and its colour there
     std::int64_t shownWithAds_ = -1;
     std::uint64_t opening_ = 0;
 };

@@ -25,6 +25,14 @@ void AnimatedUIButton::OnEnabled() {
         if (image) {
             image->color = baseColor_;
         }
+        DimContent(false);
+    }
+}
+
+void AnimatedUIButton::SetBaseColor(glm::vec4 color) {
+    baseColor_ = color;
+    if (image) {
+        image->color = (IsInteractable() ? normalColor : disabledColor) * baseColor_;
     }
 }
 
@@ -33,12 +41,37 @@ void AnimatedUIButton::EnableButton() {
     if (image) {
         image->color = normalColor * baseColor_;
     }
+    DimContent(false);
 }
 
 void AnimatedUIButton::DisableButton() {
     interactable = false;
     if (image) {
         image->color = disabledColor * baseColor_;
+    }
+    DimContent(true);
+}
+
+void AnimatedUIButton::DimContent(bool dim) {
+    // A greyed panel under a bright label still reads as a button to press; the label and icon fade
+    // with it so that a button that will not answer looks it.
+    if (!dim) {
+        for (auto& [graphic, alpha] : dimmed_) {
+            if (graphic) {
+                graphic->color.a = alpha;
+            }
+        }
+        dimmed_.clear();
+        return;
+    }
+    if (!dimmed_.empty()) {
+        return;
+    }
+    for (engine::Graphic* graphic : gameObject().GetComponentsInChildren<engine::Graphic>(true)) {
+        if (graphic != image.Get()) {
+            dimmed_.emplace_back(engine::Ref<engine::Graphic>(graphic), graphic->color.a);
+            graphic->color.a *= disabledContentAlpha;
+        }
     }
 }
 

@@ -693,6 +693,33 @@ TEST_F(RenderTest, CamerasDrawIntoTexturesTheInterfaceShowsUpright) {
     EXPECT_EQ(renderer->LastFrame().cameras, 2) << "shown again, it draws again in the same frame";
 }
 
+TEST_F(RenderTest, APreviewWhoseTargetIsMadeAfterAnotherCameraDrewSamplesItsOwnPictures) {
+    // The main camera binds the picture first; the preview's target is then made, which binds a texture
+    // of its own, and the preview's draw of the same picture must still sample the picture.
+    RenderSettings::Get().fogMode = FogMode::Off;
+    Image red(4, 4);
+    for (std::size_t i = 0; i < red.Pixels().size(); i += 4) {
+        red.Pixels()[i] = red.Pixels()[i + 3] = 255;
+    }
+    auto painted = std::make_shared<Material>("unlit");
+    painted->SetTexture("mainTexture", &red);
+    AddMesh("Crate", testmesh::Box({2, 2, 2}, glm::vec4(1)), {0, 0, 0}, painted);
+    AddCamera("Main", {0, 0, -5}, {0, 0, 0}).clear = CameraClear::Color;
+    RenderTexture preview(64, 64);
+    auto& shop = AddCamera("Preview", {0, 0, -3}, {0, 0, 0});
+    shop.targetTexture = &preview;
+    shop.depth = 1;
+    shop.clear = CameraClear::Color;
+    shop.backgroundColor = {0, 0, 1, 1};
+    UiDrawList ui;
+    AddRect(ui, {0, 0, 128, 128}, 0xffffffff, &preview);
+    renderer->SetInterface(&ui);
+    Draw();
+    glm::vec3 centre = Pixel({64, 64});
+    EXPECT_GT(centre.r, 0.6f) << "the crate in the preview is red";
+    EXPECT_LT(centre.b, 0.1f);
+}
+
 TEST_F(RenderTest, ASteadyFrameAllocatesNothingAndTheSceneStaysFast) {
     auto& settings = RenderSettings::Get();
     AddSun({45, 30, 0});

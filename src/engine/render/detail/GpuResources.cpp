@@ -26,6 +26,19 @@ struct PackedVertex {
     std::uint8_t weights[4];
 };
 
+/// Puts back the texture bound before: the frame's state cache takes the binding to be what it last set,
+/// and a draw after an upload or a new target would otherwise sample the new texture instead.
+class KeptTextureBinding {
+public:
+    KeptTextureBinding() { glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound_); }
+    ~KeptTextureBinding() { glBindTexture(GL_TEXTURE_2D, GLuint(bound_)); }
+    KeptTextureBinding(const KeptTextureBinding&) = delete;
+    KeptTextureBinding& operator=(const KeptTextureBinding&) = delete;
+
+private:
+    GLint bound_ = 0;
+};
+
 std::uint8_t Byte(float value) {
     return std::uint8_t(std::clamp(value, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
@@ -191,6 +204,7 @@ bool GpuResources::PrepareMesh(const Mesh& mesh) {
 }
 
 void GpuResources::UploadTexture(const Image& image) {
+    KeptTextureBinding kept;
     if (image.gpuHandle == 0) {
         glGenTextures(1, &image.gpuHandle);
     }
@@ -238,6 +252,7 @@ bool GpuResources::PrepareTarget(RenderTexture& target) {
     if (target.gpuFramebuffer != 0 && target.gpuWidth == width && target.gpuHeight == height) {
         return true;
     }
+    KeptTextureBinding kept;
     if (target.gpuFramebuffer == 0) {
         glGenFramebuffers(1, &target.gpuFramebuffer);
         glGenRenderbuffers(1, &target.gpuDepth);

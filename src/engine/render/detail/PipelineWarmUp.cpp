@@ -15,6 +15,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace engine::detail {
 
 namespace {
@@ -33,6 +35,15 @@ std::uint32_t TextureKind(const Image* image) {
 
 bool Skinned(const MeshRenderer& renderer) {
     return dynamic_cast<const SkinnedMeshRenderer*>(&renderer) != nullptr && renderer.mesh->HasSkin();
+}
+
+/// A quad of zero area at the window's corner: the draw teaches the driver, and no pixel changes.
+void AddEmptyQuad(UiDrawList& list, const Image* image, bool alphaMask) {
+    auto first = std::uint32_t(list.indices.size());
+    auto base = std::uint32_t(list.vertices.size());
+    list.vertices.insert(list.vertices.end(), 4, UiVertex{0, 0, 0, 0, 0});
+    list.indices.insert(list.indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+    list.batches.push_back({.image = image, .firstIndex = first, .indexCount = 6, .alphaMask = alphaMask});
 }
 
 /// The first triangle of a sub-mesh: enough for the driver to build what the whole would need.
@@ -68,7 +79,8 @@ void PipelineWarmUp::DrawMeshes(const FrameContext& context) {
             // Every picture goes up now, whether or not its draw teaches the driver anything new.
             std::uint32_t texture = context.gpu->Texture(material->MainTexture());
             bool depthWrite = material->depthWrite && !material->IsTransparent();
-            Key key{program.id, int(material->blend), depthWrite, TextureKind(material->MainTexture())};
+            Key key{program.id, int(material->blend), depthWrite, TextureKind(material->MainTexture()),
+                    renderer->outlined};
             if (!drawn_.insert(key).second) {
                 continue;
             }
@@ -77,10 +89,37 @@ void PipelineWarmUp::DrawMeshes(const FrameContext& context) {
             context.gl->SetDepth(true, depthWrite);
             context.gl->SetCull(!material->doubleSided, false);
             context.gl->BindTexture(texture);
+            if (renderer->outlined) {
+                // As the frame draws an outlined object: marking its pixels in the stencil.
+                glEnable(GL_STENCIL_TEST);
+                glStencilFunc(GL_ALWAYS, 1, 0xff);
+                glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+            }
             DrawFirstTriangle(context, *mesh, s);
+            glDisable(GL_STENCIL_TEST);
+        }
+        if (renderer->outlined) {
+            DrawOutline(context, *mesh, skinned);
         }
     }
     glBindVertexArray(0);
+}
+
+void PipelineWarmUp::DrawOutline(const FrameContext& context, const Mesh& mesh, bool skinned) {
+    GlProgram& program = context.Program(skinned ? OutlineSkinned : Outline);
+    // The outline pass's states: opaque, depth tested, not written, outside the marked pixels.
+    Key key{program.id, int(BlendMode::Opaque), false, 0, true};
+    if (!drawn_.insert(key).second) {
+        return;
+    }
+    context.Use(program);
+    context.gl->SetBlend(BlendMode::Opaque);
+    context.gl->SetDepth(true, false);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_NOTEQUAL, 1, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+    DrawFirstTriangle(context, mesh, 0);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void PipelineWarmUp::AddQuads(glm::vec3 ahead) {
@@ -95,6 +134,26 @@ void PipelineWarmUp::AddQuads(glm::vec3 ahead) {
     };
     add(World::Get().FindObjectsOfType<LineRenderer>(true));
     add(World::Get().FindObjectsOfType<SpriteRenderer>(true));
+}
+
+const UiDrawList& PipelineWarmUp::GlyphPages(const UiDrawList& shown) {
+    quads_.Clear();
+    for (const UiBatch& batch : shown.batches) {
+        bool known = std::any_of(quads_.batches.begin(), quads_.batches.end(),
+                                 [&](const UiBatch& added) { return added.image == batch.image; });
+        if (batch.alphaMask && !known) {
+            AddEmptyQuad(quads_, batch.image, true);
+        }
+    }
+    return quads_;
+}
+
+const UiDrawList& PipelineWarmUp::Previews() {
+    quads_.Clear();
+    for (const RenderTexture& picture : previews_) {
+        AddEmptyQuad(quads_, &picture, false);
+    }
+    return quads_;
 }
 
 void PipelineWarmUp::DrawShadowCasters(const FrameContext& context) {

@@ -54,13 +54,15 @@ void QuadBatch::Initialize() {
     };
     make(world_);
     Describe(sizeof(Vertex), 3, offsetof(Vertex, uv), offsetof(Vertex, rgba));
-    make(ui_);
-    Describe(sizeof(UiVertex), 2, offsetof(UiVertex, u), offsetof(UiVertex, rgba));
+    for (Stream* stream : {&ui_, &apart_}) {
+        make(*stream);
+        Describe(sizeof(UiVertex), 2, offsetof(UiVertex, u), offsetof(UiVertex, rgba));
+    }
     glBindVertexArray(0);
 }
 
 void QuadBatch::Release() {
-    for (Stream* stream : {&world_, &ui_}) {
+    for (Stream* stream : {&world_, &ui_, &apart_}) {
         GLuint buffers[] = {stream->vertices, stream->indices};
         glDeleteVertexArrays(1, &stream->vertexArray);
         glDeleteBuffers(2, buffers);
@@ -286,6 +288,27 @@ void QuadBatch::DrawInterface(const FrameContext& context, const UiDrawList& lis
     if (list.indices.empty() || list.vertices.empty()) {
         return;
     }
+    if (version == 0 || version != uiVersion_ || &list != uiList_) {
+        Upload(ui_, list.vertices.data(), list.vertices.size() * sizeof(UiVertex), list.indices.data(),
+               list.indices.size() * 4);
+        uiList_ = &list;
+        uiVersion_ = version;
+    }
+    DrawUi(context, ui_, list, width, height);
+}
+
+void QuadBatch::DrawInterfaceApart(const FrameContext& context, const UiDrawList& list, int width,
+                                   int height) {
+    if (list.indices.empty() || list.vertices.empty()) {
+        return;
+    }
+    Upload(apart_, list.vertices.data(), list.vertices.size() * sizeof(UiVertex), list.indices.data(),
+           list.indices.size() * 4);
+    DrawUi(context, apart_, list, width, height);
+}
+
+void QuadBatch::DrawUi(const FrameContext& context, const Stream& stream, const UiDrawList& list, int width,
+                       int height) {
     GlProgram& program = context.Program(Quad);
     context.gl->UseProgram(program);
     program.stamp = 0; // the next camera must set its matrices again
@@ -296,13 +319,7 @@ void QuadBatch::DrawInterface(const FrameContext& context, const UiDrawList& lis
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, glm::value_ptr(pixels));
     glUniform4f(program.fog, 0, 0, 0, 0);
     glUniform1f(program.additive, 0);
-    if (version == 0 || version != uiVersion_ || &list != uiList_) {
-        Upload(ui_, list.vertices.data(), list.vertices.size() * sizeof(UiVertex), list.indices.data(),
-               list.indices.size() * 4);
-        uiList_ = &list;
-        uiVersion_ = version;
-    }
-    glBindVertexArray(ui_.vertexArray);
+    glBindVertexArray(stream.vertexArray);
     context.gl->SetCull(false, false);
     context.gl->SetDepth(false, false);
     context.gl->SetBlend(BlendMode::Alpha);

@@ -30,6 +30,8 @@ public:
     /// matches the last one drawn of the same list skips the upload.
     void DrawInterface(const FrameContext& context, const UiDrawList& list, std::uint64_t version, int width,
                        int height);
+    /// The same drawing from a buffer of its own, so that the interface's last upload stays valid.
+    void DrawInterfaceApart(const FrameContext& context, const UiDrawList& list, int width, int height);
 
 private:
     struct Vertex {
@@ -64,12 +66,14 @@ private:
     };
     static void Upload(Stream& stream, const void* vertices, std::size_t vertexBytes, const void* indices,
                        std::size_t indexBytes);
+    void DrawUi(const FrameContext& context, const Stream& stream, const UiDrawList& list, int width,
+                int height);
 
     std::vector<Vertex> vertices_;
     std::vector<std::uint32_t> indices_;
     std::vector<Run> runs_;
     std::vector<SortedSprite> sprites_;
-    Stream world_, ui_;
+    Stream world_, ui_, apart_;
     const UiDrawList* uiList_ = nullptr;
     std::uint64_t uiVersion_ = 0;
 };
