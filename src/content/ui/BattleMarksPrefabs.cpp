@@ -29,7 +29,7 @@ constexpr int MarksOrder = 5;
 constexpr int DamageLabels = 8;  ///< numbers falling at once; more costs a label each
 constexpr int ArrowsPerKind = 6; ///< zombie arrows; thrown objects get half as many per kind
 constexpr int GlyphCell = 48;    ///< pixels of one glyph of the damage sheet
-constexpr int GlyphWidth = 30;   ///< the part of a cell a glyph and its outline cover
+constexpr int GlyphPadding = 1;  ///< pixels kept beside a glyph's ink in its sprite
 constexpr const char* SmallBossText = "Prefabs/UI/BossDamageTextSmall";
 constexpr const char* BigBossText = "Prefabs/UI/BossDamageTextBig";
 constexpr std::uint32_t RowColours[] = { ///< 0xAABBGGRR: row 0 plain white, row 1 the hit colour
@@ -63,6 +63,23 @@ void Stamp(engine::Image& sheet, const engine::TextQuad& quad, int cellX, int ce
     }
 }
 
+/// The first and one past the last column of a cell that hold any ink, with a pixel kept either side.
+std::pair<int, int> InkColumns(const engine::Image& sheet, int cellX, int cellY) {
+    int first = GlyphCell, last = -1;
+    for (int y = 0; y < GlyphCell; ++y) {
+        for (int x = 0; x < GlyphCell; ++x) {
+            if (sheet.Pixels()[std::size_t((cellY + y) * sheet.Width() + cellX + x) * 4 + 3] > 0) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    if (last < first) {
+        return {0, GlyphCell};
+    }
+    return {std::max(0, first - GlyphPadding), std::min(GlyphCell, last + 1 + GlyphPadding)};
+}
+
 /// The damage numbers' glyphs: rows of the 23 characters that numbers are written with, drawn once
 /// from the interface font with a dark outline, so that they read over any scene.
 const engine::SpriteSheet& GlyphSheet() {
@@ -91,11 +108,11 @@ const engine::SpriteSheet& GlyphSheet() {
                         Stamp(*made.image, quad, column * GlyphCell, row * GlyphCell);
                     }
                 }
-                // Each sprite is the glyph's own width, not the cell's, so the digits of a number sit
-                // together as in a word.
-                made.sprites[std::to_string(row * columns + column)] = {
-                    column * GlyphCell + (GlyphCell - GlyphWidth) / 2, row * GlyphCell, GlyphWidth,
-                    GlyphCell};
+                // The sprite spans the glyph's ink, outline included, so the digits of a number sit
+                // together as in a word instead of each in a cell-wide box.
+                auto [x0, x1] = InkColumns(*made.image, column * GlyphCell, row * GlyphCell);
+                made.sprites[std::to_string(row * columns + column)] = {column * GlyphCell + x0,
+                                                                        row * GlyphCell, x1 - x0, GlyphCell};
             }
         }
         made.image->MarkChanged();
