@@ -41,7 +41,7 @@ void HoldOverTheTop(WeaponDef& d, float z) {
             }
     d.left = HandGrip{.at = {0.0f, top - half, z},
                       .axis = {0.0f, 0.0f, -1.0f},
-                      .fingers = {-0.8f, 0.6f, 0.0f},
+                      .fingers = {-0.55f, 0.85f, 0.0f},
                       .radius = half,
                       .thumb = {{0.3f, -0.6f, -0.5f}, {0.3f, -0.8f, -0.2f}}};
 }
