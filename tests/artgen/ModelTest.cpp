@@ -521,6 +521,47 @@ TEST(FirstPersonWeapons, AGloveThatHoldsTheWeaponShowsAtRest) {
     }
 }
 
+// A part that turns by itself (a saw blade, spinning barrels, a hinged cover) would wheel through a hand
+// closed on it: at rest no glove comes within half a centimetre of one. Parts the left hand carries turn
+// with it and are left out.
+TEST(FirstPersonWeapons, NoGloveClosesOnAPartThatTurns) {
+    for (const WeaponNeed& need : Weapons()) {
+        WeaponDef def = need.def();
+        SCOPED_TRACE(def.file);
+        Model model = BuildFpArms(def);
+        Rig rig{model.joints};
+        std::set<int> turning;
+        for (size_t i = 0; i < def.parts.size(); ++i) {
+            int joint = rig.Find(def.parts[i].name);
+            for (const Clip& clip : model.clips)
+                for (const Track& t : clip.tracks)
+                    if (t.joint == joint && !t.translation && !def.parts[i].onLeftHand &&
+                        std::any_of(t.values.begin(), t.values.end(),
+                                    [&](glm::vec4 q) { return glm::length(q - t.values[0]) > 1e-3f; }))
+                        turning.insert(joint);
+        }
+        std::set<int> hands = {rig.Find("Hand_R"), rig.Find("Hand_L")};
+        for (const MeshNode& arms : model.meshes) {
+            if (arms.name != "Arms")
+                continue;
+            for (const Vertex& g : arms.mesh.vertices) {
+                int most = 0;
+                for (int k = 1; k < 4; ++k)
+                    most = g.weights[k] > g.weights[most] ? k : most;
+                if (!hands.count(g.joints[most]))
+                    continue;
+                for (const MeshNode& node : model.meshes)
+                    for (const Vertex& v : node.mesh.vertices) {
+                        if (node.name == "Arms" || !turning.count(v.joints[0]))
+                            continue;
+                        ASSERT_GT(glm::length(v.position - g.position), 0.005f)
+                            << model.joints[v.joints[0]].name << " turns through a glove";
+                    }
+            }
+        }
+    }
+}
+
 // The pistol's magazine slides along its raked grip, so at home its base plate closes the grip's bottom: a
 // grip raked the other way leaves the plate hanging out behind it, as the shop's turning view shows.
 TEST(FirstPersonWeapons, ThePistolsMagazineSitsInItsGrip) {
