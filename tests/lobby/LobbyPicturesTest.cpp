@@ -424,3 +424,28 @@ TEST_F(LobbyScreensTest, TheStoreCardsUseTheHeightOfEveryShape) {
     engine::UiSystem::Get().SetWindowSize(1280, 720);
     engine::GameObject::Destroy(object);
 }
+
+// The menu column holds no hole for a button not offered yet: before the pass's day Settings sits right
+// under Store, one step down, as each button sits under the one before once the pass is there.
+TEST_F(LobbyScreensTest, TheLobbysMenuColumnClosesUpOverAButtonNotOfferedYet) {
+    for (int wave : {2, 41}) {
+        UserData::CurrentWave().SetValue(wave);
+        auto& lobby = Open(Shots[0]);
+        engine::UiSystem::Get().Refresh(); // lays the column out, as the next frame's drawing would
+        std::vector<engine::UiRect> shown;
+        for (const char* name : {"Lobby.Store", "Lobby.Pass", "Lobby.Settings"}) {
+            for (auto* rect : lobby.GetComponentsInChildren<engine::RectTransform>(false)) {
+                if (rect->gameObject().name == name) {
+                    shown.push_back(rect->WindowRect());
+                }
+            }
+        }
+        ASSERT_EQ(shown.size(), wave < 5 ? 2u : 3u) << "day " << wave + 1;
+        for (std::size_t i = 1; i < shown.size(); ++i) {
+            EXPECT_NEAR(shown[i].x, shown[0].x, 1) << "day " << wave + 1;
+            EXPECT_NEAR(shown[i].y - shown[i - 1].y, 145, 1) << "day " << wave + 1 << ", button " << i;
+        }
+        engine::GameObject::Destroy(lobby);
+        Seconds(0.1);
+    }
+}

@@ -27,13 +27,15 @@ public:
         auto found = values.find(key);
         return found == values.end() ? std::nullopt : std::optional(found->second);
     }
-    std::optional<int> Health() const override { return health; }
+    std::optional<double> Number(const std::string& name) const override {
+        auto found = numbers.find(name);
+        return found == numbers.end() ? std::nullopt : std::optional(found->second);
+    }
     std::optional<int> ZombieHealth(int type) const override {
         auto found = zombies.find(type);
         return found == zombies.end() ? std::nullopt : std::optional(found->second);
     }
-    double TimeScale() const override { return 0.3; }
-    std::optional<int> health = 7;
+    std::map<std::string, double> numbers{{"health", 7}, {"time-scale", 0.3}, {"zombies", 0}};
     std::map<int, int> zombies{{8, 1700}};
 };
 
@@ -93,6 +95,9 @@ TEST(ConditionTest, HoldsAsTheGameIs) {
         {{"not", "zombie", "7", ">", "0"}, true},
         {{"time-scale", "<", "1"}, true},
         {{"time-scale", "==", "1"}, false},
+        {{"zombies", "==", "0"}, true},
+        {{"loaded", ">=", "0"}, false}, // no weapon in hand: nothing to compare
+        {{"not", "loaded", ">=", "0"}, true},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -115,6 +120,8 @@ TEST(ConditionTest, RejectsMalformedConditions) {
         {"zombie", "boss", ">", "0"},
         {"zombie", "8", ">"},
         {"time-scale", "slow"},
+        {"zombies", ">", "many"},
+        {"ammo", ">", "0"},
     };
     for (const auto& words : cases) {
         std::string error;

@@ -21,6 +21,7 @@
 #include "engine/scene/World.h"
 #include "weapons/guns/AccuracyModifier.h"
 #include "weapons/guns/Gun.h"
+#include "weapons/guns/Hand.h"
 #include "weapons/loadout/GunToggle.h"
 #include "weapons/loadout/WeaponSelector.h"
 #include "weapons/mechanism/ShootingMechanism.h"
@@ -83,6 +84,7 @@ void ReadPlayer(const Grimhollow::Player& player, BattleReading& reading) {
         reading.reserve = gun->RemainingAmmo();
         reading.magazine = gun->spec ? gun->spec->magazineSize : 0;
         reading.reloading = gun->shooting && gun->shooting->IsReloading();
+        reading.raised = gun->hand && gun->hand->IsHandReady();
         if (const Grimhollow::AccuracyModifier* accuracy =
                 gun->shooting ? gun->shooting->accuracy.Get() : nullptr;
             accuracy != nullptr && accuracy->gunSpec) {

@@ -64,6 +64,7 @@ struct BattleReading {
     std::optional<int> gun, loaded, reserve;
     int magazine = 0; ///< rounds a full magazine of the weapon in hand holds
     bool reloading = false;
+    bool raised = false; ///< the arms have brought the weapon in hand up and hold it ready
     /// Degrees the next round may stray from the sight (the crosshair's width), and its narrowest.
     float spread = 0, leastSpread = 0;
     std::array<Slot, 4> slots{};

@@ -60,12 +60,15 @@ std::unique_ptr<Condition> Condition::Parse(const std::vector<std::string>& word
         return condition->inner_ ? std::move(condition) : nullptr;
     }
     static const std::set<std::string> ops = {"==", "!=", "<", "<=", ">", ">="};
-    if (head == "health" || head == "time-scale") {
-        if (words.size() != 3 || !ops.contains(words[1])) {
+    static const std::set<std::string> numbers = {"health", "time-scale", "zombies", "gun",
+                                                  "loaded", "reserve",    "raised"};
+    if (numbers.contains(head)) {
+        if (words.size() != 3 || !ops.contains(words[1]) || !AsNumber(words[2])) {
             error = head + " wants OP N with OP one of == != < <= > >=";
             return nullptr;
         }
-        condition->kind_ = head == "health" ? Kind::Health : Kind::TimeScale;
+        condition->kind_ = Kind::Number;
+        condition->subject_ = head;
         condition->op_ = words[1];
         condition->operand_ = words[2];
         return condition;
@@ -86,9 +89,8 @@ std::unique_ptr<Condition> Condition::Parse(const std::vector<std::string>& word
         return condition;
     }
     if (words.size() != 2 || (head != "screen" && head != "widget" && head != "text")) {
-        error = "a condition is screen NAME, widget W, text \"...\", value KEY OP TEXT, health OP N, zombie "
-                "TYPE OP N "
-                "or not COND";
+        error = "a condition is screen NAME, widget W, text \"...\", value KEY OP TEXT, NUMBER OP N (health, "
+                "time-scale, zombies, gun, loaded, reserve, raised), zombie TYPE OP N or not COND";
         return nullptr;
     }
     condition->kind_ = head == "screen" ? Kind::Screen : head == "widget" ? Kind::Widget : Kind::Text;
@@ -108,17 +110,13 @@ bool Condition::Holds(const GameProbe& probe) const {
         auto value = probe.Value(subject_);
         return value && CompareValues(*value, op_, operand_);
     }
-    case Kind::Health: {
-        auto health = probe.Health();
-        return health && CompareValues(std::to_string(*health), op_, operand_);
+    case Kind::Number: {
+        auto value = probe.Number(subject_);
+        return value && Apply(*value, op_, *AsNumber(operand_));
     }
     case Kind::Zombie: {
         auto health = probe.ZombieHealth(std::stoi(subject_));
         return health && CompareValues(std::to_string(*health), op_, operand_);
-    }
-    case Kind::TimeScale: {
-        auto wanted = AsNumber(operand_);
-        return wanted && Apply(probe.TimeScale(), op_, *wanted);
     }
     case Kind::Not:
         return !inner_->Holds(probe);
@@ -136,12 +134,10 @@ std::string Condition::Describe() const {
         return "text \"" + subject_ + "\"";
     case Kind::Value:
         return "value " + subject_ + " " + op_ + " " + operand_;
-    case Kind::Health:
-        return "health " + op_ + " " + operand_;
+    case Kind::Number:
+        return subject_ + " " + op_ + " " + operand_;
     case Kind::Zombie:
         return "zombie " + subject_ + " " + op_ + " " + operand_;
-    case Kind::TimeScale:
-        return "time-scale " + op_ + " " + operand_;
     case Kind::Not:
         return "not " + inner_->Describe();
     }

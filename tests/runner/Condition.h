@@ -18,17 +18,18 @@ public:
     virtual bool TextVisible(const std::string& text) const = 0;
     /// The user-data store's text of the key, or nothing when absent.
     virtual std::optional<std::string> Value(const std::string& key) const = 0;
-    /// The player's hit points, or nothing while no player stands at the post.
-    virtual std::optional<int> Health() const { return std::nullopt; }
+    /// A number of the battle by its condition word, or nothing while it has none: `health` (the player's
+    /// points), `time-scale` (1 at the normal pace, below in a slow motion, 0 while paused), `zombies` (how
+    /// many live), `gun` (the id of the weapon in hand), `loaded` and `reserve` (its rounds), `raised` (1
+    /// once the arms have brought it up, else 0).
+    virtual std::optional<double> Number(const std::string& /*name*/) const { return std::nullopt; }
     /// The hit points of the first live zombie of `type` (a zombie's `ZombieType`), or nothing when none
     /// lives.
     virtual std::optional<int> ZombieHealth(int /*type*/) const { return std::nullopt; }
-    /// The game's time scale: 1 at its normal pace, below in a slow motion, 0 while paused.
-    virtual double TimeScale() const { return 1; }
 };
 
-/// `screen NAME`, `widget W`, `text "…"`, `value KEY OP TEXT`, `health OP N`, `zombie TYPE OP N` or `not
-/// COND`.
+/// `screen NAME`, `widget W`, `text "…"`, `value KEY OP TEXT`, `NUMBER OP N` (a number of the battle, see
+/// `GameProbe::Number`), `zombie TYPE OP N` or `not COND`.
 class Condition {
 public:
     /// Reads a condition from `words`; on failure returns null and says why in `error`.
@@ -37,7 +38,7 @@ public:
     std::string Describe() const;
 
 private:
-    enum class Kind { Screen, Widget, Text, Value, Health, Zombie, TimeScale, Not };
+    enum class Kind { Screen, Widget, Text, Value, Number, Zombie, Not };
     Kind kind_ = Kind::Screen;
     std::string subject_;
     std::string op_;

@@ -73,12 +73,23 @@ std::optional<std::string> WorldProbe::Value(const std::string& key) const {
     return member.is_string() ? member.get<std::string>() : member.dump();
 }
 
-std::optional<int> WorldProbe::Health() const {
-    return BattleReading::Read(Screen()).health;
-}
-
-double WorldProbe::TimeScale() const {
-    return engine::Time::Scale();
+std::optional<double> WorldProbe::Number(const std::string& name) const {
+    if (name == "time-scale") {
+        return engine::Time::Scale();
+    }
+    BattleReading reading = BattleReading::Read(Screen());
+    if (name == "zombies") {
+        return double(reading.zombies.size());
+    }
+    if (name == "raised") {
+        return reading.gun ? std::optional<double>(reading.raised ? 1 : 0) : std::nullopt;
+    }
+    const std::optional<int>* number = name == "health"    ? &reading.health
+                                       : name == "gun"     ? &reading.gun
+                                       : name == "loaded"  ? &reading.loaded
+                                       : name == "reserve" ? &reading.reserve
+                                                           : nullptr;
+    return number != nullptr && *number ? std::optional<double>(**number) : std::nullopt;
 }
 
 std::optional<int> WorldProbe::ZombieHealth(int type) const {

@@ -20,9 +20,8 @@ public:
     bool WidgetVisible(const std::string& nameOrText) const override;
     bool TextVisible(const std::string& text) const override;
     std::optional<std::string> Value(const std::string& key) const override;
-    std::optional<int> Health() const override;
+    std::optional<double> Number(const std::string& name) const override;
     std::optional<int> ZombieHealth(int type) const override;
-    double TimeScale() const override;
 
     /// The visible widget with that name, or else with a label of that text.
     static std::optional<engine::UiSystem::WidgetInfo> FindWidget(const std::string& nameOrText);

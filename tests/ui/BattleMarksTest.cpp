@@ -8,6 +8,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/WorldUiRenderer.h"
+#include "engine/text/SpriteSheet.h"
 #include "engine/widgets/UiText.h"
 #include "framework/common/GameDefine.h"
 #include "ui/feedback/FloatingTextManager.h"
@@ -218,6 +219,40 @@ TEST_F(BattleMarks, DamageNumbersAreWrittenInTheGlyphRowAndDropWhenAllLabelsAreB
     for (const auto& slot : bars->dMGDatas) {
         EXPECT_TRUE(slot.isFree);
         EXPECT_FALSE(slot.text->gameObject().ActiveSelf());
+    }
+}
+
+// Each digit brings its own dark outline; two digits side by side must share one outline's width between
+// their fills, as the letters of an outlined word do, or 34 reads as 3 and 4.
+TEST_F(BattleMarks, TheDigitsOfADamageNumberStandNoFurtherApartThanOneOutline) {
+    const engine::SpriteSheet& sheet = *bars->dMGDatas[0].text->sprites;
+    const engine::Image& image = *sheet.image;
+    auto filled = [&](int x, int y) { // the bright fill, not the dark outline nor the clear ground
+        const std::uint8_t* pixel = &image.Pixels()[std::size_t(y * image.Width() + x) * 4];
+        return pixel[3] > 0 && pixel[0] > 128;
+    };
+    for (int row = 0; row < 2; ++row) {
+        for (int digit = 0; digit < 10; ++digit) {
+            const auto& rect = sheet.sprites.at(std::to_string(row * 23 + digit));
+            auto column = [&](int x) {
+                for (int y = rect.y; y < rect.y + rect.height; ++y) {
+                    if (filled(x, y)) {
+                        return true;
+                    }
+                }
+                return false;
+            };
+            int left = 0, right = 0;
+            while (left < rect.width && !column(rect.x + left)) {
+                ++left;
+            }
+            while (right < rect.width && !column(rect.x + rect.width - 1 - right)) {
+                ++right;
+            }
+            EXPECT_LT(left, rect.width) << "digit " << digit << " of row " << row << " has no fill";
+            // One outline's width (4 pixels) and a pixel of soft edge on either side.
+            EXPECT_LE(left + right, 6) << "digit " << digit << " of row " << row;
+        }
     }
 }
 

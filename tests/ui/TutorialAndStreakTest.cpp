@@ -1,5 +1,6 @@
 #include "FeedbackWorld.h"
 
+#include "battle/flow/ResetWaveHelper.h"
 #include "engine/render/Camera.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/Toggle.h"
@@ -65,6 +66,17 @@ TEST_F(FeedbackWorld, TheFirstDayLocksTheHudAndTheShootPromptLeavesOnlyFireUsabl
     EXPECT_FALSE(ui.isInShootingTutorial);
     EXPECT_TRUE(Read().pause);
     EXPECT_EQ(BattleUiManager::CurrentScreen, "Tutorial") << "the name lasts the battle";
+}
+
+// The wave reset gives fire and reload back whatever took them away; the rest of a lock is the lock's own
+// to lift.
+TEST_F(FeedbackWorld, AWaveResetMakesFireAndReloadUsableAgain) {
+    Step();
+    HudMenu::Instance()->LockAllButtons();
+    ResetWaveHelper::Reset(ResetMode::RETRY);
+    Usable after = Read();
+    EXPECT_TRUE(after.shoot && after.reload);
+    EXPECT_FALSE(after.pause);
 }
 
 TEST_F(FeedbackWorld, ASlotWhoseWeaponIsMissingGetsNoSwitchPromptNowOrLater) {

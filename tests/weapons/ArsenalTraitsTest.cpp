@@ -4,6 +4,7 @@
 #include "battle/explosives/ExplosiveBarrel.h"
 #include "content/ui/UiPrefabs.h"
 #include "content/weapons/ShotEffects.h"
+#include "engine/assets/Resources.h"
 #include "engine/assets/SoundData.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
@@ -173,6 +174,38 @@ TEST_F(ArsenalTest, ASawSureToBurstBurstsAtItsFirstZombie) {
     Step(2);
     EXPECT_EQ(10000 - a.HealthPoint(), 250);
     EXPECT_EQ(10000 - b.HealthPoint(), 150) << "no leap, only the blast";
+}
+
+// A blade whirrs in flight and, with no zombie left to leap to, bites its last: that bite is heard on
+// after the blade is put away, which silences whatever plays on the blade itself.
+TEST_F(ArsenalTest, ASawIsHeardInFlightAndAtItsLastBite) {
+    engine::Resources::SetSearchPath({GRIM_BINARY_DIR "/generated"});
+    BuildArsenal();
+    ZombieHealth& only = AddLiveZombie({0, 0, 10}, 10000);
+    for (const auto& blade : pools->GetPoolFromTag("Saw")->Objects()) {
+        blade->GetComponent<SawBehaviour>()->_sawDeflectData.FirstShootExplodePercent = -1;
+    }
+    AimAtHeight(-0.5f, 10);
+    Raise(12);
+    Tap(*trigger);
+    Step(0.02);
+    trigger->OnShootButtonUp();
+    SawBehaviour* saw = nullptr;
+    for (const auto& blade : pools->GetPoolFromTag("Saw")->Objects()) {
+        if (blade->ActiveSelf()) {
+            saw = blade->GetComponent<SawBehaviour>();
+        }
+    }
+    ASSERT_NE(saw, nullptr);
+    ASSERT_TRUE(saw->sfxFlight && saw->sfxHit);
+    EXPECT_TRUE(saw->sfxFlight->IsPlaying());
+    EXPECT_FALSE(saw->sfxHit->IsPlaying());
+    Step(1.0);
+    EXPECT_EQ(10000 - only.HealthPoint(), 100);
+    EXPECT_EQ(Flying("Saw"), 0);
+    EXPECT_FALSE(saw->sfxFlight->IsPlaying());
+    EXPECT_EQ(saw->sfxHit->clip->name, "saw_hit.wav");
+    EXPECT_TRUE(saw->sfxHit->IsPlaying()) << "the last bite was cut off with the blade";
 }
 
 // A barrel shot among two zombies kills both: one multi-kill at the barrel, two for the streak. A

@@ -1,5 +1,6 @@
 #include "RigContent.h"
 #include "WeaponFixture.h"
+#include "battle/boss/BossNormalObject.h"
 
 #include "content/weapons/FirstPersonRig.h"
 #include "data/UserData.h"
@@ -9,9 +10,11 @@
 #include "data/weapons/GunSpec.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Resources.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -20,6 +23,7 @@
 #include "engine/scene/World.h"
 #include "framework/config/ConfigBatch.h"
 #include "framework/context/UserContext.h"
+#include "ui/pause/GamePausedMenu.h"
 #include "weapons/guns/Gun.h"
 #include "weapons/guns/GunSoundEventListener.h"
 #include "weapons/guns/Hand.h"
@@ -31,6 +35,7 @@
 #include "weapons/player/ArmsFillLight.h"
 #include "weapons/player/CameraShaker.h"
 #include "weapons/player/Player.h"
+#include "weapons/player/PlayerHealth.h"
 
 #include <gtest/gtest.h>
 
@@ -134,10 +139,65 @@ TEST_F(RigTest, TheClipsRaiseReloadAndLowerTheWeapon) {
     EXPECT_FALSE(rack->guns[1]->isActive);
 }
 
-// The crowbar hits as its swing starts and alternates two swing clips: the first swing's end makes the
-// second one next, and a second without swinging starts the combo over. (A magazine of one reloads
-// in the frame of the swing and sends the arms back to idle before they swing, so this crowbar holds
-// ten.)
+// A retry from the pause screen starts the wave over with the player whole and the battle's weapon
+// coming up again in the player's hands, though the wave reset drops the arms without the lowering's end.
+TEST_F(RigTest, APauseRetryRefillsThePlayerAndRaisesTheWeaponAgain) {
+    player->gunList = player->gameObject().GetComponent<GunList>();
+    rack->SetActive(true);
+    Step(0.8);
+    ASSERT_TRUE(Arms().IsHandReady());
+    PlayerHealth& health = *player->playerHealth;
+    health.TakeDamage(3, nullptr, -1);
+    ASSERT_FALSE(health.IsFullHealth());
+
+    engine::GameObject::Create("Pause").AddComponent<GamePausedMenu>().OnRetryButtonClicked();
+    EXPECT_TRUE(health.IsFullHealth());
+    Step(1);
+    EXPECT_TRUE(rack->guns[0]->isActive);
+    EXPECT_TRUE(Arms().anim->GetBool("IsActive"));
+    EXPECT_FALSE(Arms().anim->IsInState("Armature_HandDown_01")) << "the arms stayed down";
+}
+
+// What the boss throws is heard landing on the player: a leg as a blow, a barrel as a steel drum's clang.
+TEST_F(RigTest, AThrownBossObjectIsHeardLandingOnThePlayer) {
+    rack->SetActive(true);
+    Step(0.8);
+    PlayerHealth& health = *player->playerHealth;
+    ASSERT_TRUE(health.sfxHit && health.sfxHitByBarrel);
+    struct Case {
+        BossObjectType type;
+        engine::AudioSource& heard;
+        engine::AudioSource& silent;
+        const char* clip;
+    };
+    const Case cases[] = {
+        {BossObjectType::HamlegNormal, *health.sfxHit, *health.sfxHitByBarrel, "boss_hit_player.wav"},
+        {BossObjectType::Barrel, *health.sfxHitByBarrel, *health.sfxHit, "boss_barrel_hit_player.wav"}};
+    for (const Case& c : cases) {
+        health.sfxHit->Stop();
+        health.sfxHitByBarrel->Stop();
+        BossNormalObject* thrown = nullptr;
+        {
+            engine::World::BuildScope scope;
+            auto& object = engine::GameObject::Create("Thrown");
+            object.AddComponent<engine::SphereCollider>().SetRadius(0.3f);
+            thrown = &object.AddComponent<BossNormalObject>();
+            thrown->bossObjectType = c.type;
+            thrown->damage = 1;
+        }
+        Step(1.0 / 30);
+        thrown->ThrowObject({0, 3, 10}, true);
+        Step(thrown->duration() + 0.1);
+        EXPECT_EQ(c.heard.clip->name, c.clip);
+        EXPECT_TRUE(c.heard.IsPlaying()) << c.clip;
+        EXPECT_FALSE(c.silent.IsPlaying()) << c.clip;
+    }
+}
+
+// The crowbar's blow lands when its swing clip says so, with the hit sound in place of the swing's
+// whoosh, and it alternates two swing clips: the first swing's end makes the second one next, and a
+// second without swinging starts the combo over. (A magazine of one reloads in the frame of the swing
+// and sends the arms back to idle before they swing, so this crowbar holds ten.)
 TEST_F(RigTest, CrowbarSwingsHitAndAlternate) {
     Gun& crowbar = *rack->guns[1];
     rack->selectedIndex = 1;
@@ -152,9 +212,15 @@ TEST_F(RigTest, CrowbarSwingsHitAndAlternate) {
     player->weaponTrigger->OnShootButtonDown();
     Step(0.1);
     player->weaponTrigger->OnShootButtonUp();
-    EXPECT_EQ(zombie.HealthPoint(), 1000 - crowbar.spec->damage);
+    EXPECT_EQ(zombie.HealthPoint(), 1000) << "the crowbar is still on its way";
     EXPECT_TRUE(crowbar.hand->anim->IsInState("Armature_Fire"));
-    Step(0.8);
+    Step(0.3);
+    EXPECT_EQ(zombie.HealthPoint(), 1000 - crowbar.spec->damage);
+    ASSERT_TRUE(crowbar.sfxHit);
+    EXPECT_EQ(crowbar.sfxHit->clip->name, "crowbar_hit.wav");
+    EXPECT_TRUE(crowbar.sfxHit->IsPlaying());
+    EXPECT_FALSE(crowbar.sfxShoot->IsPlaying());
+    Step(0.4);
     EXPECT_EQ(crowbar.HitCount.Value(), 1) << "the second swing is next";
     Step(1.2);
     EXPECT_EQ(crowbar.HitCount.Value(), 0) << "left alone, the combo starts over";

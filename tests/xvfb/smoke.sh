@@ -6,28 +6,37 @@
 set -euo pipefail
 game=$1
 data=$(mktemp -d)
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
+# The server picks a free display number and writes it out, so that another server running at the same
+# time on this machine can never be the one the game opens its window on.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$data/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true; rm -rf "$data"' EXIT
-export DISPLAY=$display
 # A loaded machine can take seconds to bring the server up; a game started before it would find no display.
 ready=""
 for _ in $(seq 300); do
-    xdotool getmouselocation >/dev/null 2>&1 && { ready=yes; break; }
+    if [ -s "$data/display" ]; then
+        export DISPLAY=:$(head -n 1 "$data/display")
+        xdotool getmouselocation >/dev/null 2>&1 && { ready=yes; break; }
+    fi
     sleep 0.1
 done
-[ -n "$ready" ] || { echo "Xvfb did not start on $display"; exit 1; }
+[ -n "$ready" ] || { echo "Xvfb did not start"; exit 1; }
 
 "$game" --data-dir "$data" --size 1280x720 &
 pid=$!
+# Waited for by the clock, not by a count of searches, which themselves slow down on a loaded machine.
 window=""
-for _ in $(seq 300); do
+deadline=$((SECONDS + 60))
+while [ $SECONDS -lt $deadline ]; do
     window=$(xdotool search --name '^Grimhollow$' 2>/dev/null | head -n 1 || true)
     [ -n "$window" ] && break
-    sleep 0.1
+    sleep 0.2
 done
-[ -n "$window" ] || { echo "no game window appeared"; kill $pid; exit 1; }
+if [ -z "$window" ]; then
+    echo "no game window appeared on $DISPLAY; the server has: $(xdotool search --name . getwindowname %@ 2>&1 | tr '\n' ' ')"
+    kill $pid
+    exit 1
+fi
 
 # The loading bar takes about two seconds, far longer on a loaded machine or under the sanitizers: click
 # Play as a person would, again each second until the battle has begun.

@@ -133,6 +133,27 @@ Samples SawLaunch() {
     return out;
 }
 
+/// A flying blade biting into a body: a wet crunch under the bright, short ring of its teeth.
+Samples SawHit() {
+    Samples out(Frames(0.45f), 0.0f);
+    Rng rng(716);
+    Biquad crunch = Biquad::LowPass(900.0f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = float(i) / kSampleRate;
+        out[i] = 1.1f * crunch.Run(rng.Signed()) * Env(t, 0.001f, 0.05f) *
+                 (0.7f + 0.3f * std::sin(kTau * 60.0f * t));
+    }
+    AddRing(out, 0.0f, 1350.0f, 0.35f, 0.12f);
+    return out;
+}
+
+/// The blade tearing loose and leaping on: a steel ping and the air it cuts, rising.
+Samples SawBound() {
+    Samples out = Swish(0.3f, 1200.0f, 3500.0f, 717);
+    AddRing(out, 0.0f, 2100.0f, 0.3f, 0.07f);
+    return out;
+}
+
 Samples FireworkLaunch() {
     Samples out = Swish(1.2f, 1500.0f, 4000.0f, 704);
     Rng rng(705);
@@ -176,6 +197,8 @@ void AddArsenalSounds(OutputGroup& g) {
     add("saw_launch.wav", SawLaunch);
     add("firework_launch.wav", FireworkLaunch);
     add("shuriken_throw.wav", [] { return Swish(0.22f, 1800.0f, 5000.0f, 711); });
+    add("saw_hit.wav", SawHit);
+    add("saw_bound.wav", SawBound);
     add("blade_swing.wav", BladeSwing);
     add("can_throw.wav", CanThrow);
     // Under the shots: at full speed the hum is half as loud as a shot's crack.
@@ -191,6 +214,19 @@ void AddArsenalSounds(OutputGroup& g) {
                                                              0.05f * rng.Signed();
                                                   },
                                                   712),
+                                              0.5f);
+                         }});
+    // A spinning blade in flight: the whirr of its teeth, swelling with each of its 24 turns a second.
+    g.outputs.push_back({"saw_flight_loop.wav", [] {
+                             Biquad whirr = Biquad::BandPass(1600.0f, 1.4f);
+                             return EncodeWav(Looped(
+                                                  1.0f,
+                                                  [whirr](float t, Rng& rng) mutable {
+                                                      float turn = 0.6f + 0.4f * std::sin(kTau * 24.0f * t);
+                                                      return 1.2f * whirr.Run(rng.Signed()) * turn +
+                                                             0.2f * std::sin(kTau * 480.0f * t);
+                                                  },
+                                                  718),
                                               0.5f);
                          }});
     g.outputs.push_back({"saw_idle_loop.wav", [] {

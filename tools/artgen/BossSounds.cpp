@@ -89,6 +89,20 @@ Samples Splat(unsigned seed) {
     return out;
 }
 
+/// A steel drum slammed into: a dull thump under the hollow, unevenly tuned ring of its shell.
+Samples Clang(float hz, float ring, unsigned seed) {
+    Samples out(Frames(ring * 5.0f), 0.0f);
+    MixInto(out, Thud(hz * 0.25f, 0.06f, 0.5f, seed), 0, 1.0f);
+    constexpr float kModes[] = {1.0f, 1.59f, 2.14f, 2.65f};
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = float(i) / kSampleRate, shell = 0.0f;
+        for (int k = 0; k < 4; ++k)
+            shell += std::sin(kTau * hz * kModes[k] * t) * Env(t, 0.001f, ring / float(k + 1)) / float(k + 1);
+        out[i] += 0.5f * shell;
+    }
+    return out;
+}
+
 template <class F>
 void Add(OutputGroup& g, const std::string& file, F make) {
     g.outputs.push_back({file, [make] { return OneShot(make()); }});
@@ -124,6 +138,7 @@ OutputGroup BossGroup() {
     Add(g, "boss_hit_player.wav", [] { return Thud(60.0f, 0.08f, 0.3f, 930); });
     Add(g, "boss_object_flight.wav", [] { return Swoosh(1.2f, 200.0f, 700.0f, 931); });
     Add(g, "boss_hamleg_hit.wav", [] { return Splat(932); });
+    Add(g, "boss_barrel_hit_player.wav", [] { return Clang(190.0f, 0.12f, 933); });
     return g;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/widgets/CanvasGroup.h"
 #include "engine/widgets/Console.h"
 #include "engine/widgets/Dropdown.h"
+#include "engine/widgets/LayoutGroup.h"
 #include "engine/widgets/TextInput.h"
 #include "lobby/menu/BotPanel.h"
 #include "lobby/menu/DebugControl.h"
@@ -113,8 +114,12 @@ engine::GameObject& BuildStartMenu() {
           UiTheme::Body, UiTheme::Danger, true);
     menu.warningBossContent = engine::Ref<engine::GameObject>(warning.gameObject());
 
-    // The menu column on the left.
+    // The menu column on the left, stacked so that a button not offered yet (the pass before its day)
+    // leaves no hole between the others. 37 units between a button and the next leave room for its caption.
     auto& column = Rect("Menu", b, {{0, 1}, {90, -150}, {150, 520}, {0.5f, 1}});
+    auto& stack = column.gameObject().AddComponent<engine::LayoutGroup>();
+    stack.spacing = {0, 37};
+    stack.childAlignment = {0.5f, 0};
     auto& store =
         SideButton("Lobby.Store", column.transform(), 0, "lobby/store", Text("main.lobby.store"), {});
     store.onClick.Connect(Call(*menu.canvasResource, &ResourceMenu::OnButtonShopClicked));

@@ -29,7 +29,9 @@ constexpr int MarksOrder = 5;
 constexpr int DamageLabels = 8;  ///< numbers falling at once; more costs a label each
 constexpr int ArrowsPerKind = 6; ///< zombie arrows; thrown objects get half as many per kind
 constexpr int GlyphCell = 48;    ///< pixels of one glyph of the damage sheet
-constexpr int GlyphPadding = 1;  ///< pixels kept beside a glyph's ink in its sprite
+constexpr int GlyphOutline = 4;  ///< pixels of the glyphs' dark outline
+/// Pixels of outline a sprite keeps beside its fill: half, so that neighbours share one outline's width.
+constexpr int OutlineKept = GlyphOutline / 2;
 constexpr const char* SmallBossText = "Prefabs/UI/BossDamageTextSmall";
 constexpr const char* BigBossText = "Prefabs/UI/BossDamageTextBig";
 constexpr std::uint32_t RowColours[] = { ///< 0xAABBGGRR: row 0 plain white, row 1 the hit colour
@@ -39,8 +41,10 @@ std::uint8_t Blend(std::uint8_t under, std::uint8_t over, float alpha) {
     return std::uint8_t(std::lround(float(under) * (1 - alpha) + float(over) * alpha));
 }
 
-/// Copies one laid-out glyph quad, its coverage tinted with the quad's colour, into the sheet.
-void Stamp(engine::Image& sheet, const engine::TextQuad& quad, int cellX, int cellY) {
+/// Copies one laid-out glyph quad, its coverage tinted with the quad's colour, into the sheet. Returns the
+/// first and one past the last column of the cell it inked (an empty range when none).
+std::pair<int, int> Stamp(engine::Image& sheet, const engine::TextQuad& quad, int cellX, int cellY) {
+    int first = GlyphCell, end = 0;
     const engine::Image& atlas = *quad.image;
     float w = quad.x1 - quad.x0, h = quad.y1 - quad.y0;
     for (int y = int(std::floor(quad.y0)); y < int(std::ceil(quad.y1)); ++y) {
@@ -59,25 +63,13 @@ void Stamp(engine::Image& sheet, const engine::TextQuad& quad, int cellX, int ce
                 out[c] = Blend(out[c], std::uint8_t(quad.rgba >> (8 * c)), alpha);
             }
             out[3] = std::uint8_t(std::min(255.0f, float(out[3]) + alpha * float(255 - out[3])));
-        }
-    }
-}
-
-/// The first and one past the last column of a cell that hold any ink, with a pixel kept either side.
-std::pair<int, int> InkColumns(const engine::Image& sheet, int cellX, int cellY) {
-    int first = GlyphCell, last = -1;
-    for (int y = 0; y < GlyphCell; ++y) {
-        for (int x = 0; x < GlyphCell; ++x) {
-            if (sheet.Pixels()[std::size_t((cellY + y) * sheet.Width() + cellX + x) * 4 + 3] > 0) {
+            if (alpha > 0) {
                 first = std::min(first, x);
-                last = std::max(last, x);
+                end = std::max(end, x + 1);
             }
         }
     }
-    if (last < first) {
-        return {0, GlyphCell};
-    }
-    return {std::max(0, first - GlyphPadding), std::min(GlyphCell, last + 1 + GlyphPadding)};
+    return {first, end};
 }
 
 /// The damage numbers' glyphs: rows of the 23 characters that numbers are written with, drawn once
@@ -97,20 +89,26 @@ const engine::SpriteSheet& GlyphSheet() {
                 engine::TextStyle style;
                 style.size = 40;
                 style.color = RowColours[row];
-                style.outlineWidth = 4;
+                style.outlineWidth = GlyphOutline;
                 style.alignH = engine::TextAlignH::Center;
                 style.alignV = engine::TextAlignV::Middle;
                 glyph.SetStyle(style);
                 glyph.SetBox(GlyphCell, GlyphCell);
                 glyph.SetString(std::string(1, HPBarManager::mapChars[std::size_t(column)]));
+                int x0 = GlyphCell, x1 = 0; // the fill's columns, the outline left out
                 for (const engine::TextQuad& quad : glyph.Mesh().quads) {
                     if (quad.image != nullptr && quad.alphaMask) {
-                        Stamp(*made.image, quad, column * GlyphCell, row * GlyphCell);
+                        auto [first, end] = Stamp(*made.image, quad, column * GlyphCell, row * GlyphCell);
+                        if (quad.rgba == style.color) {
+                            x0 = std::min(x0, first);
+                            x1 = std::max(x1, end);
+                        }
                     }
                 }
-                // The sprite spans the glyph's ink, outline included, so the digits of a number sit
-                // together as in a word instead of each in a cell-wide box.
-                auto [x0, x1] = InkColumns(*made.image, column * GlyphCell, row * GlyphCell);
+                // The sprite spans the fill and half the outline either side: the digits of a number then
+                // sit one outline apart, as the letters of an outlined word do, not two.
+                x0 = x1 > x0 ? std::max(0, x0 - OutlineKept) : 0;
+                x1 = x1 > 0 ? std::min(GlyphCell, x1 + OutlineKept) : GlyphCell;
                 made.sprites[std::to_string(row * columns + column)] = {column * GlyphCell + x0,
                                                                         row * GlyphCell, x1 - x0, GlyphCell};
             }

@@ -494,7 +494,13 @@ void ArsenalPrefabs::Register() {
                          []() -> engine::GameObject& { return BuildFireZone(); });
     world.RegisterPrefab("Prefabs/Projectiles/Saw", []() -> engine::GameObject& {
         auto& object = BuildFlyer<SawBehaviour>("Saw", "saw_blade.glb");
-        object.GetComponent<SawBehaviour>()->bloodEffect = ShotEffects::AddBlood(object.transform());
+        auto& saw = *object.GetComponent<SawBehaviour>();
+        saw.bloodEffect = ShotEffects::AddBlood(object.transform());
+        saw.sfxFlight = AddSound(object, "saw_flight_loop.wav");
+        saw.sfxFlight->SetLoop(true);
+        saw.sfxBound = AddSound(object, "saw_bound.wav");
+        // Its own object, so that the blade can leave it ringing when it is put away.
+        saw.sfxHit = AddSound(engine::GameObject::Create("HitSound", object.transform()), "saw_hit.wav");
         return object;
     });
     world.RegisterPrefab("Prefabs/Projectiles/Shuriken", []() -> engine::GameObject& {

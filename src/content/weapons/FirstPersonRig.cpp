@@ -153,6 +153,9 @@ engine::GameObject& FirstPersonRig::Build(engine::Transform* parent) {
     auto& health = root.AddComponent<PlayerHealth>();
     health.player = player;
     player.playerHealth = health;
+    // What the boss throws is heard landing on the player: a blow, or a steel drum's clang.
+    health.sfxHit = AddSound(root, "boss_hit_player.wav");
+    health.sfxHitByBarrel = AddSound(root, "boss_barrel_hit_player.wav");
 
     auto& view = engine::GameObject::Create("View", root.transform());
     player.touchLook = view.AddComponent<TouchLook>();

@@ -86,6 +86,7 @@ Gun& BuildWeapon(const WeaponEntry& entry, engine::Transform& rack, Hand& hand, 
     gun.sfxHandUpInGame = AddSound(object, entry.raiseSound);
     gun.sfxHandUpLobby = gun.sfxHandUpInGame;
     gun.sfxOutOfAmmo = AddSound(object, entry.emptySound);
+    gun.sfxHit = AddSound(object, entry.hitSound);
     if (auto* idling = dynamic_cast<IdlingGun*>(&gun)) {
         idling->sfxIdle = AddSound(object, entry.idleSound);
         if (idling->sfxIdle) {

@@ -40,6 +40,7 @@ WeaponEntry ReadEntry(const nlohmann::json& row) {
     entry.idleSound = row.value("idleSound", std::string());
     entry.raiseSound = row.value("raiseSound", std::string());
     entry.emptySound = row.value("emptySound", std::string());
+    entry.hitSound = row.value("hitSound", std::string());
     entry.attackRange = row.value("attackRange", 4.0f);
     entry.hitByEvent = row.value("hitByEvent", false);
     entry.comboSwings = row.value("comboSwings", false);

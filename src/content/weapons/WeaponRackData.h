@@ -33,6 +33,8 @@ struct WeaponEntry {
     std::string idleSound;  ///< the engine or hum of a weapon that idles while in hand
     std::string raiseSound; ///< played as the weapon comes up in battle and in the lobby
     std::string emptySound; ///< the magazine ran dry; the chainsaw's wind-down
+    std::string
+        hitSound; ///< a swing's blow landing on a zombie; heard only when the swing's clip times the blow
     float attackRange = 4;
     bool hitByEvent = false;
     bool comboSwings = false;

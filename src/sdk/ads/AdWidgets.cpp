@@ -28,6 +28,11 @@ std::string Words(const std::string& key, const std::string& english) {
     return text.empty() ? english : text;
 }
 
+engine::Signal<>& WordsChanged() {
+    static engine::Signal<> changed;
+    return changed;
+}
+
 engine::RectTransform& AdBox(const std::string& name, engine::Transform& parent, AdPlace place) {
     auto& box = engine::RectTransform::Create(name, parent);
     box.anchorMin = box.anchorMax = place.anchor;

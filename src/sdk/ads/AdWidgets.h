@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Signal.h"
 #include "engine/widgets/RectTransform.h"
 #include "engine/widgets/UiImage.h"
 #include "engine/widgets/UiText.h"
@@ -31,6 +32,9 @@ void SetStyle(AdStyle style);
 const AdStyle& Style();
 /// The text of `key`, or `english` when the game has none for it. "{0}" in it stands for a number.
 std::string Words(const std::string& key, const std::string& english);
+/// Raised by the game when the words its ads speak change (a new language): an ad on show words itself
+/// again rather than keep the old language until its next showing.
+engine::Signal<>& WordsChanged();
 
 /// Where a widget sits: anchored at a point of its parent (0..1), offset and sized in reference units.
 struct AdPlace {

@@ -7,6 +7,36 @@
 
 namespace sdk {
 
+namespace ads {
+
+/// Words the banner's labels in the game's language: at each showing, and again when the language changes
+/// while the banner is up (the lobby keeps it up behind the settings).
+class BannerWords : public engine::Component {
+public:
+    engine::Ref<engine::UiText> line, play, tag;
+
+    void Word() {
+        line->SetText(Words("ad.banner.line", "New guns every week"));
+        play->SetText(Words("common.play", "PLAY"));
+        tag->SetText(Words("ad.tag", "AD"));
+    }
+
+protected:
+    void OnEnabled() override {
+        hook_ = WordsChanged().Connect([self = engine::Ref<BannerWords>(this)] {
+            if (self) {
+                self->Word();
+            }
+        });
+    }
+    void OnDisabled() override { WordsChanged().Disconnect(hook_); }
+
+private:
+    std::uint64_t hook_ = 0;
+};
+
+} // namespace ads
+
 using namespace sdk::ads;
 
 namespace {
@@ -33,18 +63,20 @@ void HouseBanner::Build() {
         .raycastTarget = false;
     AdLabel("Name", s, {{0, 0.5f}, {72, 12}, {250, 32}, {0, 0.5f}}, "GRIMHOLLOW", 28, Style().text).alignH =
         engine::TextAlignH::Left;
-    line_ = engine::Ref<engine::UiText>(
+    auto& words = root.AddComponent<BannerWords>();
+    words.line = engine::Ref<engine::UiText>(
         AdLabel("Line", s, {{0, 0.5f}, {72, -14}, {236, 24}, {0, 0.5f}}, "", 19, Style().textDim));
-    line_->alignH = engine::TextAlignH::Left;
+    words.line->alignH = engine::TextAlignH::Left;
     auto& badge = AdPicture("Play", s, {{1, 0.5f}, {-10, 0}, {92, 44}, {1, 0.5f}}, "icons/panel", 64,
                             Style().accent, true);
     badge.raycastTarget = false;
-    play_ = engine::Ref<engine::UiText>(
+    words.play = engine::Ref<engine::UiText>(
         AdLabel("Label", badge.transform(), {{0.5f, 0.5f}, {0, 0}, {76, 34}}, "", 26, Style().text));
     // Wide enough for the longer words for "ad" in other languages, right of the game's name.
-    tag_ = engine::Ref<engine::UiText>(
+    words.tag = engine::Ref<engine::UiText>(
         AdLabel("Tag", s, {{1, 1}, {-108, -4}, {56, 16}, {1, 1}}, "", 13, Style().textDim));
-    tag_->alignH = engine::TextAlignH::Right;
+    words.tag->alignH = engine::TextAlignH::Right;
+    words_ = engine::Ref<BannerWords>(words);
     strip_ = engine::Ref<engine::RectTransform>(*strip.gameObject().GetComponent<engine::RectTransform>());
     root_ = engine::Ref<engine::GameObject>(&root);
 }
@@ -53,10 +85,7 @@ void HouseBanner::Show(BannerPosition position) {
     if (!root_) {
         Build();
     }
-    // Worded at each showing, so a change of language reaches the next banner.
-    line_->SetText(Words("ad.banner.line", "New guns every week"));
-    play_->SetText(Words("common.play", "PLAY"));
-    tag_->SetText(Words("ad.tag", "AD"));
+    words_->Word();
     float y = position == BannerPosition::Top ? 1.0f : 0.0f;
     strip_->anchorMin = strip_->anchorMax = {0.5f, y};
     strip_->pivot = {0.5f, y};

@@ -11,6 +11,10 @@ class UiText;
 
 namespace sdk {
 
+namespace ads {
+class BannerWords;
+}
+
 /// The house banner: a strip at the top or the foot of the window, centred, of a phone banner's size,
 /// showing the game's emblem, its name, a line and a play badge. It takes the touches that land on it,
 /// as a real banner does, so the game's screens keep their controls out from under it.
@@ -29,7 +33,7 @@ private:
 
     engine::Ref<engine::GameObject> root_;
     engine::Ref<engine::RectTransform> strip_;
-    engine::Ref<engine::UiText> line_, play_, tag_;
+    engine::Ref<ads::BannerWords> words_;
 };
 
 } // namespace sdk

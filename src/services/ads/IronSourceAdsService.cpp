@@ -1,6 +1,8 @@
 #include "services/ads/IronSourceAdsService.h"
 
+#include "data/texts/Localization.h"
 #include "framework/context/SystemProperties.h"
+#include "sdk/ads/AdWidgets.h"
 #include "sdk/ads/IAdsSdk.h"
 #include "services/ads/AdsCap.h"
 #include "services/ads/AdsDataStorage.h"
@@ -17,11 +19,17 @@ IronSourceAdsService::~IronSourceAdsService() = default;
 void IronSourceAdsService::OnStart() {
     AdsSystem::SetServiceProvider(this);
     Init(AdsSystem::DataStorage());
+    // The house ads speak the player's language; a banner that is up when it changes words itself again.
+    languageHook_ = Ultility::Localization::Localization::Instance().OnChangeLocalization.Connect(
+        [] { sdk::ads::WordsChanged().Emit(); });
 }
 
 void IronSourceAdsService::OnDestroyed() {
     if (AdsSystem::ServiceProvider() == this) {
         AdsSystem::SetServiceProvider(nullptr);
+    }
+    if (languageHook_ != 0) {
+        Ultility::Localization::Localization::Instance().OnChangeLocalization.Disconnect(languageHook_);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 #include "services/ads/IAdsServiceProvider.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace Tolvane::Ads {
@@ -40,6 +41,7 @@ private:
     std::unique_ptr<IronSourceRewardedVideo> rewardedVideoAds;
     std::unique_ptr<IronSourceInterstitial> interstitialAds;
     std::unique_ptr<IronSourceBanner> bannerAds;
+    std::uint64_t languageHook_ = 0;
 };
 
 } // namespace Tolvane::Ads

@@ -272,7 +272,7 @@ void HudMenu::HideBossTargetGroup() {
     }
 }
 
-void HudMenu::Reset(int) {
+void HudMenu::Reset(ResetMode /*mode*/) {
     SetActionButtons(true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/wave/IResetable.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/UiImage.h"
@@ -18,7 +19,7 @@ class TokenResult;
 
 /// The battle HUD's root: the shoot, reload and pause buttons, the four weapon-slot toggles, the firing
 /// mask and the wave caption. It reads the battle and forwards the pause button; it decides nothing.
-class HudMenu : public engine::Component {
+class HudMenu : public engine::Component, public IResetable {
 public:
     static HudMenu* Instance() { return instance_.Get(); }
     /// Seconds played in the current battle, on game time; the test bot's log reads it.
@@ -63,7 +64,7 @@ public:
     /// Shows the next token popup with "+value"; `position` (where the zombie died) is not read.
     void ShowBPTokenUI(glm::vec3 position, int value);
     /// The wave reset: the shoot and reload buttons usable again, whatever the mode.
-    void Reset(int mode);
+    void Reset(ResetMode mode) override;
 
 protected:
     void OnCreated() override;

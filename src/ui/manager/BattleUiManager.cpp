@@ -275,7 +275,12 @@ void BattleUiManager::ShowFeedbackFromRating() {
     if (UiScreen* feedback = Screen("CanvasFeedbakMenu")) {
         feedback->Show();
     }
-    Off(Screen("CanvasRatingMenu"));
+    // Taken away without the rating popup's own Hide, which goes on to the result: the thank-you popup
+    // does that once the form is done with.
+    if (UiScreen* rating = Screen("CanvasRatingMenu");
+        rating != nullptr && rating->gameObject().ActiveSelf()) {
+        rating->UiScreen::Hide();
+    }
 }
 
 void BattleUiManager::ShowThankYouFromFeedback() {

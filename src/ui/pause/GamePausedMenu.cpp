@@ -17,6 +17,7 @@
 #include "ui/manager/BattleUiManager.h"
 #include "ui/widgets/AnimatedUIButton.h"
 #include "ui/widgets/WaveTitle.h"
+#include "weapons/loadout/WeaponSelector.h"
 #include "weapons/player/Player.h"
 
 namespace Grimhollow {
@@ -160,6 +161,12 @@ void GamePausedMenu::OnRetryButtonClicked() {
     ResetStreak();
     if (auto* resources = PlayerResourceManager::Instance()) {
         resources->ResetGunUnlockByTryAds();
+    }
+    // The wave reset drops the arms at once, past the end of the lowering that would raise a weapon again;
+    // the wave starting over raises the battle's weapon as a battle start does, with any trial gun gone.
+    if (Player* player = Player::Instance(); player != nullptr && player->gunList && player->weaponSelector) {
+        player->CheckWeaponForBattle();
+        player->weaponSelector->ActivateCurrentWeapon();
     }
 }
 

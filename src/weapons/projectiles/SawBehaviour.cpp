@@ -32,6 +32,11 @@ bool InMask(std::uint32_t mask, int layer) {
 
 void SawBehaviour::OnCreated() {
     _baseParent = transform().Parent();
+    // The last bite is heard on after the blade is put away, which silences whatever plays on the blade:
+    // a source of its own waits beside the blade, with the pool, rather than on it.
+    if (sfxHit && &sfxHit->gameObject() != &gameObject()) {
+        sfxHit->transform().SetParent(_baseParent.Get());
+    }
 }
 
 void SawBehaviour::SetAllowToMove(bool allow) {
