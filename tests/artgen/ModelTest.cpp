@@ -476,6 +476,121 @@ TEST(FirstPersonWeapons, WeaponsAtRestKeepClearOfTheButtonsAndTheCrosshair) {
     }
 }
 
+// Share of a glove's surface that shows at rest on a 16:9 view, outside the battle's buttons: the arms'
+// vertices that follow the hand joint `hand` most, skinned with all their weights at the start of the idle.
+float GloveShown(const WeaponDef& def, const char* hand) {
+    const float top = std::tan(glm::radians(kWeaponFieldOfView * 0.5f)), side = top * 16.0f / 9.0f;
+    Model model = BuildFpArms(def);
+    Rig rig{model.joints};
+    int joint = rig.Find(hand);
+    std::vector<glm::mat4> g = GlobalsAt(rig, FindClip(model, "Armature_Idle"), 0);
+    int glove = 0, shown = 0;
+    for (const MeshNode& node : model.meshes) {
+        if (node.name != "Arms")
+            continue;
+        for (const Vertex& v : node.mesh.vertices) {
+            int most = 0;
+            for (int k = 1; k < 4; ++k)
+                most = v.weights[k] > v.weights[most] ? k : most;
+            if (v.joints[most] != joint)
+                continue;
+            ++glove;
+            glm::vec3 p(0.0f);
+            for (int k = 0; k < 4; ++k) {
+                int j = v.joints[k];
+                p += v.weights[k] *
+                     glm::vec3(g[size_t(j)] * glm::vec4(v.position - rig.BindPosition(j), 1.0f));
+            }
+            float u = -p.x / p.z, w = p.y / p.z;
+            bool inView = p.z > 0.01f && std::fabs(u) < side && std::fabs(w) < top;
+            bool covered = std::any_of(std::begin(kHudBoxes), std::end(kHudBoxes),
+                                       [&](const ScreenBox& box) { return box.Holds(u, w); });
+            shown += inView && !covered ? 1 : 0;
+        }
+    }
+    return glove > 0 ? float(shown) / float(glove) : 0.0f;
+}
+
+// A weapon with no hand on it reads as floating: at rest a glove that holds it shows (the right one on the
+// grip, or, when the weapon's body hides that from the eye above it, the left one on the weapon).
+TEST(FirstPersonWeapons, AGloveThatHoldsTheWeaponShowsAtRest) {
+    for (const WeaponNeed& need : Weapons()) {
+        WeaponDef def = need.def();
+        float left = def.leftFreeAtRest ? 0.0f : GloveShown(def, "Hand_L");
+        EXPECT_GT(std::max(GloveShown(def, "Hand_R"), left), 0.4f) << def.file;
+    }
+}
+
+// A part that turns by itself (a saw blade, spinning barrels, a hinged cover) would wheel through a hand
+// closed on it: at rest no glove comes within half a centimetre of one. Parts the left hand carries turn
+// with it and are left out.
+TEST(FirstPersonWeapons, NoGloveClosesOnAPartThatTurns) {
+    for (const WeaponNeed& need : Weapons()) {
+        WeaponDef def = need.def();
+        SCOPED_TRACE(def.file);
+        Model model = BuildFpArms(def);
+        Rig rig{model.joints};
+        std::set<int> turning;
+        for (size_t i = 0; i < def.parts.size(); ++i) {
+            int joint = rig.Find(def.parts[i].name);
+            for (const Clip& clip : model.clips)
+                for (const Track& t : clip.tracks)
+                    if (t.joint == joint && !t.translation && !def.parts[i].onLeftHand &&
+                        std::any_of(t.values.begin(), t.values.end(),
+                                    [&](glm::vec4 q) { return glm::length(q - t.values[0]) > 1e-3f; }))
+                        turning.insert(joint);
+        }
+        std::set<int> hands = {rig.Find("Hand_R"), rig.Find("Hand_L")};
+        for (const MeshNode& arms : model.meshes) {
+            if (arms.name != "Arms")
+                continue;
+            for (const Vertex& g : arms.mesh.vertices) {
+                int most = 0;
+                for (int k = 1; k < 4; ++k)
+                    most = g.weights[k] > g.weights[most] ? k : most;
+                if (!hands.count(g.joints[most]))
+                    continue;
+                for (const MeshNode& node : model.meshes)
+                    for (const Vertex& v : node.mesh.vertices) {
+                        if (node.name == "Arms" || !turning.count(v.joints[0]))
+                            continue;
+                        ASSERT_GT(glm::length(v.position - g.position), 0.005f)
+                            << model.joints[v.joints[0]].name << " turns through a glove";
+                    }
+            }
+        }
+    }
+}
+
+// The pistol's magazine slides along its raked grip, so at home its base plate closes the grip's bottom: a
+// grip raked the other way leaves the plate hanging out behind it, as the shop's turning view shows.
+TEST(FirstPersonWeapons, ThePistolsMagazineSitsInItsGrip) {
+    WeaponShapes shapes;
+    PistolShapes(shapes);
+    const Mesh& mesh = shapes.meshes.begin()->second;
+    const int magazine = 2; // joint of the second part, after the slide
+    auto lowest = [&](bool ofMagazine) {
+        float y = 1.0f;
+        for (const Vertex& v : mesh.vertices)
+            if ((v.joints[0] == magazine) == ofMagazine)
+                y = std::min(y, v.position.y);
+        return y;
+    };
+    // The front and back of the bottom few millimetres, of the grip or of the magazine.
+    auto bottom = [&](bool ofMagazine, float floor) {
+        glm::vec2 z(1.0f, -1.0f);
+        for (const Vertex& v : mesh.vertices)
+            if ((v.joints[0] == magazine) == ofMagazine && v.position.y < floor + 0.006f)
+                z = {std::min(z.x, v.position.z), std::max(z.y, v.position.z)};
+        return z;
+    };
+    float grip = lowest(false), plate = lowest(true);
+    EXPECT_NEAR(plate, grip, 0.008f);
+    glm::vec2 gripEnds = bottom(false, grip), plateEnds = bottom(true, plate);
+    EXPECT_NEAR(plateEnds.x, gripEnds.x, 0.008f);
+    EXPECT_NEAR(plateEnds.y, gripEnds.y, 0.008f);
+}
+
 TEST(FirstPersonWeapons, SkinsAreFullyWeightedAndTheSameBytesEveryTime) {
     WeaponDef def = ShotgunDef();
     std::vector<uint8_t> glb = WriteGlb(BuildFpArms(def));

@@ -278,13 +278,37 @@ void WeaponShapes::Tube(int part, glm::vec3 a, glm::vec3 b, float ra, float rb, 
 
 namespace {
 
+/// The mesh without the triangles of the parts that `keep` turns down (by their part index, -1 the root).
+Mesh Kept(const Mesh& mesh, const std::function<bool(int)>& keep) {
+    Mesh out;
+    std::vector<uint32_t> moved(mesh.vertices.size(), UINT32_MAX);
+    for (size_t t = 0; t + 2 < mesh.indices.size(); t += 3) {
+        if (!keep(int(mesh.vertices[mesh.indices[t]].joints[0]) - 1))
+            continue;
+        for (size_t k = 0; k < 3; ++k) {
+            uint32_t& to = moved[mesh.indices[t + k]];
+            if (to == UINT32_MAX) {
+                to = uint32_t(out.vertices.size());
+                out.vertices.push_back(mesh.vertices[mesh.indices[t + k]]);
+            }
+            out.indices.push_back(to);
+        }
+    }
+    return out;
+}
+
 std::vector<MeshNode> WeaponNodes(const WeaponDef& def, const std::vector<int>* joints, glm::vec3 origin) {
     WeaponShapes shapes;
     shapes.Node(def.root);
     def.shapes(shapes);
+    // The weapon alone is the weapon as it rests in the hands: what only passes through them on the way in
+    // (a shell) is left out.
+    auto keep = [&](int part) { return joints || part < 0 || !def.parts[size_t(part)].loose; };
     std::vector<MeshNode> nodes;
     for (const std::string& name : shapes.order) {
-        Mesh mesh = shapes.meshes[name];
+        Mesh mesh = Kept(shapes.meshes[name], keep);
+        if (mesh.vertices.empty())
+            continue;
         for (Vertex& v : mesh.vertices) {
             v.position += origin;
             int part = int(v.joints[0]) - 1;

@@ -88,6 +88,7 @@ struct WeaponPart {
     glm::vec3 axis{0, 0, 1}; ///< Axis of `Hold::spin`.
     bool onLeftHand = false; ///< Rides the left hand instead (a shell being loaded).
     int parent = -1;         ///< The part it hangs from (a second pistol's slide), or the root.
+    bool loose = false;      ///< Out of sight at rest (a shell on its way in): not part of the weapon alone.
 };
 
 /// Shapes of a weapon in its own frame, each bound to the root (-1) or a part, in named mesh nodes.
@@ -189,6 +190,10 @@ WeaponDef BladeDef();
 std::vector<WeaponDef (*)()> AllWeaponDefs();
 /// The long guns' hold: a pistol grip at the origin and a fore-grip `foreZ` metres ahead.
 void HoldByGrips(WeaponDef& d, float foreZ);
+/// The left hand cupped over the upper left of the weapon's body `z` metres ahead of the grip, its
+/// fingers over the top: seen from behind and above, a hand under a bulky body would be hidden by
+/// the body itself. The body's top and breadth there are read off the weapon's own shapes.
+void HoldOverTheTop(WeaponDef& d, float z);
 /// The pistol grip, trigger and fore-grip that go with `HoldByGrips`.
 void GripShapes(WeaponShapes& s, float foreZ, glm::vec3 color);
 /// A pose of the weapon moved and turned, its parts at rest.

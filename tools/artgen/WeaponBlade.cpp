@@ -9,22 +9,31 @@ void BladeShapes(WeaponShapes& s) {
     glm::vec3 steel = Lin({0.75f, 0.74f, 0.68f}), gold = Lin({0.95f, 0.72f, 0.22f}),
               leather = Lin({0.3f, 0.16f, 0.08f}), stone = Lin({0.2f, 0.55f, 1.0f}),
               glow = Lin({1.0f, 0.92f, 0.6f});
-    s.Tube(-1, {0, -0.06f, 0}, {0, 0.08f, 0}, 0.014f, 0.013f, leather, 8);
+    // The sword is drawn edge forward and turned a quarter about its grip, so that the flat faces the eye
+    // behind the hand and the bright edge leads the cut across to the left; edge on it reads as a stick.
+    const glm::quat flat = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+    auto box = [&](glm::vec3 centre, glm::vec3 half, glm::vec3 color, glm::quat turn = {1, 0, 0, 0}) {
+        s.Box(-1, flat * centre, half, color, flat * turn);
+    };
+    auto tube = [&](glm::vec3 a, glm::vec3 b, float ra, float rb, glm::vec3 color, int sides) {
+        s.Tube(-1, flat * a, flat * b, ra, rb, color, sides);
+    };
+    tube({0, -0.06f, 0}, {0, 0.08f, 0}, 0.014f, 0.013f, leather, 8);
     for (int i = 0; i < 5; ++i)
-        s.Tube(-1, {0, -0.05f + 0.028f * float(i), 0}, {0, -0.044f + 0.028f * float(i), 0}, 0.0155f, 0.0155f,
-               leather * 0.6f, 8);
-    s.Tube(-1, {0, -0.09f, 0}, {0, -0.06f, 0}, 0.022f, 0.016f, gold, 10);
-    s.Box(-1, {0, 0.09f, 0}, {0.012f, 0.012f, 0.06f}, gold);
+        tube({0, -0.05f + 0.028f * float(i), 0}, {0, -0.044f + 0.028f * float(i), 0}, 0.0155f, 0.0155f,
+             leather * 0.6f, 8);
+    tube({0, -0.09f, 0}, {0, -0.06f, 0}, 0.022f, 0.016f, gold, 10);
+    box({0, 0.09f, 0}, {0.012f, 0.012f, 0.05f}, gold);
     for (float z : {-1.0f, 1.0f})
-        s.Box(-1, {0, 0.1f, 0.07f * z}, {0.01f, 0.01f, 0.025f}, gold,
-              glm::angleAxis(glm::radians(25.0f * z), glm::vec3(1, 0, 0)));
-    s.Tube(-1, {-0.014f, 0.09f, 0}, {0.014f, 0.09f, 0}, 0.011f, 0.011f, stone, 8);
+        box({0, 0.1f, 0.058f * z}, {0.01f, 0.01f, 0.021f}, gold,
+            glm::angleAxis(glm::radians(25.0f * z), glm::vec3(1, 0, 0)));
+    tube({-0.014f, 0.09f, 0}, {0.014f, 0.09f, 0}, 0.011f, 0.011f, stone, 8);
     // The blade: flat steel, a fuller up its middle and a bright edge along its front.
-    s.Box(-1, {0, 0.39f, 0}, {0.004f, 0.29f, 0.026f}, steel);
-    s.Box(-1, {0, 0.36f, 0}, {0.0045f, 0.23f, 0.006f}, gold * 0.8f);
-    s.Box(-1, {0, 0.39f, 0.027f}, {0.002f, 0.29f, 0.003f}, glow);
-    s.Box(-1, {0, 0.7f, 0.0f}, {0.004f, 0.03f, 0.019f}, steel,
-          glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0)));
+    box({0, 0.39f, 0}, {0.004f, 0.29f, 0.026f}, steel);
+    box({0, 0.36f, 0}, {0.0045f, 0.23f, 0.006f}, gold * 0.8f);
+    box({0, 0.39f, 0.027f}, {0.002f, 0.29f, 0.003f}, glow);
+    box({0, 0.7f, 0.0f}, {0.004f, 0.03f, 0.019f}, steel,
+        glm::angleAxis(glm::radians(45.0f), glm::vec3(1, 0, 0)));
 }
 
 void BladeClips(FpClips& c) {
@@ -51,16 +60,17 @@ WeaponDef BladeDef() {
     WeaponDef d;
     d.file = "divine_blade";
     d.root = "Blade";
-    d.grip = {-0.13f, -0.21f, 0.45f};
-    d.present = {40.0f, -21.0f, -12.0f};
+    d.grip = {-0.07f, -0.21f, 0.47f};
+    d.present = {40.0f, -21.0f, 0.0f};
     d.muzzle = {0.0f, 0.6f, 0.0f};
-    d.right = HandGrip{.at = {0.0f, 0.01f, 0.0f},
-                       .axis = {0, 1, 0},
-                       .fingers = {-0.55f, 0, 1},
-                       .radius = 0.0145f,
-                       .thumb = {{-0.2f, -0.8f, 0.55f}, {-0.6f, -0.45f, 0.65f}}};
+    // The back of the hand faces right and a little forward, so the eye behind sees the fingers closed
+    // round the grip and not only the glove's dark back.
+    d.right =
+        HandGrip{.at = {0.0f, 0.01f, 0.0f}, .axis = {0, 1, 0}, .fingers = {0.25f, 0, 1}, .radius = 0.0145f};
     d.leftFreeAtRest = true;
     d.shapes = BladeShapes;
+    // Face on to the flat.
+    d.pictureYaw = 0.0f;
     d.clips = BladeClips;
     d.roughness = 0.3f;
     d.metallic = 0.7f;

@@ -19,7 +19,7 @@ void ChainsawShapes(WeaponShapes& s) {
         s.Box(-1, {-0.046f, 0.04f + 0.018f * float(i), 0.1f}, {0.001f, 0.004f, 0.05f}, black);
     s.Box(-1, {0.047f, 0.05f, 0.12f}, {0.004f, 0.012f, 0.012f}, black);
     s.Box(-1, {0, -0.03f, -0.005f}, {0.014f, 0.045f, 0.02f}, black,
-          glm::angleAxis(glm::radians(-15.0f), glm::vec3(1, 0, 0)));
+          glm::angleAxis(glm::radians(15.0f), glm::vec3(1, 0, 0)));
     // The wrap handle: up the housing's left side, over the top and down into its right.
     s.Tube(-1, {0.06f, -0.01f, 0.17f}, {0.06f, 0.14f, 0.17f}, 0.011f, 0.011f, black, 8);
     s.Tube(-1, {0.06f, 0.14f, 0.17f}, {-0.03f, 0.14f, 0.17f}, 0.011f, 0.011f, black, 8);
@@ -78,8 +78,8 @@ WeaponDef ChainsawDef() {
     d.file = "chainsaw";
     d.root = "Chainsaw";
     d.parts = {{"Chain"}};
-    d.grip = {-0.06f, -0.27f, 0.24f};
-    d.present = {-9.0f, 12.0f, 0.0f};
+    d.grip = {-0.048f, -0.245f, 0.27f};
+    d.present = {-4.0f, 12.0f, 0.0f};
     d.muzzle = {0.0f, 0.045f, 0.56f};
     glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.27f));
     d.right = HandGrip{.at = {0.0f, -0.02f, -0.01f},

@@ -73,6 +73,7 @@ WeaponDef ChargeGunDef() {
     HoldByGrips(d, kForeZ);
     d.shapes = ChargeShapes;
     d.clips = ChargeClips;
+    HoldOverTheTop(d, kForeZ);
     d.roughness = 0.35f;
     d.metallic = 0.3f;
     return d;

@@ -71,14 +71,13 @@ WeaponDef CrowbarDef() {
     WeaponDef d;
     d.file = "crowbar";
     d.root = "Crowbar";
-    d.grip = {-0.01f, -0.29f, 0.42f};
-    d.present = {41.0f, 15.0f, -10.0f};
+    d.grip = {-0.1f, -0.15f, 0.42f};
+    d.present = {38.0f, -35.0f, 0.0f};
     d.muzzle = {0.06f, 0.47f, 0.0f};
-    d.right = HandGrip{.at = {0.0f, 0.0f, 0.0f},
-                       .axis = {0, 1, 0},
-                       .fingers = {-0.55f, 0, 1},
-                       .radius = 0.0145f,
-                       .thumb = {{-0.2f, -0.8f, 0.55f}, {-0.6f, -0.45f, 0.65f}}};
+    // The back of the hand faces right and a little forward, so the eye behind sees the fingers closed
+    // round the grip and not only the glove's dark back.
+    d.right =
+        HandGrip{.at = {0.0f, 0.0f, 0.0f}, .axis = {0, 1, 0}, .fingers = {0.25f, 0, 1}, .radius = 0.0145f};
     d.leftFreeAtRest = true;
     d.shapes = CrowbarShapes;
     d.clips = CrowbarClips;

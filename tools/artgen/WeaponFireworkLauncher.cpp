@@ -35,8 +35,9 @@ void FireworkClips(FpClips& c) {
     c.AddCommon(ready);
     // The salvo is lit at once and the battery shudders as its five rockets leave; the pass lasts the
     // launcher's time between two salvos, so a held trigger lights no extra one.
-    Hold kick = Kicked({0.0f, 0.02f, -0.05f}, {-8.0f, 1.0f, -2.0f});
-    Hold shudder = Kicked({0.004f, 0.012f, -0.035f}, {-5.0f, -1.0f, 2.0f});
+    // Back more than up: the hand over the box stays below the crosshair.
+    Hold kick = Kicked({0.0f, 0.008f, -0.05f}, {-4.0f, 1.0f, -2.0f});
+    Hold shudder = Kicked({0.004f, 0.005f, -0.035f}, {-2.5f, -1.0f, 2.0f});
     c.Add(c.Keyed("Armature_Fire", {{0.0f, ready},
                                     {0.06f, kick},
                                     {0.16f, shudder},
@@ -70,6 +71,7 @@ WeaponDef FireworkLauncherDef() {
     HoldByGrips(d, kForeZ);
     d.shapes = FireworkShapes;
     d.clips = FireworkClips;
+    HoldOverTheTop(d, kForeZ);
     d.roughness = 0.8f;
     d.metallic = 0.0f;
     return d;

@@ -30,9 +30,9 @@ void FlamethrowerShapes(WeaponShapes& s) {
     s.Tube(-1, {0, 0.04f, 0.5f}, {0, 0.04f, 0.53f}, 0.02f, 0.024f, brass, 10);
     s.Box(-1, {0, 0.005f, 0.515f}, {0.004f, 0.006f, 0.008f}, steel);
     s.Box(-1, {0, -0.004f, 0.522f}, {0.005f, 0.005f, 0.005f}, pilot);
-    s.Box(-1, {0, -0.03f, -0.01f}, {0.014f, 0.045f, 0.02f}, dark, Pitch(-15.0f));
+    s.Box(-1, {0, -0.03f, -0.01f}, {0.014f, 0.045f, 0.02f}, dark, Pitch(15.0f));
     s.Box(-1, {0, -0.008f, 0.025f}, {0.002f, 0.009f, 0.003f}, steel);
-    s.Box(-1, {0, -0.0f, 0.22f}, {0.013f, 0.04f, 0.016f}, dark, Pitch(-10.0f));
+    s.Box(-1, {0, -0.0f, 0.22f}, {0.013f, 0.04f, 0.016f}, dark, Pitch(10.0f));
     s.Box(-1, {0, 0.018f, 0.22f}, {0.016f, 0.008f, 0.04f}, dark);
     s.Box(-1, {0, 0.015f, -0.08f}, {0.014f, 0.022f, 0.035f}, body);
     // The hose from the tank's valve back under the grip.
@@ -94,14 +94,9 @@ WeaponDef FlamethrowerDef() {
                        .radius = 0.018f,
                        .trigger = true,
                        .thumb = {{0.1f, -0.75f, 0.65f}, {0.2f, -0.5f, 0.8f}}};
-    glm::vec3 fore = glm::normalize(glm::vec3(0.0f, 1.0f, 0.18f));
-    d.left = HandGrip{.at = {0.0f, -0.005f, 0.222f},
-                      .axis = fore,
-                      .fingers = {0.55f, 0, 1},
-                      .radius = 0.016f,
-                      .thumb = {{-0.2f, -0.8f, 0.55f}, {-0.6f, -0.45f, 0.65f}}};
     d.shapes = FlamethrowerShapes;
     d.clips = FlamethrowerClips;
+    HoldOverTheTop(d, 0.222f);
     return d;
 }
 

@@ -9,6 +9,10 @@ enum LauncherPart { Rocket };
 
 const float kTubeY = 0.085f;  ///< Metres the tube's axis sits above the grip.
 const float kMuzzleZ = 0.48f; ///< Where the tube ends, weapon frame.
+/// Where its flared back ends: short enough that, held low in front, it passes out of the view's bottom
+/// edge and not under the buttons.
+const float kRearZ = -0.3f;
+const float kForeZ = 0.17f; ///< The fore-grip; the left hand lies over the tube above it.
 
 /// The rocket, nose along +Z from `base` (the warhead's back): a finned motor behind, a banded
 /// warhead and a dark nose in front.
@@ -35,13 +39,13 @@ void RocketShapes(WeaponShapes& s, int part, glm::vec3 base) {
 void LauncherShapes(WeaponShapes& s) {
     glm::vec3 drab = Lin({0.27f, 0.3f, 0.2f}), dark = Lin({0.07f, 0.07f, 0.07f}),
               black = Lin({0.13f, 0.13f, 0.14f}), glass = Lin({0.2f, 0.45f, 0.5f});
-    glm::quat rake = glm::angleAxis(glm::radians(-15.0f), glm::vec3(1, 0, 0));
+    glm::quat rake = glm::angleAxis(glm::radians(15.0f), glm::vec3(1, 0, 0));
     auto axis = [](float z) { return glm::vec3(0.0f, kTubeY, z); };
-    s.Tube(-1, axis(-0.4f), axis(kMuzzleZ - 0.04f), 0.045f, 0.045f, drab, 14);
+    s.Tube(-1, axis(kRearZ + 0.06f), axis(kMuzzleZ - 0.04f), 0.045f, 0.045f, drab, 14);
     s.Tube(-1, axis(kMuzzleZ - 0.04f), axis(kMuzzleZ), 0.05f, 0.052f, drab * 0.85f, 14);
     s.Tube(-1, axis(kMuzzleZ - 0.002f), axis(kMuzzleZ), 0.041f, 0.041f, dark, 14);
-    s.Tube(-1, axis(-0.46f), axis(-0.4f), 0.055f, 0.046f, dark, 14);
-    for (float z : {-0.2f, 0.3f})
+    s.Tube(-1, axis(kRearZ), axis(kRearZ + 0.06f), 0.055f, 0.046f, dark, 14);
+    for (float z : {-0.12f, 0.3f})
         s.Tube(-1, axis(z), axis(z + 0.025f), 0.0475f, 0.0475f, black, 14);
     s.Box(-1, {0.056f, kTubeY + 0.02f, 0.05f}, {0.009f, 0.02f, 0.035f}, black);
     s.Tube(-1, {0.056f, kTubeY + 0.03f, 0.012f}, {0.056f, kTubeY + 0.03f, 0.0f}, 0.011f, 0.011f, dark, 8);
@@ -50,8 +54,8 @@ void LauncherShapes(WeaponShapes& s) {
     s.Box(-1, {0.0f, 0.03f, 0.02f}, {0.016f, 0.012f, 0.06f}, black);
     s.Box(-1, {0.0f, -0.01f, -0.01f}, {0.014f, 0.045f, 0.02f}, black, rake);
     s.Box(-1, {0.0f, 0.012f, 0.04f}, {0.002f, 0.008f, 0.003f}, Lin({0.5f, 0.5f, 0.52f}));
-    s.Box(-1, {0.0f, 0.0f, 0.21f}, {0.013f, 0.04f, 0.017f}, black, rake);
-    s.Box(-1, {0.0f, 0.036f, 0.21f}, {0.016f, 0.006f, 0.03f}, black);
+    s.Box(-1, {0.0f, 0.0f, kForeZ}, {0.013f, 0.04f, 0.017f}, black, rake);
+    s.Box(-1, {0.0f, 0.036f, kForeZ}, {0.016f, 0.006f, 0.03f}, black);
     // The loaded rocket is a mesh of its own, so the game can hide it once it has flown.
     s.Node("RocketModel");
     RocketShapes(s, Rocket, axis(kMuzzleZ));
@@ -61,10 +65,11 @@ void LauncherClips(FpClips& c) {
     Hold ready;
     c.AddCommon(ready);
     Hold kick, settle;
-    kick.offset = {0.0f, 0.015f, -0.09f};
-    kick.turn = {-9.0f, 2.0f, -3.0f};
-    settle.offset = {0.0f, -0.006f, 0.006f};
-    settle.turn = {2.0f, 0.0f, 0.0f};
+    // Back more than up: the hand over the tube's front stays below the crosshair.
+    kick.offset = {0.0f, 0.005f, -0.09f};
+    kick.turn = {-5.0f, 2.0f, -3.0f};
+    // Never further out than at rest: the left hand's reach is used up.
+    settle.offset = {0.0f, -0.006f, 0.0f};
     // The rocket leaves at once; the pass lasts the launcher's time between two rockets, so a held
     // trigger never launches more than the rate allows.
     c.Add(c.Keyed("Armature_Fire",
@@ -100,8 +105,8 @@ WeaponDef LauncherDef() {
     d.file = "rocket_launcher";
     d.root = "Launcher";
     d.parts = {{"Rocket", {0.0f, kTubeY, kMuzzleZ}, {0, 0, 1}, true}};
-    d.grip = {-0.05f, -0.26f, 0.19f};
-    d.present = {0.0f, 9.0f, 0.0f};
+    d.grip = {-0.04f, -0.235f, 0.36f};
+    d.present = {1.0f, 2.0f, 0.0f};
     d.muzzle = {0.0f, kTubeY, kMuzzleZ};
     glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.27f));
     d.right = HandGrip{.at = {0.0f, -0.005f, -0.005f},
@@ -110,13 +115,9 @@ WeaponDef LauncherDef() {
                        .radius = 0.018f,
                        .trigger = true,
                        .thumb = {{0.1f, -0.75f, 0.65f}, {0.2f, -0.5f, 0.8f}}};
-    d.left = HandGrip{.at = {0.0f, 0.005f, 0.213f},
-                      .axis = up,
-                      .fingers = {0.55f, 0, 1},
-                      .radius = 0.016f,
-                      .thumb = {{-0.2f, -0.8f, 0.55f}, {-0.6f, -0.45f, 0.65f}}};
     d.shapes = LauncherShapes;
     d.clips = LauncherClips;
+    HoldOverTheTop(d, kForeZ);
     d.roughness = 0.7f;
     d.metallic = 0.2f;
     return d;

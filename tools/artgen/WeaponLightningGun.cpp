@@ -7,7 +7,8 @@ namespace {
 enum LightningPart { Coil, Cell };
 
 const float kForeZ = 0.2f;
-const glm::vec3 kCellAt{0.0f, 0.078f, 0.03f}; ///< The glass cell's middle, sunk in the back of the body.
+const glm::vec3 kCellAt{0.0f, 0.078f, 0.03f};     ///< The glass cell's middle, sunk in the back of the body.
+const glm::vec3 kForeGrip{0.0f, -0.005f, kForeZ}; ///< Where the left hand closes at rest (`HoldByGrips`).
 
 /// The chain-lightning gun "Stormcaller": a squat grey body with a glass cell glowing blue on its back, and
 /// in front three copper-wound prongs round an emitter rod that spin up while it fires.
@@ -60,23 +61,33 @@ void LightningClips(FpClips& c) {
         h.turn = {-2.0f + 0.8f * buzz, 0.0f, 0.5f * buzz};
         return h;
     }));
+    // The left hand leaves the fore-grip round the body's left side, takes the cell by its front end, lifts
+    // it out and carries it off below the view; the fresh one comes back the same way. The cell rides the
+    // hand, so while the hand is on the gun the cell's offset undoes the hand's shift and it stays in its
+    // seat.
     Hold tilt = Kicked({0.03f, -0.02f, -0.03f}, {-8.0f, -25.0f, 30.0f});
-    Hold out = tilt, away = tilt, fetch = tilt;
-    out.part[Cell] = {0.0f, 0.12f, -0.02f};
-    away.part[Cell] = {0.2f, -0.2f, -0.1f};
-    away.leftAway = 1.0f;
-    fetch.part[Cell] = {0.0f, 0.08f, 0.0f};
-    fetch.leftAway = 0.3f;
+    auto reach = [&](glm::vec3 shift, glm::vec3 cell, float away) {
+        Hold h = tilt;
+        h.leftShift = shift;
+        h.part[Cell] = cell - shift;
+        h.leftAway = away;
+        return h;
+    };
+    const glm::vec3 side{0.07f, 0.04f, -0.06f}, grasp = kCellAt + glm::vec3(0.0f, 0.0f, 0.06f) - kForeGrip;
+    const glm::vec3 lift{0.06f, 0.035f, -0.01f};
+    Hold beside = reach(side, {}, 0.0f), take = reach(grasp, {}, 0.0f);
+    Hold out = reach(grasp + lift, lift, 0.0f), away = reach(grasp + lift, lift, 1.0f);
     c.Add(c.Keyed("Armature_Reload", {{0.0f, ready},
-                                      {0.3f, tilt},
-                                      {0.5f, out},
-                                      {0.85f, away},
+                                      {0.3f, beside},
+                                      {0.45f, take},
+                                      {0.65f, out},
+                                      {0.95f, away},
                                       {1.3f, away},
-                                      {1.6f, fetch},
-                                      {1.8f, tilt},
-                                      {2.0f, Kicked({0.03f, -0.025f, -0.03f}, {-4.0f, -25.0f, 30.0f})},
+                                      {1.55f, out},
+                                      {1.75f, take},
+                                      {1.95f, beside},
                                       {2.4f, ready}}),
-          {{0.4f, "OnMagoutEvent", 0}, {1.8f, "OnMagintEvent", 0}, {2.15f, "AnimEventReloadDone", 0}});
+          {{0.5f, "OnMagoutEvent", 0}, {1.8f, "OnMagintEvent", 0}, {2.15f, "AnimEventReloadDone", 0}});
 }
 
 } // namespace
@@ -85,7 +96,7 @@ WeaponDef LightningGunDef() {
     WeaponDef d;
     d.file = "lightning_gun";
     d.root = "ThunderGun";
-    d.parts = {{"Coil", {0.0f, 0.04f, 0.25f}, {0, 0, 1}}, {"Cell", kCellAt}};
+    d.parts = {{"Coil", {0.0f, 0.04f, 0.25f}, {0, 0, 1}}, {"Cell", kCellAt, {0, 0, 1}, true}};
     d.grip = {-0.05f, -0.135f, 0.34f};
     d.present = {3.0f, 4.0f, -3.0f};
     d.muzzle = {0.0f, 0.04f, 0.4f};

@@ -26,7 +26,7 @@ void MinigunShapes(WeaponShapes& s) {
     s.Box(-1, {0, 0.14f, 0.06f}, {0.009f, 0.009f, 0.07f}, gun);
     for (float z : {0.0f, 0.12f})
         s.Box(-1, {0, 0.12f, z}, {0.008f, 0.014f, 0.008f}, gun);
-    s.Box(-1, {0, -0.03f, -0.01f}, {0.014f, 0.045f, 0.02f}, gun, Pitch(-15.0f));
+    s.Box(-1, {0, -0.03f, -0.01f}, {0.014f, 0.045f, 0.02f}, gun, Pitch(15.0f));
     s.Box(-1, {0, 0.012f, 0.03f}, {0.002f, 0.008f, 0.003f}, steel);
     s.Box(-1, {0.065f, 0.05f, 0.12f}, {0.013f, 0.04f, 0.016f}, dark);
     s.Box(-1, {0.052f, 0.07f, 0.12f}, {0.012f, 0.008f, 0.01f}, gun);
@@ -131,7 +131,7 @@ WeaponDef MinigunDef() {
     d.file = "minigun";
     d.root = "Minigun";
     d.parts = {{"Barrels", kBarrelAxis, {0, 0, 1}}, {"Cover", kHinge, {1, 0, 0}}};
-    d.grip = {-0.04f, -0.27f, 0.35f};
+    d.grip = {-0.04f, -0.245f, 0.36f};
     d.present = {-5.0f, 6.0f, 0.0f};
     d.muzzle = kBarrelAxis + glm::vec3(0.0f, 0.0f, 0.49f);
     glm::vec3 up = glm::normalize(glm::vec3(0.0f, 1.0f, 0.27f));

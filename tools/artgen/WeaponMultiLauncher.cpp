@@ -65,6 +65,7 @@ WeaponDef MultiLauncherDef() {
     HoldByGrips(d, kForeZ);
     d.shapes = MultiShapes;
     d.clips = MultiClips;
+    HoldOverTheTop(d, kForeZ);
     d.roughness = 0.7f;
     d.metallic = 0.2f;
     return d;

@@ -13,7 +13,7 @@ const glm::vec3 kGripDown = glm::normalize(glm::vec3(0.0f, -1.0f, -0.25f));
 
 /// The pistol "Warden 9": a squared slide over a polymer frame, the magazine in the raked grip.
 void PistolShapes(WeaponShapes& s) {
-    glm::quat none(1, 0, 0, 0), rake = glm::angleAxis(glm::radians(-14.0f), glm::vec3(1, 0, 0));
+    glm::quat none(1, 0, 0, 0), rake = glm::angleAxis(glm::radians(14.0f), glm::vec3(1, 0, 0));
     glm::vec3 metal = Lin({0.2f, 0.21f, 0.23f}), slide = Lin({0.27f, 0.28f, 0.3f}),
               polymer = Lin({0.12f, 0.11f, 0.1f});
     s.Box(-1, {0, 0.012f, 0.045f}, {0.014f, 0.012f, 0.085f}, metal);
@@ -31,7 +31,7 @@ void PistolShapes(WeaponShapes& s) {
     s.Tube(Slide, {0, 0.032f, 0.154f}, {0, 0.032f, 0.1565f}, 0.006f, 0.006f, Lin({0.03f, 0.03f, 0.03f}), 8);
     // The magazine runs down the middle of the grip; only its base plate shows when it is home.
     glm::vec3 well(0.0f, -0.05f, -0.012f);
-    s.Box(Magazine, well + kGripDown * 0.062f, {0.016f, 0.006f, 0.025f}, polymer * 1.2f, rake);
+    s.Box(Magazine, well + kGripDown * 0.053f, {0.016f, 0.006f, 0.025f}, polymer * 1.2f, rake);
     s.Box(Magazine, well + kGripDown * 0.01f, {0.011f, 0.048f, 0.016f}, Lin({0.35f, 0.3f, 0.12f}), rake);
 }
 

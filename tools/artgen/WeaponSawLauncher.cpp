@@ -7,9 +7,12 @@ enum SawPart { Blade };
 
 const float kForeZ = 0.2f;
 const glm::vec3 kBladeAt{0.0f, 0.075f, 0.2f}; ///< The loaded blade's hub, in the open slot on top.
+/// The side handle, screwed into the left guard plate as on a grinder: the left hand
+/// holds it there, in view beside the slot, and never near the blade.
+const glm::vec3 kHandleAt{0.1f, 0.06f, 0.17f};
 
 /// The saw launcher "Ripjack": a yellow workshop tool grown into a gun, an open slot on top where the next
-/// blade spins on its hub between two guard plates, and a black motor housing behind.
+/// blade spins on its hub between two guard plates, a black motor housing behind and a side handle.
 void SawLauncherShapes(WeaponShapes& s) {
     glm::vec3 yellow = Lin({0.9f, 0.62f, 0.08f}), dark = Lin({0.09f, 0.09f, 0.09f}),
               steel = Lin({0.62f, 0.62f, 0.65f}), band = Lin({0.75f, 0.2f, 0.08f});
@@ -22,6 +25,10 @@ void SawLauncherShapes(WeaponShapes& s) {
     for (float x : {-0.03f, 0.03f})
         s.Box(-1, {x, 0.075f, 0.2f}, {0.003f, 0.03f, 0.11f}, yellow * 0.85f);
     s.Tube(-1, {-0.033f, 0.075f, 0.2f}, {0.033f, 0.075f, 0.2f}, 0.01f, 0.01f, dark, 8);
+    s.Tube(-1, {0.033f, kHandleAt.y, kHandleAt.z}, {0.05f, kHandleAt.y, kHandleAt.z}, 0.007f, 0.007f, steel,
+           8);
+    s.Tube(-1, {0.05f, kHandleAt.y, kHandleAt.z}, kHandleAt + glm::vec3(0.03f, 0, 0), 0.014f, 0.016f, dark,
+           10);
     s.Tube(Blade, kBladeAt + glm::vec3(-0.002f, 0, 0), kBladeAt + glm::vec3(0.002f, 0, 0), 0.1f, 0.1f, steel,
            24);
     s.Tube(Blade, kBladeAt + glm::vec3(-0.0025f, 0, 0), kBladeAt + glm::vec3(0.0025f, 0, 0), 0.06f, 0.06f,
@@ -68,12 +75,15 @@ WeaponDef SawLauncherDef() {
     d.file = "saw_launcher";
     d.root = "SawLauncher";
     d.parts = {{"Blade", kBladeAt, {1, 0, 0}}};
-    d.grip = {-0.03f, -0.26f, 0.26f};
-    d.present = {-1.0f, 6.0f, -3.0f};
+    d.grip = {-0.105f, -0.255f, 0.3f};
+    d.present = {-4.0f, 2.0f, -8.0f};
     d.muzzle = {0.0f, kBladeAt.y, 0.32f};
     HoldByGrips(d, kForeZ);
     d.shapes = SawLauncherShapes;
     d.clips = SawLauncherClips;
+    // Overhand on the side handle, the back of the hand to the eye, the index finger next to the body.
+    d.left = HandGrip{
+        .at = kHandleAt, .axis = {-1.0f, 0.0f, 0.0f}, .fingers = {0.0f, 0.6f, 0.8f}, .radius = 0.015f};
     d.roughness = 0.5f;
     d.metallic = 0.4f;
     return d;

@@ -32,7 +32,7 @@ void ShotgunShapes(WeaponShapes& s) {
     s.Tube(-1, {0, 0.012f, 0.13f}, {0, 0.012f, 0.56f}, 0.012f, 0.012f, blued, 10);
     s.Tube(-1, {0, 0.012f, 0.56f}, {0, 0.012f, 0.575f}, 0.0135f, 0.0125f, blued * 1.4f, 10);
     s.Box(-1, {0, 0.028f, 0.52f}, {0.013f, 0.027f, 0.008f}, blued);
-    s.Box(-1, {0, -0.048f, -0.028f}, {0.014f, 0.045f, 0.021f}, wood, Pitch(-18.0f));
+    s.Box(-1, {0, -0.048f, -0.028f}, {0.014f, 0.045f, 0.021f}, wood, Pitch(18.0f));
     s.Box(-1, {0, -0.018f, 0.01f}, {0.004f, 0.003f, 0.03f}, blued);
     s.Box(-1, {0, -0.01f, 0.008f}, {0.002f, 0.009f, 0.003f}, brass, Pitch(15.0f));
     s.Box(-1, {0, 0.012f, -0.19f}, {0.019f, 0.038f, 0.125f}, wood, Pitch(4.0f));
@@ -124,7 +124,7 @@ WeaponDef ShotgunDef() {
     WeaponDef d;
     d.file = "shotgun";
     d.root = "Shotgun";
-    d.parts = {{"Pump", {0.0f, 0.012f, 0.29f}}, {"Shell", {0.0f, 0.0f, 0.0f}, {0, 0, 1}, true}};
+    d.parts = {{"Pump", {0.0f, 0.012f, 0.29f}}, {"Shell", {0.0f, 0.0f, 0.0f}, {0, 0, 1}, true, -1, true}};
     d.leftPart = Pump;
     d.grip = {-0.085f, -0.22f, 0.22f};
     d.present = {-1.0f, 6.0f, -3.0f};
