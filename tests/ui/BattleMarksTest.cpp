@@ -323,3 +323,52 @@ TEST_F(BattleMarks, ABossUnderHeavyFireShowsItsNewestNumbersWithoutGrowingThePoo
     Step();
     EXPECT_EQ(texts.ActiveCount(), Cap) << "a text taken again is not also handed back to the pool";
 }
+
+// A burst of hits on a boss in one frame (a shotgun's pellets, a blast) puts up a number per hit, each
+// placed at random over the boss. Over many bursts, the part of a number that the later ones of its burst
+// cover stays small, so the numbers read one by one instead of as one blot.
+TEST_F(BattleMarks, TheNumbersOfABurstOfHitsOnABossMostlyStandApart) {
+    Zombie& boss = StandIn(12, Zombie::MaleBossType);
+    boss.anim = engine::Ref<engine::Animator>(boss.gameObject().AddComponent<engine::Animator>());
+    boss.zombieHealth->zombie = engine::Ref<Zombie>(boss);
+    auto& texts = *FloatingTextManager::Instance();
+    struct Box {
+        glm::vec2 low, high;
+        float Area() const { return (high.x - low.x) * (high.y - low.y); }
+    };
+    auto boxOf = [](FloatingText& text) {
+        const auto& ui = *text.txtMesh;
+        glm::vec2 low(1e9f), high(-1e9f);
+        for (const auto& v : ui.list.vertices) {
+            low = glm::min(low, glm::vec2(v.x, -v.y));
+            high = glm::max(high, glm::vec2(v.x, -v.y));
+        }
+        glm::vec2 at(text.transform().Position());
+        return Box{at + low * ui.metresPerPixel, at + high * ui.metresPerPixel};
+    };
+    constexpr int Bursts = 100, Hits = 5;
+    double covered = 0;
+    for (int burst = 0; burst < Bursts; ++burst) {
+        boss.zombieHealth->healthPointValue = 100000;
+        for (int hit = 0; hit < Hits; ++hit) {
+            boss.zombieHealth->TakeDamage(120 + hit, nullptr, -1);
+        }
+        std::vector<FloatingText*> shown;
+        texts.GetActives(shown);
+        ASSERT_EQ(int(shown.size()), Hits);
+        // Spawned in order; each later one is drawn over the earlier ones.
+        for (int i = 0; i + 1 < Hits; ++i) {
+            Box under = boxOf(*shown[i]);
+            float hidden = 0;
+            for (int j = i + 1; j < Hits; ++j) {
+                Box over = boxOf(*shown[j]);
+                glm::vec2 size = glm::min(under.high, over.high) - glm::max(under.low, over.low);
+                hidden += std::max(size.x, 0.0f) * std::max(size.y, 0.0f);
+            }
+            covered += std::min(hidden / under.Area(), 1.0f);
+        }
+        texts.Cleanup();
+        Step();
+    }
+    EXPECT_LT(covered / (Bursts * (Hits - 1)), 0.2) << "the part of a number its later ones cover";
+}

@@ -94,11 +94,10 @@ void ZombieHealth::ShowBossDamage(int damage) const {
     }
     // Small while the boss hides in its hole (the number stays at the hole) or fights next to the
     // player (a big number would fill the view), big in the open.
-    float lift = engine::Random::Shared().Range(0.0f, 2.0f);
-    glm::vec3 at = transform().Position() + glm::vec3(0, zombie->isInHole ? -lift : lift, 0);
     bool small = zombie->isInHole || zombie->isAttackingMelee();
-    texts->Spawn(small ? "BossDamageTextSmall" : "BossDamageTextBig", at, glm::quat(1, 0, 0, 0),
-                 "-" + std::to_string(damage), false);
+    float low = zombie->isInHole ? -2 : 0;
+    texts->SpawnApart(small ? "BossDamageTextSmall" : "BossDamageTextBig", transform().Position(), low,
+                      low + 2, "-" + std::to_string(damage), engine::Random::Shared());
 }
 
 void ZombieHealth::BeHit() {

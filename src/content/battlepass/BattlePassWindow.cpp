@@ -4,6 +4,7 @@
 // row per quest of the shown week.
 #include "battlepass/ui/UIBattlePass.h"
 #include "content/Registration.h"
+#include "content/battlepass/PassOffers.h"
 #include "content/lobby/LobbyKit.h"
 #include "content/ui/UiKit.h"
 #include "data/texts/Localization.h"
@@ -301,13 +302,11 @@ void BuildPopups(UIBattlePass& window, engine::Transform& border) {
     Button("BP.CloseClaimAll", all, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", "",
            On(window, &UIBattlePass::ShowClaimAllPanel, false));
 
-    auto& offer = Popup("Upgrade", border, {760, 400}, window.upgradePanel);
+    auto& offer = Popup("Upgrade", border, {780, 440}, window.upgradePanel);
     Label("Title", offer, {{0.5f, 1}, {0, -50}, {700, 60}}, T("battlepass.getpremium"), UiTheme::Title,
           UiTheme::Gold, true);
-    Button("BP.PassNormal", offer, {{0.5f, 0.5f}, {-180, -40}, {320, 140}}, UiTheme::Secondary, "",
-           T("battlepass.passnormal"), On(window, &UIBattlePass::OnOfferTaken, false));
-    Button("BP.PassPremium", offer, {{0.5f, 0.5f}, {180, -40}, {320, 140}}, UiTheme::Accent, "",
-           T("battlepass.passpremium"), On(window, &UIBattlePass::OnOfferTaken, true));
+    PassOffers(offer, {"BP.PassNormal", On(window, &UIBattlePass::OnOfferTaken, false)},
+               {"BP.PassPremium", On(window, &UIBattlePass::OnOfferTaken, true)});
     CloseWith(
         Button("BP.CloseOffer", offer, {{1, 1}, {-34, -34}, {52, 52}}, UiTheme::Danger, "lobby/close", ""),
         window.upgradePanel);

@@ -21,6 +21,9 @@ using namespace content::ui;
 
 namespace {
 
+/// The tier bar's rim: a dimmer gold than its fill, so that a filled bar still shows where it ends.
+constexpr glm::vec4 TierRim{0.62f, 0.47f, 0.14f, 1};
+
 /// A round side button with its caption below, as the lobby's menu column shows them.
 AnimatedUIButton& SideButton(const std::string& name, engine::Transform& column, float y, const char* icon,
                              const std::string& caption, std::function<void()> onClick) {
@@ -130,8 +133,10 @@ engine::GameObject& BuildStartMenu() {
     menu.warningBP = engine::Ref<engine::GameObject>(passDot.gameObject());
     // The tier bar beside the pass: the tier number on a medal and the part of the tier filled.
     auto& tierGroup = Rect("TierBar", pass.transform(), {{1, 0.5f}, {24, 0}, {300, 44}, {0, 0.5f}});
-    auto& track =
-        Panel("Track", tierGroup.transform(), {{0, 0.5f}, {30, 0}, {280, 22}, {0, 0.5f}}, UiTheme::Inset);
+    // A gold rim round the groove, so that the bar reads at 0 tokens over a dark night scene as over
+    // a bright day: the groove alone is as dark as the night.
+    auto& rim = Panel("Rim", tierGroup.transform(), {{0, 0.5f}, {26, 0}, {288, 30}, {0, 0.5f}}, TierRim);
+    auto& track = Panel("Track", rim.transform(), {{0.5f, 0.5f}, {0, 0}, {280, 22}}, UiTheme::Inset);
     auto& fill = Panel("Fill", track.transform(), {{0, 0.5f}, {0, 0}, {0, 22}, {0, 0.5f}}, UiTheme::Gold);
     menu.bpProcess =
         engine::Ref<engine::RectTransform>(*fill.gameObject().GetComponent<engine::RectTransform>());

@@ -204,10 +204,12 @@ void RegisterBattleMarksPrefabs() {
     world.RegisterPrefab(HPBarManager::CanvasPath,
                          []() -> engine::GameObject& { return BuildHpBarCanvas(); });
     world.RegisterPrefab(HPBarManager::BarPath, []() -> engine::GameObject& { return BuildHpBar(); });
+    // A big number is under 0.6 m tall, so that the five or six of a burst of hits fit apart in the
+    // 2.75 m they are scattered over; at 12 m its digits are still 25 pixels tall in a 720-line frame.
     world.RegisterPrefab(SmallBossText,
-                         []() -> engine::GameObject& { return BuildBossDamageText(48, 0xFF40C8FF); });
+                         []() -> engine::GameObject& { return BuildBossDamageText(30, 0xFF40C8FF); });
     world.RegisterPrefab(BigBossText,
-                         []() -> engine::GameObject& { return BuildBossDamageText(80, 0xFF3A50FF); });
+                         []() -> engine::GameObject& { return BuildBossDamageText(48, 0xFF3A50FF); });
 }
 
 } // namespace content::ui

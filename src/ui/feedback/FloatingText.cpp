@@ -10,6 +10,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Grimhollow {
 
@@ -64,6 +66,49 @@ FloatingText* FloatingTextManager::Spawn(const std::string& name, glm::vec3 posi
     if (floating != nullptr) {
         floating->initWithString(text, false);
     }
+    return floating;
+}
+
+std::vector<float> FloatingTextManager::HeightsNear(const std::string& name, glm::vec3 base) const {
+    constexpr float Near = 3; // metres across: the texts of one boss, not of the other
+    std::vector<float> heights;
+    if (auto found = spawners.find(name); found != spawners.end()) {
+        for (const auto& text : found->second.actives) {
+            glm::vec3 at = text ? text->transform().Position() : glm::vec3(0);
+            if (text && glm::length(glm::vec2(at.x - base.x, at.z - base.z)) < Near) {
+                heights.push_back(at.y);
+            }
+        }
+    }
+    return heights;
+}
+
+FloatingText* FloatingTextManager::SpawnApart(const std::string& name, glm::vec3 base, float low, float high,
+                                              const std::string& text, engine::Random& random) {
+    const std::vector<float> shown = HeightsNear(name, base);
+    // The first place from the caller's generator, the others from the texts' own: a hit takes one draw
+    // of the game's generator however many places are tried, so the rest of the battle plays the same.
+    auto lifted = [&](engine::Random& from) { return base + glm::vec3(0, from.Range(low, high), 0); };
+    FloatingText* floating = Spawn(name, lifted(random), glm::quat(1, 0, 0, 0), text, false);
+    if (floating == nullptr || shown.empty()) {
+        return floating;
+    }
+    auto gap = [&](float y) {
+        float nearest = std::numeric_limits<float>::max();
+        for (float other : shown) {
+            nearest = std::min(nearest, std::abs(other - y));
+        }
+        return nearest;
+    };
+    glm::vec3 best = floating->transform().Position();
+    for (int tried = 1; tried < PlaceTries; ++tried) {
+        floating->transform().SetPosition(lifted(Scatter()));
+        floating->initWithString(text, false);
+        if (gap(floating->transform().Position().y) > gap(best.y)) {
+            best = floating->transform().Position();
+        }
+    }
+    floating->transform().SetPosition(best);
     return floating;
 }
 
