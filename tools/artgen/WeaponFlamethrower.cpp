@@ -50,8 +50,8 @@ void FlamethrowerShapes(WeaponShapes& s) {
     s.Tube(Tank, at(0.192f), at(0.205f), 0.008f, 0.008f, brass, 8);
     // The pilot flame licking up from under the lip: at the size of a slot, the sign that this throws fire.
     glm::vec3 flame = Lin({1.0f, 0.62f, 0.12f}), core = Lin({1.0f, 0.92f, 0.45f});
-    s.Tube(-1, {0, 0.004f, 0.535f}, {0, 0.07f, 0.585f}, 0.021f, 0.0f, flame, 10);
-    s.Tube(-1, {0, 0.004f, 0.533f}, {0, 0.04f, 0.562f}, 0.0225f, 0.0f, core, 10);
+    s.Tube(-1, {0, 0.0f, 0.535f}, {0, 0.085f, 0.595f}, 0.026f, 0.0f, flame, 10);
+    s.Tube(-1, {0, 0.0f, 0.533f}, {0, 0.048f, 0.566f}, 0.0275f, 0.0f, core, 10);
 }
 
 Hold TankOut(Hold h, float metres, float away) {
