@@ -147,7 +147,7 @@ glm::vec3 ZoneColor(int zone, float n) {
     case Glove:
         return glm::vec3(0.66f, 0.54f, 0.38f) * (0.88f + 0.2f * n);
     default:
-        return glm::vec3(0.36f, 0.32f, 0.28f) * (0.9f + 0.2f * n);
+        return glm::vec3(0.5f, 0.44f, 0.37f) * (0.9f + 0.2f * n);
     }
 }
 
