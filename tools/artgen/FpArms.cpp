@@ -145,9 +145,9 @@ glm::vec3 ZoneColor(int zone, float n) {
     case Skin:
         return glm::vec3(0.8f, 0.56f, 0.42f) * (0.92f + 0.12f * n);
     case Glove:
-        return glm::vec3(0.42f, 0.27f, 0.15f) * (0.85f + 0.25f * n);
+        return glm::vec3(0.66f, 0.54f, 0.38f) * (0.88f + 0.2f * n);
     default:
-        return glm::vec3(0.09f, 0.085f, 0.08f) * (0.9f + 0.2f * n);
+        return glm::vec3(0.5f, 0.44f, 0.37f) * (0.9f + 0.2f * n);
     }
 }
 

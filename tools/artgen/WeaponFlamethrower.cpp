@@ -7,7 +7,10 @@ enum FlamePart { Tank };
 
 /// The tank hangs on the left, in view; it leaves outwards and down off its bayonet.
 const glm::vec3 kTankOut{0.45f, -0.9f, 0.0f};
-const glm::vec3 kTank{0.048f, 0.0f, 0.0f}; ///< The tank's axis, beside the receiver.
+/// The tank's axis, beside the receiver and low, so that its red belly shows under the body from either
+/// side: side on, it is what tells this weapon from a rifle.
+const glm::vec3 kTank{0.05f, -0.036f, 0.0f};
+const float kTankRadius = 0.042f; ///< Metres.
 
 glm::quat Pitch(float degrees) {
     return glm::angleAxis(glm::radians(degrees), glm::vec3(1, 0, 0));
@@ -17,7 +20,7 @@ glm::quat Pitch(float degrees) {
 /// fuel tank hung on its left, a hose looping back to the grip.
 void FlamethrowerShapes(WeaponShapes& s) {
     glm::vec3 steel = Lin({0.38f, 0.38f, 0.4f}), dark = Lin({0.07f, 0.07f, 0.07f}),
-              red = Lin({0.62f, 0.1f, 0.06f}), brass = Lin({0.72f, 0.55f, 0.24f}),
+              red = Lin({0.85f, 0.14f, 0.07f}), brass = Lin({0.72f, 0.55f, 0.24f}),
               pilot = Lin({1.0f, 0.55f, 0.1f});
     glm::vec3 body = Lin({0.24f, 0.24f, 0.26f});
     s.Box(-1, {0, 0.03f, 0.03f}, {0.018f, 0.024f, 0.075f}, body);
@@ -36,14 +39,19 @@ void FlamethrowerShapes(WeaponShapes& s) {
     s.Box(-1, {0, 0.018f, 0.22f}, {0.016f, 0.008f, 0.04f}, dark);
     s.Box(-1, {0, 0.015f, -0.08f}, {0.014f, 0.022f, 0.035f}, body);
     // The hose from the tank's valve back under the grip.
-    s.Tube(-1, kTank + glm::vec3(0, 0, -0.03f), {0.02f, -0.04f, -0.06f}, 0.006f, 0.006f, dark * 1.5f, 6);
+    s.Tube(-1, kTank + glm::vec3(0, 0, 0.03f), {0.02f, -0.04f, -0.06f}, 0.006f, 0.006f, dark * 1.5f, 6);
     s.Tube(-1, {0.02f, -0.04f, -0.06f}, {0.0f, 0.0f, -0.05f}, 0.006f, 0.006f, dark * 1.5f, 6);
     auto at = [](float z) { return kTank + glm::vec3(0.0f, 0.0f, z); };
-    s.Tube(Tank, at(-0.02f), at(0.17f), 0.03f, 0.03f, red, 14);
-    s.Tube(Tank, at(-0.03f), at(-0.02f), 0.024f, 0.03f, red * 0.7f, 14);
-    s.Tube(Tank, at(0.17f), at(0.18f), 0.03f, 0.024f, red * 0.7f, 14);
-    s.Tube(Tank, at(0.06f), at(0.09f), 0.0305f, 0.0305f, Lin({0.9f, 0.8f, 0.2f}), 14);
-    s.Tube(Tank, at(0.18f), at(0.195f), 0.008f, 0.008f, brass, 8);
+    const float r = kTankRadius;
+    s.Tube(Tank, at(0.04f), at(0.18f), r, r, red, 14);
+    s.Tube(Tank, at(0.028f), at(0.04f), r * 0.78f, r, red * 0.7f, 14);
+    s.Tube(Tank, at(0.18f), at(0.192f), r, r * 0.78f, red * 0.7f, 14);
+    s.Tube(Tank, at(0.095f), at(0.125f), r + 0.0008f, r + 0.0008f, Lin({0.95f, 0.8f, 0.15f}), 14);
+    s.Tube(Tank, at(0.192f), at(0.205f), 0.008f, 0.008f, brass, 8);
+    // The pilot flame licking up from under the lip: at the size of a slot, the sign that this throws fire.
+    glm::vec3 flame = Lin({1.0f, 0.62f, 0.12f}), core = Lin({1.0f, 0.92f, 0.45f});
+    s.Tube(-1, {0, 0.0f, 0.535f}, {0, 0.085f, 0.595f}, 0.026f, 0.0f, flame, 10);
+    s.Tube(-1, {0, 0.0f, 0.533f}, {0, 0.048f, 0.566f}, 0.0275f, 0.0f, core, 10);
 }
 
 Hold TankOut(Hold h, float metres, float away) {

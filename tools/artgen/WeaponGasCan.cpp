@@ -58,14 +58,15 @@ WeaponDef GasCanDef() {
     WeaponDef d;
     d.file = "gas_can";
     d.root = "GasCan";
-    d.grip = {-0.085f, -0.11f, 0.42f};
-    d.present = {0.0f, -15.0f, -5.0f};
+    d.grip = {-0.035f, -0.118f, 0.44f};
+    d.present = {0.0f, 75.0f, -5.0f};
     d.muzzle = {0.0f, 0.0f, 0.0f};
-    // The hand closes on the handle from the right, its wrist out to that side, so that the forearm runs
-    // off to the corner and the can hangs in view below the fist.
+    // Carried like a bag: the can turned across the view, the fist over its handle with the knuckles up and
+    // the fingers closing round it from behind, so that the can hangs from the fist and the forearm runs
+    // down to the view's bottom edge, left of the buttons, instead of up behind them from the side.
     d.right = HandGrip{.at = {0.0f, 0.0f, 0.0f},
                        .axis = {0, 0, 1},
-                       .fingers = {1.0f, -0.7f, 0.0f},
+                       .fingers = {-1.0f, -0.3f, 0.0f},
                        .radius = 0.012f,
                        .thumb = {{-0.2f, -0.8f, 0.55f}, {-0.6f, -0.45f, 0.65f}}};
     d.leftFreeAtRest = true;

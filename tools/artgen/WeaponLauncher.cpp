@@ -118,6 +118,9 @@ WeaponDef LauncherDef() {
     d.shapes = LauncherShapes;
     d.clips = LauncherClips;
     HoldOverTheTop(d, kForeZ);
+    // The tube is round and seen from above its left: a hand turned further onto its left flank ends its
+    // fingers on the top's far shoulder instead of past the tube's right edge.
+    d.left.fingers = {0.2f, 1.0f, 0.0f};
     d.roughness = 0.7f;
     d.metallic = 0.2f;
     return d;
