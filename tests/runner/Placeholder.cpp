@@ -1,6 +1,8 @@
 #include "Placeholder.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/widgets/UiSystem.h"
+#include "engine/widgets/UiText.h"
 
 namespace runner {
 namespace {
@@ -43,8 +45,10 @@ std::optional<std::string> UnfilledPlaceholder(std::string_view text) {
 
 std::optional<std::string> LabelShowingPlaceholder() {
     for (const auto& widget : engine::UiSystem::Get().VisibleWidgets()) {
-        if (UnfilledPlaceholder(widget.text)) {
-            return widget.name + ": " + widget.text;
+        // The label itself, not each panel above it that lists its first label's text too.
+        auto* label = widget.object ? widget.object->GetComponent<engine::UiText>() : nullptr;
+        if (label != nullptr && UnfilledPlaceholder(label->PlainText())) {
+            return widget.name + ": " + label->PlainText();
         }
     }
     return std::nullopt;
