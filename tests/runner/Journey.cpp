@@ -100,6 +100,9 @@ void Journey::StepFrame() {
     if (!host_.InBackground()) {
         host_.Step(clock_.MonotonicSeconds());
     }
+    if (frameWatch_) {
+        frameWatch_();
+    }
 }
 
 bool Journey::StepUntil(const std::function<bool()>& done, double seconds) {

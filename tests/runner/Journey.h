@@ -89,6 +89,7 @@ private:
     std::map<std::string, Command> commands_;
     engine::Random monkey_;
     bool killed_ = false;
+    std::function<void()> frameWatch_; // looks at every frame stepped while it is set
     bool pressing_ = false;
     float pressX_ = 0, pressY_ = 0;
     std::unique_ptr<class OffscreenEye> eye_; // draws frames for `shot`, opened on first use

@@ -2,6 +2,7 @@
 #include "BattleReading.h"
 #include "Fighter.h"
 #include "Journey.h"
+#include "Placeholder.h"
 #include "WorldProbe.h"
 
 #include "engine/core/Clock.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -158,12 +160,27 @@ bool Journey::Monkey(const std::vector<std::string>& args, std::string& error) {
         return false;
     }
     double lastWayOn = clock_.MonotonicSeconds();
+    // Every frame, not only the last of an action: a label filled a frame late shows its pattern once.
+    std::optional<std::string> placeholder;
+    frameWatch_ = [&placeholder] {
+        if (!placeholder) {
+            placeholder = LabelShowingPlaceholder();
+        }
+    };
+    struct StopWatch {
+        std::function<void()>& watch;
+        ~StopWatch() { watch = nullptr; }
+    } stopWatch{frameWatch_};
     for (int i = 1; i <= *count; ++i) {
         int before = engine::Log::ExceptionCount();
         std::string action = MonkeyAction();
         std::string at = " at action " + std::to_string(i) + " (" + action + ")";
         if (engine::Log::ExceptionCount() > before) {
             error = "the game caught an exception" + at;
+            return false;
+        }
+        if (placeholder) {
+            error = "a label showed its unfilled pattern, " + *placeholder + ", on screen " + Screen() + at;
             return false;
         }
         for (const char* key : Balances) {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Seeded random play over three profiles (new, mid-game, late): no exception or crash, no negative
-# balance, no error in the game's log, and always a named screen with something to touch (the runner's
-# monkey checks the balances and the way on after every action). Usage: monkey.sh RUNNER SEEDS ACTIONS
+# balance, no error in the game's log, no label showing an unfilled placeholder on any frame, and always a
+# named screen with something to touch (the runner's monkey checks the balances, the labels and the way on
+# after every action). Usage: monkey.sh RUNNER SEEDS ACTIONS
 set -euo pipefail
 runner=$1
 seeds=$2
