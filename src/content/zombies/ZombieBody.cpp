@@ -28,6 +28,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -53,7 +54,19 @@ struct Bones {
     }
 };
 
-std::shared_ptr<engine::Mesh> ToMesh(const engine::MeshData& data) {
+/// True when two meshes have the same triangles over the same points, whatever their colours.
+bool SameSurface(const engine::Mesh& a, const engine::Mesh& b) {
+    auto sameRanges = [](const engine::Mesh::SubMesh& x, const engine::Mesh::SubMesh& y) {
+        return x.firstIndex == y.firstIndex && x.indexCount == y.indexCount;
+    };
+    return a.positions == b.positions && a.indices == b.indices &&
+           std::equal(a.subMeshes.begin(), a.subMeshes.end(), b.subMeshes.begin(), b.subMeshes.end(),
+                      sameRanges);
+}
+
+/// `sibling` is the model's previous mesh, if any. A body's skins are one surface in other colours, so
+/// they take its detail levels instead of simplifying it again: that is most of what loading costs.
+std::shared_ptr<engine::Mesh> ToMesh(const engine::MeshData& data, const engine::Mesh* sibling) {
     auto mesh = std::make_shared<engine::Mesh>();
     mesh->name = data.name;
     mesh->positions = data.positions;
@@ -71,7 +84,11 @@ std::shared_ptr<engine::Mesh> ToMesh(const engine::MeshData& data) {
     mesh->MarkChanged();
     // A crowd is mostly far bodies a few dozen pixels tall, where the full triangles are wasted.
     static constexpr engine::Mesh::DetailStep Steps[] = {{0.35f, 0.5f, 0.01f}, {0.2f, 0.25f, 0.025f}};
-    mesh->BuildDetailLevels(Steps);
+    if (sibling != nullptr && SameSurface(*mesh, *sibling)) {
+        mesh->detailLevels = sibling->detailLevels;
+    } else {
+        mesh->BuildDetailLevels(Steps);
+    }
     return mesh;
 }
 
@@ -105,6 +122,7 @@ std::shared_ptr<engine::Material> MaterialFor(const engine::MaterialData& data) 
 void AddSkins(engine::GameObject& root, std::string_view modelName, const engine::ModelData& model,
               const std::shared_ptr<const engine::Skeleton>& skeleton, const Bones& bones) {
     auto& skin = *root.GetComponent<ZombieSkin>();
+    const engine::Mesh* previous = nullptr;
     for (auto& node : model.nodes) {
         if (node.mesh < 0 || node.mesh >= int(model.meshes.size())) {
             continue;
@@ -118,7 +136,8 @@ void AddSkins(engine::GameObject& root, std::string_view modelName, const engine
         pose.SetSkeleton(skeleton, &root.transform());
         auto& renderer = object->gameObject().AddComponent<engine::SkinnedMeshRenderer>();
         renderer.mesh = engine::Resources::Cached<engine::Mesh>(
-            modelName, data.name, [&data](const std::filesystem::path&) { return ToMesh(data); });
+            modelName, data.name, [&](const std::filesystem::path&) { return ToMesh(data, previous); });
+        previous = renderer.mesh.get();
         renderer.jointSource = [ref =
                                     engine::Ref<engine::SkinPose>(pose)]() -> const std::vector<glm::mat4>& {
             return ref->JointMatrices();

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <numeric>
+#include <unordered_map>
 
 namespace engine {
 
@@ -13,19 +14,22 @@ namespace {
 constexpr std::uint32_t KeptWholeTriangles = 256;
 /// A level must drop at least this share of the finer level's triangles to be worth a switch.
 constexpr float LeastSaving = 0.15f;
+/// A region of fewer than this share of the mesh's triangles keeps no border of its own when simplified.
+/// Higher lets far levels get coarser; lower keeps more specks crisp but stalls the simplifier sooner.
+constexpr float SmallRegionShare = 0.01f;
 constexpr std::uint32_t None = ~0u;
 
-/// Where colour regions meet, a surface has several vertices at one point that differ only in colour
-/// (baked occlusion, cloth against skin). The simplifier keeps every such seam, which stalls it early,
-/// so it works on one vertex a point, and each triangle it keeps gets back the copies of one region.
-struct Welding {
-    std::vector<std::uint32_t> first; ///< vertex -> the first vertex at its point
-    /// One vertex a point: the simplifier would take other copies, even unused ones, for seams.
-    std::vector<glm::vec3> points;
-    std::vector<std::uint32_t> pointOf;             ///< first vertex -> its index in `points`
-    std::vector<std::uint32_t> vertexOf;            ///< index in `points` -> its first vertex
-    std::vector<std::uint32_t> region;              ///< vertex -> its region: vertices joined by triangles
-    std::vector<std::vector<std::uint32_t>> copies; ///< first vertex -> every vertex at its point
+/// Where colour regions meet (cloth against skin), a surface has one vertex a region at a point. The
+/// simplifier takes such copies for a seam, which it shortens only along itself, so a far triangle never
+/// spans two regions and the colour border stays a line instead of a zigzag. Where three regions meet
+/// it cannot move the point at all, and the many specks a body has (blood, frayed rims, hair tufts)
+/// would lock it early: a small region is simplified as part of a neighbour instead, its own rim left
+/// free, which at a distance is too small to show.
+struct Regions {
+    std::vector<std::uint32_t> first;  ///< vertex -> the first vertex at its point
+    std::vector<std::uint32_t> region; ///< vertex -> its region: vertices joined by triangles
+    /// region -> the region it is simplified with: itself, or the neighbour a small one joins
+    std::vector<std::uint32_t> host;
 
     static std::uint32_t Root(std::vector<std::uint32_t>& parent, std::uint32_t v) {
         while (parent[v] != v) {
@@ -34,7 +38,7 @@ struct Welding {
         return v;
     }
 
-    explicit Welding(const Mesh& mesh) {
+    explicit Regions(const Mesh& mesh) {
         std::size_t count = mesh.positions.size();
         std::vector<std::uint32_t> all(count);
         std::iota(all.begin(), all.end(), 0u);
@@ -44,18 +48,8 @@ struct Welding {
         first.resize(padded);
         meshopt_generateShadowIndexBuffer(first.data(), all.data(), padded, mesh.positions.data(), count,
                                           sizeof(glm::vec3), sizeof(glm::vec3));
-        all.resize(count);
         first.resize(count);
-        copies.resize(count);
-        pointOf.assign(count, None);
-        for (std::uint32_t v = 0; v < count; ++v) {
-            copies[first[v]].push_back(v);
-            if (first[v] == v) {
-                pointOf[v] = std::uint32_t(points.size());
-                points.push_back(mesh.positions[v]);
-                vertexOf.push_back(v);
-            }
-        }
+        all.resize(count);
         region = all;
         for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
             std::uint32_t a = Root(region, mesh.indices[i]);
@@ -66,75 +60,111 @@ struct Welding {
         for (std::uint32_t v = 0; v < count; ++v) {
             region[v] = Root(region, v);
         }
+        host = std::move(all);
+        JoinSmallRegions(mesh);
     }
 
-    std::vector<std::uint32_t> Welded(const std::uint32_t* indices, std::size_t count) const {
-        std::vector<std::uint32_t> out(indices, indices + count);
-        for (auto& index : out) {
-            index = pointOf[first[index]];
+    /// Each small region joins the smallest of its larger neighbours: a frayed rim goes with the hole
+    /// it frames and the hole with the cloth, so a tear stays a patch of its own colours at a distance.
+    void JoinSmallRegions(const Mesh& mesh) {
+        std::vector<std::uint32_t> triangles(region.size(), 0);
+        for (std::size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+            ++triangles[region[mesh.indices[i]]];
         }
-        return out;
-    }
-
-    std::uint32_t CopyIn(std::uint32_t point, std::uint32_t wanted) const {
-        for (std::uint32_t copy : copies[point]) {
-            if (region[copy] == wanted) {
-                return copy;
+        // Ties go by index, so that a region only ever joins a larger one and no two join each other.
+        auto larger = [&](std::uint32_t a, std::uint32_t b) {
+            return triangles[a] != triangles[b] ? triangles[a] > triangles[b] : a > b;
+        };
+        auto least = std::uint32_t(float(mesh.TriangleCount()) * SmallRegionShare);
+        std::vector<std::uint32_t> joins(region.size(), None);
+        auto consider = [&](std::uint32_t small, std::uint32_t big) {
+            if (triangles[small] < least && larger(big, small) &&
+                (joins[small] == None || larger(joins[small], big))) {
+                joins[small] = big;
             }
+        };
+        for (std::uint32_t v = 0; v < region.size(); ++v) {
+            // Every copy meets the first at its point, both ways.
+            consider(region[v], region[first[v]]);
+            consider(region[first[v]], region[v]);
         }
-        return None;
+        for (std::uint32_t r = 0; r < region.size(); ++r) {
+            host[r] = joins[r] == None ? r : joins[r];
+        }
+        for (std::uint32_t r = 0; r < region.size(); ++r) {
+            host[r] = Root(host, r);
+        }
     }
 
-    /// The triangle's corners, given as points, as copies of the region most of its corners have.
-    void Unweld(std::uint32_t* corners) const {
-        for (int c = 0; c < 3; ++c) {
-            corners[c] = vertexOf[corners[c]];
-        }
-        std::uint32_t best = None;
-        int bestCount = 0;
-        for (int c = 0; c < 3; ++c) {
-            for (std::uint32_t copy : copies[corners[c]]) {
-                int count = 0;
-                for (int other = 0; other < 3; ++other) {
-                    count += CopyIn(corners[other], region[copy]) != None ? 1 : 0;
-                }
-                if (count > bestCount) {
-                    best = region[copy];
-                    bestCount = count;
-                }
+    std::uint32_t HostOf(std::uint32_t v) const { return host[region[v]]; }
+};
+
+/// One sub-mesh's triangles over its own vertices, one a point and region (a region being simplified
+/// with its host).
+struct Compact {
+    std::vector<glm::vec3> points;
+    std::vector<std::uint32_t> vertexOf; ///< compact vertex -> the mesh's vertex
+    std::vector<std::uint32_t> indices;
+
+    Compact(const Mesh& mesh, const Regions& regions, const std::uint32_t* source, std::size_t count) {
+        std::unordered_map<std::uint64_t, std::uint32_t> slots;
+        indices.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) {
+            std::uint32_t v = source[i];
+            std::uint32_t host = regions.HostOf(v);
+            auto key = std::uint64_t(regions.first[v]) << 32 | host;
+            auto [slot, fresh] = slots.try_emplace(key, std::uint32_t(points.size()));
+            if (fresh) {
+                points.push_back(mesh.positions[v]);
+                vertexOf.push_back(v);
+            } else if (regions.region[v] == host) {
+                // The host's own copy: a speck's rim takes the colour around it, not the reverse.
+                vertexOf[slot->second] = v;
             }
-        }
-        for (int c = 0; c < 3; ++c) {
-            std::uint32_t copy = CopyIn(corners[c], best);
-            corners[c] = copy != None ? copy : corners[c];
+            indices.push_back(slot->second);
         }
     }
 };
 
-Mesh::DetailLevel Simplify(const Mesh& mesh, const Welding& welding, const Mesh::DetailStep& step) {
+/// The sub-meshes worth simplifying, each over its own vertices; the others have none.
+std::vector<Compact> CompactSubMeshes(const Mesh& mesh) {
+    Regions regions(mesh);
+    std::vector<Compact> parts;
+    for (int s = 0; s < mesh.SubMeshCount(); ++s) {
+        Mesh::SubMesh range = mesh.GetSubMesh(s);
+        bool whole = range.indexCount / 3 <= KeptWholeTriangles;
+        parts.emplace_back(mesh, regions, mesh.indices.data() + range.firstIndex,
+                           whole ? 0 : range.indexCount);
+    }
+    return parts;
+}
+
+Mesh::DetailLevel Simplify(const Mesh& mesh, const std::vector<Compact>& parts,
+                           const Mesh::DetailStep& step) {
     Mesh::DetailLevel level;
     level.screenShare = step.screenShare;
     level.indices.reserve(mesh.indices.size());
     for (int s = 0; s < mesh.SubMeshCount(); ++s) {
         Mesh::SubMesh range = mesh.GetSubMesh(s);
         auto first = std::uint32_t(level.indices.size());
-        const std::uint32_t* source = mesh.indices.data() + range.firstIndex;
-        if (range.indexCount / 3 <= KeptWholeTriangles) {
+        const Compact& part = parts[std::size_t(s)];
+        if (part.indices.empty()) {
+            const std::uint32_t* source = mesh.indices.data() + range.firstIndex;
             level.indices.insert(level.indices.end(), source, source + range.indexCount);
         } else {
-            std::vector<std::uint32_t> welded = welding.Welded(source, range.indexCount);
             auto target = std::size_t(float(range.indexCount / 3) * step.triangleShare) * 3;
+            std::vector<std::uint32_t> kept(part.indices.size());
             // Open borders stay put: a torn sleeve keeps its edge and a sub-mesh its seam with the next.
-            welded.resize(meshopt_simplify(welded.data(), welded.data(), welded.size(), &welding.points[0].x,
-                                           welding.points.size(), sizeof(glm::vec3), target, step.maxError,
-                                           meshopt_SimplifyLockBorder, nullptr));
-            for (std::size_t i = 0; i < welded.size(); i += 3) {
-                welding.Unweld(&welded[i]);
+            kept.resize(meshopt_simplify(kept.data(), part.indices.data(), part.indices.size(),
+                                         &part.points[0].x, part.points.size(), sizeof(glm::vec3), target,
+                                         step.maxError, meshopt_SimplifyLockBorder, nullptr));
+            for (auto& index : kept) {
+                index = part.vertexOf[index];
             }
             // Fewer triangles scatter their corners; reordering them lets the vertex stage reuse what it
             // has just skinned.
-            meshopt_optimizeVertexCache(welded.data(), welded.data(), welded.size(), mesh.positions.size());
-            level.indices.insert(level.indices.end(), welded.begin(), welded.end());
+            meshopt_optimizeVertexCache(kept.data(), kept.data(), kept.size(), mesh.positions.size());
+            level.indices.insert(level.indices.end(), kept.begin(), kept.end());
         }
         level.subMeshes.push_back({first, std::uint32_t(level.indices.size()) - first});
     }
@@ -150,10 +180,10 @@ void Mesh::BuildDetailLevels(std::span<const DetailStep> steps) {
     if (positions.empty() || indices.empty() || !Validate()) {
         return;
     }
-    Welding welding(*this);
+    std::vector<Compact> parts = CompactSubMeshes(*this);
     std::size_t finer = TriangleCount();
     for (const DetailStep& step : steps) {
-        DetailLevel level = Simplify(*this, welding, step);
+        DetailLevel level = Simplify(*this, parts, step);
         std::size_t triangles = level.indices.size() / 3;
         if (float(triangles) <= float(finer) * (1 - LeastSaving)) {
             finer = triangles;

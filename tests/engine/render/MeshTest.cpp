@@ -9,10 +9,12 @@
 
 #include <glm/ext/matrix_transform.hpp>
 #include <glm/geometric.hpp>
+#include <glm/gtc/constants.hpp>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 using namespace engine;
 
@@ -146,6 +148,72 @@ TEST(MeshTest, DetailLevelsAreCoarserValidAndKeepTheShapeAndTheColourSeam) {
     };
     for (Case c : {Case{1, 0}, Case{0.3f, 0}, Case{0.29f, 1}, Case{0.15f, 1}, Case{0.1f, 2}, Case{0, 2}}) {
         EXPECT_EQ(mesh->DetailLevelFor(c.share), c.level) << "a box spanning " << c.share << " of the view";
+    }
+}
+
+namespace {
+
+/// Gives the upper half's triangles round every other point of some of its rings vertices of their
+/// own in `colour`: specks, as of blood, so close that two of them and the half meet at many points.
+void AddSpecks(Mesh& mesh, glm::vec4 colour) {
+    auto ring = [](glm::vec3 p) {
+        return std::lround(std::acos(std::clamp(p.y, -1.0f, 1.0f)) / glm::pi<float>() * 32);
+    };
+    auto segment = [](glm::vec3 p) { return std::lround(std::atan2(p.z, p.x) / glm::two_pi<float>() * 48); };
+    std::map<std::pair<std::uint32_t, std::uint32_t>, std::uint32_t> copies; // (speck, vertex) -> copy
+    const std::size_t count = mesh.positions.size();
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        std::uint32_t* corners = &mesh.indices[i];
+        std::uint32_t speck = ~0u;
+        bool upper = true;
+        for (int c = 0; c < 3; ++c) {
+            glm::vec3 p = mesh.positions[corners[c]];
+            upper &= corners[c] < count / 2;
+            bool centre = ring(p) % 3 == 2 && segment(p) % 2 == 0;
+            speck = speck == ~0u && centre ? corners[c] : speck;
+        }
+        for (int c = 0; c < 3 && upper && speck != ~0u; ++c) {
+            auto [copy, fresh] =
+                copies.try_emplace({speck, corners[c]}, std::uint32_t(mesh.positions.size()));
+            if (fresh) {
+                mesh.positions.push_back(mesh.positions[corners[c]]);
+                mesh.normals.push_back(mesh.normals[corners[c]]);
+                mesh.colors.push_back(colour);
+            }
+            corners[c] = copy->second;
+        }
+    }
+    mesh.MarkChanged();
+}
+
+} // namespace
+
+TEST(MeshTest, FarLevelsKeepColourRegionsApartAndSpecksDoNotStallThem) {
+    const glm::vec4 top(1, 0, 0, 1), bottom(0, 0, 1, 1), speck(0, 1, 0, 1);
+    const Mesh::DetailStep steps[] = {{0.3f, 0.5f, 0.02f}, {0.15f, 0.25f, 0.05f}};
+    for (bool specks : {false, true}) {
+        auto mesh = testmesh::TwoToneBall(32, 48, top, bottom); // 2,976 triangles
+        if (specks) {
+            AddSpecks(*mesh, speck);
+        }
+        mesh->BuildDetailLevels(steps);
+        ASSERT_EQ(mesh->detailLevels.size(), 2u) << "specks " << specks;
+        for (std::size_t l = 0; l < 2; ++l) {
+            const auto& level = mesh->detailLevels[l];
+            EXPECT_LE(level.indices.size(), mesh->indices.size() * steps[l].triangleShare * 1.1f)
+                << "specks " << specks << ", level " << l;
+            // A triangle with corners of both halves draws a smear of both colours across the seam.
+            int mixed = 0;
+            for (std::size_t i = 0; i < level.indices.size(); i += 3) {
+                bool upper = false, lower = false;
+                for (std::size_t c = 0; c < 3; ++c) {
+                    upper |= mesh->colors[level.indices[i + c]] == top;
+                    lower |= mesh->colors[level.indices[i + c]] == bottom;
+                }
+                mixed += upper && lower ? 1 : 0;
+            }
+            EXPECT_EQ(mixed, 0) << "specks " << specks << ", level " << l;
+        }
     }
 }
 
