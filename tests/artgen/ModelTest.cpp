@@ -476,6 +476,14 @@ TEST(FirstPersonWeapons, WeaponsAtRestKeepClearOfTheButtonsAndTheCrosshair) {
     }
 }
 
+// The joint a vertex follows most: for an arms vertex, the hand (or other bone) it belongs to.
+int StrongestJoint(const Vertex& v) {
+    int most = 0;
+    for (int k = 1; k < 4; ++k)
+        most = v.weights[k] > v.weights[most] ? k : most;
+    return v.joints[most];
+}
+
 // Share of a glove's surface that shows at rest on a 16:9 view, outside the battle's buttons: the arms'
 // vertices that follow the hand joint `hand` most, skinned with all their weights at the start of the idle.
 float GloveShown(const WeaponDef& def, const char* hand) {
@@ -489,10 +497,7 @@ float GloveShown(const WeaponDef& def, const char* hand) {
         if (node.name != "Arms")
             continue;
         for (const Vertex& v : node.mesh.vertices) {
-            int most = 0;
-            for (int k = 1; k < 4; ++k)
-                most = v.weights[k] > v.weights[most] ? k : most;
-            if (v.joints[most] != joint)
+            if (StrongestJoint(v) != joint)
                 continue;
             ++glove;
             glm::vec3 p(0.0f);
@@ -545,10 +550,7 @@ TEST(FirstPersonWeapons, NoGloveClosesOnAPartThatTurns) {
             if (arms.name != "Arms")
                 continue;
             for (const Vertex& g : arms.mesh.vertices) {
-                int most = 0;
-                for (int k = 1; k < 4; ++k)
-                    most = g.weights[k] > g.weights[most] ? k : most;
-                if (!hands.count(g.joints[most]))
+                if (!hands.count(StrongestJoint(g)))
                     continue;
                 for (const MeshNode& node : model.meshes)
                     for (const Vertex& v : node.mesh.vertices) {
